@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite:
+#  1. every test through CTest (the UI tests draw offscreen; no display needed);
+#  2. the Qt-free engine tests again, built with AddressSanitizer + UndefinedBehaviorSanitizer,
+#     together with the fuzz targets replaying their kept inputs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+scripts/setup.sh test
+[ -x scripts/setup-test-tools.sh ] && scripts/setup-test-tools.sh
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$jobs")
+
+echo "== Engine tests with AddressSanitizer + UndefinedBehaviorSanitizer"
+asan_dir=${ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSW_SANITIZE=ON -DSW_BUILD_APP=OFF \
+      -DSW_BUILD_TESTS=ON >/dev/null
+cmake --build "$asan_dir"
+(cd "$asan_dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     ctest --output-on-failure -j "$jobs" -L 'core|workbook|fuzz')

@@ -1,0 +1,13 @@
+#include "app/main_window.h"
+
+#include "core/localization.h"
+
+namespace sw::app {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QString::fromStdString(appDisplayName()));
+    resize(1100, 720);
+    setMinimumSize(760, 480);
+}
+
+}  // namespace sw::app

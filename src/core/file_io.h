@@ -1,0 +1,54 @@
+#pragma once
+
+// Reading whole files and writing files atomically.
+
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/file_error.h"
+
+namespace sw {
+
+// The whole content of the file at `path`.
+[[nodiscard]] std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path);
+
+// Writes a file so that readers see either the old content or the complete new one.
+//
+// The data goes to a temporary file in the destination's folder; commit() flushes and syncs it
+// and renames it over the destination. If commit() is never reached or fails, the temporary
+// file is removed and an existing destination is left byte-for-byte unchanged.
+class AtomicFileWriter {
+public:
+    [[nodiscard]] static std::expected<AtomicFileWriter, FileError> create(
+        std::filesystem::path destination);
+
+    AtomicFileWriter(AtomicFileWriter&& other) noexcept;
+    AtomicFileWriter& operator=(AtomicFileWriter&&) = delete;
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter();
+
+    // Appends bytes; they are buffered and written in large blocks.
+    [[nodiscard]] std::expected<void, FileError> write(std::string_view bytes);
+    // Writes what is buffered, syncs, and renames the file into place. The writer is spent.
+    [[nodiscard]] std::expected<void, FileError> commit();
+
+private:
+    AtomicFileWriter(std::filesystem::path destination, std::filesystem::path temporary, int fd);
+    [[nodiscard]] std::expected<void, FileError> flushBuffer();
+    void discard() noexcept;
+
+    std::filesystem::path destination_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+// Writes `bytes` to `destination` atomically (see AtomicFileWriter).
+[[nodiscard]] std::expected<void, FileError> writeFileAtomically(
+    const std::filesystem::path& destination, std::string_view bytes);
+
+}  // namespace sw
