@@ -1,0 +1,266 @@
+#include "workbook/zip_reader.h"
+
+#include <libdeflate.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/localization.h"
+#include "workbook/internal/zip_format.h"
+
+namespace sw {
+
+namespace {
+
+using namespace internal::zip;
+
+// DEFLATE cannot expand one input byte to more than 1032 output bytes (a 258-byte match coded
+// in two bits), so no valid stream needs more room than this.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+// Room past the declared size that a stream may fill before the archive counts as inconsistent.
+constexpr std::uint64_t kDeclaredSizeSlack = 1024;
+
+ZipError corrupt(std::string text) {
+    return ZipError{ZipError::Kind::corrupt, std::move(text)};
+}
+
+// Appends the UTF-8 form of U+FFFD.
+void appendReplacement(std::string& out) {
+    out += "\xEF\xBF\xBD";
+}
+
+// Decodes `bytes` as UTF-8, replacing each maximal invalid subpart by U+FFFD.
+std::string decodeUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = at(i);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;  // overlong
+            if (lead == 0xED)
+                high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;  // overlong
+            if (lead == 0xF4)
+                high = 0x8F;  // beyond U+10FFFF
+        } else {
+            appendReplacement(out);
+            ++i;
+            continue;
+        }
+        std::size_t valid = 1;
+        while (valid < length && i + valid < bytes.size()) {
+            const unsigned char next = at(i + valid);
+            const unsigned char lo = valid == 1 ? low : 0x80;
+            const unsigned char hi = valid == 1 ? high : 0xBF;
+            if (next < lo || next > hi)
+                break;
+            ++valid;
+        }
+        if (valid == length) {
+            out.append(bytes.substr(i, length));
+        } else {
+            appendReplacement(out);
+        }
+        i += valid;
+    }
+    return out;
+}
+
+// Lower-cases a UTF-8 name with the language-independent Unicode rules.
+std::string foldCase(std::string_view name) {
+    if (std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(name);
+        for (char& c : out) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return out;
+    }
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
+    text.toLower(icu::Locale::getRoot());
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+}  // namespace
+
+std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(std::string bytes) {
+    const std::size_t size = bytes.size();
+    if (size < kEndRecordSize) {
+        return std::unexpected(ZipError{ZipError::Kind::notAZip});
+    }
+    auto reader = std::make_shared<ZipReader>(Token{}, std::move(bytes));
+    const std::string_view data = reader->bytes_;
+
+    // The end record sits at the very end unless a comment (at most 65 535 bytes) follows it.
+    const std::size_t lowest =
+        size > kEndRecordSize + kMaxCommentSize ? size - kEndRecordSize - kMaxCommentSize : 0;
+    std::optional<std::size_t> end;
+    for (std::size_t p = size - kEndRecordSize + 1; p-- > lowest;) {
+        if (read32(data, p) == kEndRecordSignature) {
+            end = p;
+            break;
+        }
+    }
+    if (!end) {
+        return std::unexpected(ZipError{ZipError::Kind::notAZip});
+    }
+
+    const std::uint16_t count = read16(data, *end + 10);
+    const std::uint32_t directoryOffset = read32(data, *end + 16);
+    if (count == kZip64Count || directoryOffset == kZip64Value) {
+        return std::unexpected(ZipError{ZipError::Kind::zip64NotSupported});
+    }
+
+    std::uint64_t offset = directoryOffset;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (offset > size || size - offset < kCentralHeaderSize ||
+            read32(data, offset) != kCentralHeaderSignature) {
+            return std::unexpected(corrupt(L("langPartCentralDirectory")));
+        }
+        const std::uint16_t method = read16(data, offset + 10);
+        const std::uint32_t crc = read32(data, offset + 16);
+        const std::uint32_t compressedSize = read32(data, offset + 20);
+        const std::uint32_t uncompressedSize = read32(data, offset + 24);
+        const std::uint16_t nameLength = read16(data, offset + 28);
+        const std::uint16_t extraLength = read16(data, offset + 30);
+        const std::uint16_t commentLength = read16(data, offset + 32);
+        const std::uint32_t localHeaderOffset = read32(data, offset + 42);
+        if (compressedSize == kZip64Value || uncompressedSize == kZip64Value ||
+            localHeaderOffset == kZip64Value) {
+            return std::unexpected(ZipError{ZipError::Kind::zip64NotSupported});
+        }
+        if (offset + kCentralHeaderSize + nameLength > size) {
+            return std::unexpected(corrupt(L("langPartFileName")));
+        }
+        std::string name = decodeUtf8(data.substr(offset + kCentralHeaderSize, nameLength));
+        Entry entry{name, method, compressedSize, uncompressedSize, localHeaderOffset, crc};
+        reader->entries_.insert_or_assign(std::move(name), std::move(entry));
+        // The extra field and comment are bounds-checked by the next header's test.
+        offset += kCentralHeaderSize + nameLength + extraLength + commentLength;
+    }
+
+    for (const auto& [name, entry] : reader->entries_) {
+        reader->folded_.try_emplace(foldCase(name), &entry);
+    }
+    return reader;
+}
+
+const ZipReader::Entry* ZipReader::find(std::string_view name) const {
+    if (const auto exact = entries_.find(name); exact != entries_.end()) {
+        return &exact->second;
+    }
+    if (const auto folded = folded_.find(foldCase(name)); folded != folded_.end()) {
+        return folded->second;
+    }
+    return nullptr;
+}
+
+std::optional<ZipReader::Entry> ZipReader::entry(std::string_view name) const {
+    if (const Entry* found = find(name)) {
+        return *found;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ZipReader::entryNames() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::expected<std::string, ZipError> ZipReader::read(std::string_view name) const {
+    const Entry* entry = find(name);
+    if (entry == nullptr) {
+        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
+    }
+    const std::string_view data = bytes_;
+    const std::uint64_t size = data.size();
+    // Values come from 16- and 32-bit fields, so none of these sums can overflow.
+    const auto header = static_cast<std::uint64_t>(entry->localHeaderOffset);
+    if (header + kLocalHeaderSize > size || read32(data, header) != kLocalHeaderSignature) {
+        return std::unexpected(corrupt(LF("langPartLocalHeader", std::string(name))));
+    }
+    const std::uint64_t start =
+        header + kLocalHeaderSize + read16(data, header + 26) + read16(data, header + 28);
+    const auto compressedSize = static_cast<std::uint64_t>(entry->compressedSize);
+    if (start + compressedSize > size) {
+        return std::unexpected(corrupt(std::string(name)));
+    }
+    const std::string_view compressed = data.substr(start, compressedSize);
+
+    std::string content;
+    if (entry->method == kMethodStored) {
+        content.assign(compressed);
+    } else if (entry->method == kMethodDeflated) {
+        const auto declared = static_cast<std::uint64_t>(entry->uncompressedSize);
+        if (declared != 0) {
+            if (compressed.empty()) {
+                return std::unexpected(
+                    ZipError{ZipError::Kind::decompressionFailed, std::string(name)});
+            }
+            // Bounded by the declared size and by what the data can possibly expand to, so a
+            // forged size field cannot force a huge allocation.
+            const std::uint64_t capacity =
+                std::min(declared + kDeclaredSizeSlack, compressedSize * kMaxDeflateRatio);
+            const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+                libdeflate_alloc_decompressor());
+            if (!decompressor) {
+                throw std::bad_alloc();
+            }
+            libdeflate_result result = LIBDEFLATE_BAD_DATA;
+            content.resize_and_overwrite(capacity, [&](char* out, std::size_t room) {
+                std::size_t written = 0;
+                result = libdeflate_deflate_decompress(decompressor.get(), compressed.data(),
+                                                       compressed.size(), out, room, &written);
+                return result == LIBDEFLATE_SUCCESS ? written : 0;
+            });
+            // Too little room means the stream is longer than the archive says: refusing it
+            // beats handing out a silently cut entry.
+            if (result != LIBDEFLATE_SUCCESS) {
+                return std::unexpected(
+                    ZipError{ZipError::Kind::decompressionFailed, std::string(name)});
+            }
+            if (content.size() < content.capacity() / 2) {
+                content.shrink_to_fit();
+            }
+        }
+    } else {
+        return std::unexpected(ZipError{ZipError::Kind::unsupportedCompression, {}, entry->method});
+    }
+
+    if (libdeflate_crc32(0, content.data(), content.size()) != entry->crc32) {
+        return std::unexpected(corrupt(std::string(name)));
+    }
+    return content;
+}
+
+}  // namespace sw

@@ -1,0 +1,73 @@
+#pragma once
+
+// Reads a ZIP archive held entirely in memory: the central directory is indexed once, and single
+// entries are decoded on demand by name. Only what an ordinary single-disk archive needs is
+// supported: stored and deflated entries with 32-bit sizes and offsets.
+
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "workbook/zip_error.h"
+
+namespace sw {
+
+class ZipReader {
+  public:
+    // One central-directory record. The central directory's values rule over the local header's,
+    // so entries written with a trailing data descriptor read correctly.
+    struct Entry {
+        std::string name;         // decoded as UTF-8, invalid sequences replaced by U+FFFD
+        std::int64_t method = 0;  // 0 stored, 8 deflated; others are recorded and refused on read
+        std::int64_t compressedSize = 0;
+        std::int64_t uncompressedSize = 0;
+        std::int64_t localHeaderOffset = 0;
+        std::uint32_t crc32 = 0;
+
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+
+    // Takes the whole archive (moved in, not copied) and indexes its central directory. Fails
+    // with notAZip (no end record in the last 65 557 bytes), zip64NotSupported (a 0xFFFF entry
+    // count or a 0xFFFFFFFF size or offset) or corrupt (a central header out of place). Of two
+    // entries with the same name, the later one is kept.
+    [[nodiscard]] static std::expected<std::shared_ptr<const ZipReader>, ZipError> open(
+        std::string bytes);
+
+    // The entry of exactly that name; else the first (in name order) whose lower-cased name
+    // equals the lower-cased request; else nothing.
+    [[nodiscard]] std::optional<Entry> entry(std::string_view name) const;
+
+    // The uncompressed bytes of the entry found as by `entry`, decoded afresh on every call.
+    // Fails with entryNotFound, corrupt (bad local header, data past the end, CRC-32 mismatch),
+    // unsupportedCompression, or decompressionFailed (the stream does not decode, or decodes to
+    // more than the declared size + 1024 bytes). Safe to call from several threads at once.
+    [[nodiscard]] std::expected<std::string, ZipError> read(std::string_view name) const;
+
+    // The names of all entries, sorted.
+    [[nodiscard]] std::vector<std::string> entryNames() const;
+
+    // Use `open`; public only so that std::make_shared can reach it.
+    struct Token {
+        explicit Token() = default;
+    };
+    ZipReader(Token, std::string bytes) : bytes_(std::move(bytes)) {}
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+  private:
+    [[nodiscard]] const Entry* find(std::string_view name) const;
+
+    std::string bytes_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    // Lower-cased name -> the first entry (in name order) with that lower-cased name.
+    std::map<std::string, const Entry*, std::less<>> folded_;
+};
+
+}  // namespace sw

@@ -1,0 +1,177 @@
+#include "workbook/zip_writer.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <utility>
+
+#include "workbook/internal/zip_format.h"
+
+namespace sw {
+
+namespace {
+
+using namespace internal::zip;
+
+// Small entries gain nothing from deflating once the header overhead is counted.
+constexpr std::size_t kStoreAtMost = 64;
+constexpr std::uint32_t kMaxEntries = kZip64Count - 1;
+constexpr std::uint64_t kMaxFieldValue = kZip64Value - 1;  // 0xFFFFFFFF itself means ZIP64
+constexpr std::uint16_t kVersion = 20;
+constexpr std::uint16_t kUtf8NameFlag = 0x0800;
+
+ZipError tooLarge() {
+    return ZipError{ZipError::Kind::zip64NotSupported};
+}
+
+}  // namespace
+
+void ZipWriter::CompressorDeleter::operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
+}
+
+ZipWriter::ZipWriter(std::chrono::system_clock::time_point timestamp) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(timestamp);
+    std::tm local{};
+    int hour = 0, minute = 0, second = 0, day = 1, month = 1, year = 1980;
+    if (localtime_r(&seconds, &local) != nullptr) {
+        hour = local.tm_hour;
+        minute = local.tm_min;
+        second = local.tm_sec;
+        day = local.tm_mday;
+        month = local.tm_mon + 1;
+        year = local.tm_year + 1900;
+    }
+    // Seven bits of years: 1980 to 2107. Outside, the nearest representable year.
+    const int years = std::clamp(year - 1980, 0, 127);
+    dosTime_ = static_cast<std::uint16_t>(hour * 2048 + minute * 32 + second / 2);
+    dosDate_ = static_cast<std::uint16_t>(day + month * 32 + years * 512);
+}
+
+ZipWriter::~ZipWriter() = default;
+ZipWriter::ZipWriter(ZipWriter&&) noexcept = default;
+ZipWriter& ZipWriter::operator=(ZipWriter&&) noexcept = default;
+
+std::uint32_t zipCrc32(std::string_view data) {
+    return static_cast<std::uint32_t>(libdeflate_crc32(0, data.data(), data.size()));
+}
+
+std::expected<void, ZipError> ZipWriter::addEntry(std::string_view name, std::string_view data) {
+    const std::size_t offset = output_.size();
+    if (entryCount_ >= kMaxEntries || name.size() > 0xFFFF || data.size() > kMaxFieldValue ||
+        offset > kMaxFieldValue ||
+        central_.size() + kCentralHeaderSize + name.size() > kMaxFieldValue) {
+        return std::unexpected(tooLarge());
+    }
+    const std::uint32_t crc = zipCrc32(data);
+
+    if (data.size() > kStoreAtMost && !compressor_) {
+        compressor_.reset(libdeflate_alloc_compressor(kCompressionLevel));
+        if (!compressor_) {
+            throw std::bad_alloc();
+        }
+    }
+    const std::size_t dataStart = offset + kLocalHeaderSize + name.size();
+    std::uint16_t method = kMethodStored;
+    std::size_t written = data.size();
+    // Compresses straight into the archive buffer; only a result smaller than the data is kept,
+    // so the room offered is one byte less than the data.
+    output_.resize_and_overwrite(dataStart + data.size(), [&](char* out, std::size_t) {
+        if (data.size() > kStoreAtMost) {
+            const std::size_t packed = libdeflate_deflate_compress(
+                compressor_.get(), data.data(), data.size(), out + dataStart, data.size() - 1);
+            if (packed != 0) {
+                method = kMethodDeflated;
+                written = packed;
+            }
+        }
+        if (method == kMethodStored && !data.empty()) {
+            std::memcpy(out + dataStart, data.data(), data.size());
+        }
+        char* p = out + offset;
+        p = put32(p, kLocalHeaderSignature);
+        p = put16(p, kVersion);
+        p = put16(p, kUtf8NameFlag);
+        p = put16(p, method);
+        p = put16(p, dosTime_);
+        p = put16(p, dosDate_);
+        p = put32(p, crc);
+        p = put32(p, static_cast<std::uint32_t>(written));
+        p = put32(p, static_cast<std::uint32_t>(data.size()));
+        p = put16(p, static_cast<std::uint16_t>(name.size()));
+        p = put16(p, 0);
+        if (!name.empty()) {
+            std::memcpy(p, name.data(), name.size());
+        }
+        return dataStart + written;
+    });
+    // The central directory must start at an offset that fits its field.
+    if (output_.size() > kMaxFieldValue) {
+        output_.resize(offset);
+        return std::unexpected(tooLarge());
+    }
+
+    char header[kCentralHeaderSize];
+    char* p = header;
+    p = put32(p, kCentralHeaderSignature);
+    p = put16(p, kVersion);  // made by: MS-DOS attributes
+    p = put16(p, kVersion);
+    p = put16(p, kUtf8NameFlag);
+    p = put16(p, method);
+    p = put16(p, dosTime_);
+    p = put16(p, dosDate_);
+    p = put32(p, crc);
+    p = put32(p, static_cast<std::uint32_t>(written));
+    p = put32(p, static_cast<std::uint32_t>(data.size()));
+    p = put16(p, static_cast<std::uint16_t>(name.size()));
+    p = put16(p, 0);  // extra field length
+    p = put16(p, 0);  // comment length
+    p = put16(p, 0);  // disk number
+    p = put16(p, 0);  // internal attributes
+    p = put32(p, 0);  // external attributes
+    put32(p, static_cast<std::uint32_t>(offset));
+    central_.append(header, kCentralHeaderSize);
+    central_.append(name);
+    ++entryCount_;
+    return {};
+}
+
+void ZipWriter::appendEnd(std::string& out, std::size_t directoryOffset) const {
+    char record[kEndRecordSize];
+    char* p = record;
+    p = put32(p, kEndRecordSignature);
+    p = put16(p, 0);  // this disk
+    p = put16(p, 0);  // disk of the central directory
+    p = put16(p, static_cast<std::uint16_t>(entryCount_));
+    p = put16(p, static_cast<std::uint16_t>(entryCount_));
+    p = put32(p, static_cast<std::uint32_t>(central_.size()));
+    p = put32(p, static_cast<std::uint32_t>(directoryOffset));
+    put16(p, 0);  // comment length
+    out.append(record, kEndRecordSize);
+}
+
+// addEntry keeps every count, size and offset within its field, so finishing cannot fail.
+std::expected<std::string, ZipError> ZipWriter::finish() const& {
+    std::string archive;
+    archive.reserve(output_.size() + central_.size() + kEndRecordSize);
+    archive.append(output_);
+    archive.append(central_);
+    appendEnd(archive, output_.size());
+    return archive;
+}
+
+std::expected<std::string, ZipError> ZipWriter::finish() && {
+    const std::size_t directoryOffset = output_.size();
+    std::string archive = std::move(output_);
+    archive.append(central_);
+    appendEnd(archive, directoryOffset);
+    output_.clear();
+    central_.clear();
+    entryCount_ = 0;
+    return archive;
+}
+
+}  // namespace sw
