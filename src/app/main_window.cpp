@@ -7,7 +7,7 @@ namespace sw::app {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromStdString(appDisplayName()));
     resize(1100, 720);
-    setMinimumSize(760, 480);
+    setMinimumSize(900, 560);
 }
 
 }  // namespace sw::app
