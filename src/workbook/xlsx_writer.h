@@ -1,0 +1,106 @@
+#pragma once
+
+// Writes one DataTable as a one-sheet XLSX workbook (SpreadsheetML, transitional namespaces).
+//
+// The package holds six parts, always in this order: [Content_Types].xml, _rels/.rels,
+// xl/workbook.xml, xl/_rels/workbook.xml.rels, xl/styles.xml and xl/worksheets/sheet1.xml. Every
+// non-empty cell becomes an inline string, or a number when its text has the shape of a plain
+// decimal number that a spreadsheet keeps exactly; an optional header row is bold and frozen.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/data_table.h"
+#include "core/file_error.h"
+#include "core/progress.h"
+#include "workbook/zip_error.h"
+
+namespace sw {
+
+// The largest sheet the workbook format allows.
+inline constexpr std::size_t kMaxXLSXRows = 1'048'576;
+inline constexpr std::size_t kMaxXLSXColumns = 16'384;
+
+// A table with more rows or columns than a worksheet can hold.
+struct XLSXTableTooLarge {
+    std::size_t rowCount = 0;
+    std::size_t columnCount = 0;
+
+    friend bool operator==(const XLSXTableTooLarge&, const XLSXTableTooLarge&) = default;
+};
+
+// Why a workbook could not be written.
+struct XLSXWriteError {
+    // XLSXTableTooLarge: the table does not fit in a worksheet (nothing was written);
+    // ZipError: the package exceeds the ZIP format without ZIP64 (a sheet of 4 GiB or more);
+    // FileError: the file system refused the write.
+    std::variant<XLSXTableTooLarge, ZipError, FileError> cause;
+
+    // The localised text shown to the user.
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const XLSXWriteError&, const XLSXWriteError&) = default;
+};
+
+// Writes `table` as a workbook to `destination`, atomically: on any failure an existing file
+// there is left unchanged and no partial file remains.
+//
+// `sheetName` is adjusted to the format's rules (see sanitizeSheetName). With `headerRow`, the
+// first row is written bold, always as text, and frozen above the rest. Cells of the columns in
+// `textColumns` (zero-based; indices outside the table are ignored) are always written as text,
+// so anonymised values never turn into numbers. `progress` hears fractions while the sheet is
+// built; `timestamp` is the modification time the archive entries carry.
+[[nodiscard]] std::expected<void, XLSXWriteError> writeXLSX(
+    const DataTable& table, std::string_view sheetName, bool headerRow,
+    const std::set<std::int64_t>& textColumns, const std::filesystem::path& destination,
+    const ProgressCallback& progress = {},
+    std::chrono::system_clock::time_point timestamp = std::chrono::system_clock::now());
+
+// The workbook as bytes, exactly as writeXLSX would store it (no file is touched).
+[[nodiscard]] std::expected<std::string, XLSXWriteError> buildXLSX(
+    const DataTable& table, std::string_view sheetName, bool headerRow,
+    const std::set<std::int64_t>& textColumns, const ProgressCallback& progress = {},
+    std::chrono::system_clock::time_point timestamp = std::chrono::system_clock::now());
+
+namespace xlsx {
+
+// The fixed parts, byte for byte.
+extern const std::string_view kContentTypesXML;
+extern const std::string_view kRootRelsXML;
+extern const std::string_view kWorkbookRelsXML;
+extern const std::string_view kStylesXML;
+
+// xl/workbook.xml for a sheet name that is already sanitised (it is escaped here).
+[[nodiscard]] std::string workbookXML(std::string_view sanitizedSheetName);
+
+// xl/worksheets/sheet1.xml for the table (the sizes are not checked here).
+[[nodiscard]] std::string sheetXML(const DataTable& table, bool headerRow,
+                                   const std::set<std::int64_t>& textColumns,
+                                   const ProgressCallback& progress = {});
+
+// True when a cell text is written as a number: an optional minus sign, 0 or a digit 1-9
+// followed by digits, optionally a point and one or more digits, optionally e or E with an
+// optional sign and one or more digits; at most 15 digits in all; and a value a spreadsheet can
+// hold (neither overflowing to infinity nor underflowing below the smallest normal double).
+[[nodiscard]] bool isNumberText(std::string_view text) noexcept;
+
+// The column letters of zero-based column `column`: A ... Z, AA ... ZZ, AAA ...
+[[nodiscard]] std::string columnLetters(std::size_t column);
+
+// Appends `text` escaped for XML element content or a double-quoted attribute value: & " < >
+// become entities, a carriage return becomes a character reference (so parsers do not turn it
+// into a line feed), other control characters below U+0020 except tab and line feed and the
+// non-characters U+FFFE and U+FFFF are dropped, and any byte sequence that is not UTF-8 becomes
+// U+FFFD. Everything else, the apostrophe included, stays as it is.
+void appendEscapedXML(std::string& out, std::string_view text);
+
+}  // namespace xlsx
+
+}  // namespace sw
