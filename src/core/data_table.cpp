@@ -8,8 +8,17 @@ DataTable::DataTable() : storage_(std::make_shared<const Storage>()) {}
 
 DataTable::DataTable(const Rows& rows) {
     DataTableBuilder builder;
+    std::size_t bytes = 0;
+    std::size_t cells = 0;
     for (const auto& row : rows) {
-        for (const auto& cell : row) builder.appendCell(cell);
+        cells += row.size();
+        for (const auto& cell : row)
+            bytes += cell.size();
+    }
+    builder.reserve(bytes, cells, rows.size());
+    for (const auto& row : rows) {
+        for (const auto& cell : row)
+            builder.appendCell(cell);
         builder.endRow();
     }
     *this = builder.build();
@@ -17,90 +26,95 @@ DataTable::DataTable(const Rows& rows) {
 
 DataTable::DataTable(std::shared_ptr<const Storage> storage) : storage_(std::move(storage)) {
     std::uint64_t previous = 0;
-    for (const std::uint64_t end : storage_->rowEnd) {
-        columnCount_ = std::max<std::int64_t>(columnCount_, static_cast<std::int64_t>(end - previous));
+    std::uint64_t widest = 0;
+    for (const std::uint64_t end : storage_->rowCellEnd) {
+        widest = std::max(widest, end - previous);
         previous = end;
     }
+    columnCount_ = static_cast<std::int64_t>(widest);
 }
-
-std::size_t DataTable::rowCount() const noexcept { return storage_->rowEnd.size(); }
-
-std::size_t DataTable::rowLength(std::size_t row) const noexcept {
-    if (row >= storage_->rowEnd.size()) return 0;
-    const std::uint64_t begin = row == 0 ? 0 : storage_->rowEnd[row - 1];
-    return static_cast<std::size_t>(storage_->rowEnd[row] - begin);
-}
-
-std::string_view DataTable::cell(std::size_t row, std::size_t column) const noexcept {
-    if (column >= rowLength(row)) return {};
-    const std::size_t index = (row == 0 ? 0 : storage_->rowEnd[row - 1]) + column;
-    const std::uint64_t begin = index == 0 ? 0 : storage_->cellEnd[index - 1];
-    const std::uint64_t end = storage_->cellEnd[index];
-    return std::string_view(storage_->bytes).substr(begin, end - begin);
-}
-
-std::size_t DataTable::byteSize() const noexcept { return storage_->bytes.size(); }
 
 DataTable::Rows DataTable::toRows() const {
     Rows rows(rowCount());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rows[r].reserve(rowLength(r));
-        for (std::size_t c = 0; c < rowLength(r); ++c) rows[r].emplace_back(cell(r, c));
+        for (std::size_t c = 0; c < rowLength(r); ++c)
+            rows[r].emplace_back(cell(r, c));
     }
     return rows;
 }
 
 bool operator==(const DataTable& a, const DataTable& b) {
-    if (a.storage_ == b.storage_) return true;
-    if (a.rowCount() != b.rowCount()) return false;
+    if (a.storage_ == b.storage_)
+        return true;
+    // Equal cell lengths and equal bytes per row mean equal cells, as cells are back to back.
+    if (a.rowCount() != b.rowCount() || a.byteSize() != b.byteSize())
+        return false;
     for (std::size_t r = 0; r < a.rowCount(); ++r) {
-        if (a.rowLength(r) != b.rowLength(r)) return false;
-        for (std::size_t c = 0; c < a.rowLength(r); ++c)
-            if (a.cell(r, c) != b.cell(r, c)) return false;
+        const std::size_t length = a.rowLength(r);
+        if (length != b.rowLength(r) || a.rowText(r) != b.rowText(r))
+            return false;
+        for (std::size_t c = 0; c < length; ++c)
+            if (a.cell(r, c).size() != b.cell(r, c).size())
+                return false;
     }
     return true;
 }
 
 DataTableBuilder::DataTableBuilder() : storage_(std::make_shared<DataTable::Storage>()) {}
 
+DataTableBuilder::DataTableBuilder(std::string arena)
+    : storage_(std::make_shared<DataTable::Storage>()), bytes_(std::move(arena)) {}
+
 void DataTableBuilder::reserve(std::size_t bytes, std::size_t cells, std::size_t rows) {
-    storage_->bytes.reserve(bytes);
+    if (bytes > bytes_.size())
+        bytes_.resize(bytes);
     storage_->cellEnd.reserve(cells);
-    storage_->rowEnd.reserve(rows);
+    storage_->rowCellEnd.reserve(rows);
+    storage_->rowByteEnd.reserve(rows);
 }
 
-std::size_t DataTableBuilder::openRowLength() const noexcept {
-    const std::size_t rowStart = storage_->rowEnd.empty() ? 0 : storage_->rowEnd.back();
-    return storage_->cellEnd.size() - rowStart;
+void DataTableBuilder::grow(std::size_t extra) {
+    bytes_.resize(std::max({size_ + extra, bytes_.size() * 2, std::size_t{256}}));
 }
 
-std::string_view DataTableBuilder::openCell() const noexcept {
-    const std::size_t begin = storage_->cellEnd.empty() ? 0 : storage_->cellEnd.back();
-    return std::string_view(storage_->bytes).substr(begin);
-}
-
-bool DataTableBuilder::rowIsBlank(std::size_t row) const noexcept {
-    const std::size_t firstCell = row == 0 ? 0 : storage_->rowEnd[row - 1];
-    const std::size_t cellsEnd = storage_->rowEnd[row];
-    const std::uint64_t begin = firstCell == 0 ? 0 : storage_->cellEnd[firstCell - 1];
-    const std::uint64_t end = cellsEnd == 0 ? 0 : storage_->cellEnd[cellsEnd - 1];
-    return begin == end;  // every cell of the row is empty
+void DataTableBuilder::splitOversizedRow() {
+    while (size_ - openRowByteBegin_ > UINT32_MAX) {
+        if (openRowLength() > 0) {
+            endRow();  // the open cell becomes the first of a new row
+        } else {
+            // The open cell alone is too long: close a first piece of it as a row of its own.
+            storage_->cellEnd.push_back(UINT32_MAX);
+            cellBegin_ = openRowByteBegin_ + UINT32_MAX;
+            endRow();
+        }
+    }
 }
 
 void DataTableBuilder::truncateRows(std::size_t rows) {
     auto& s = *storage_;
-    rows = std::min(rows, s.rowEnd.size());
-    const std::size_t cells = rows == 0 ? 0 : s.rowEnd[rows - 1];
-    const std::uint64_t bytes = cells == 0 ? 0 : s.cellEnd[cells - 1];
-    s.rowEnd.resize(rows);
+    rows = std::min(rows, s.rowCellEnd.size());
+    const std::uint64_t cells = rows == 0 ? 0 : s.rowCellEnd[rows - 1];
+    const std::uint64_t bytes = rows == 0 ? 0 : s.rowByteEnd[rows - 1];
+    s.rowCellEnd.resize(rows);
+    s.rowByteEnd.resize(rows);
     s.cellEnd.resize(cells);
-    s.bytes.resize(bytes);
+    size_ = bytes;
+    cellBegin_ = bytes;
+    openRowByteBegin_ = bytes;
 }
 
 DataTable DataTableBuilder::build() {
-    truncateRows(storage_->rowEnd.size());  // discard anything left open
+    truncateRows(storage_->rowCellEnd.size());  // discard anything left open
+    bytes_.resize(size_);
+    // A doubling arena may hold much unused room; a compacted arena holds little.
+    if (bytes_.capacity() - size_ > size_ / 4 + 4096)
+        bytes_.shrink_to_fit();
+    storage_->bytes = std::move(bytes_);
     auto storage = std::move(storage_);
     storage_ = std::make_shared<DataTable::Storage>();
+    bytes_.clear();
+    size_ = cellBegin_ = openRowByteBegin_ = 0;
     return DataTable(std::shared_ptr<const DataTable::Storage>(std::move(storage)));
 }
 

@@ -2,9 +2,12 @@
 
 // The table every document is held in: rows of text cells (UTF-8), rows may differ in length.
 //
-// Cells live in one shared, immutable byte arena with offsets, so a table of millions of cells
+// Cells live in one shared, immutable byte arena, back to back, so a table of millions of cells
 // costs no heap allocation per cell, and copying a DataTable only copies a shared pointer.
-// Tables are built with DataTableBuilder and never change afterwards.
+// Per cell the table keeps one 32-bit end offset relative to the start of its row, per row two
+// 64-bit ends (cells, bytes): about 4 bytes per cell beside the text itself. One row may hold
+// up to 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with
+// DataTableBuilder and never change afterwards.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +19,7 @@
 namespace sw {
 
 class DataTable {
-public:
+  public:
     using Rows = std::vector<std::vector<std::string>>;
 
     // A table with no rows and columnCount 0.
@@ -24,29 +27,58 @@ public:
     // Builds a table from rows; columnCount is the length of the longest row.
     explicit DataTable(const Rows& rows);
 
-    [[nodiscard]] std::size_t rowCount() const noexcept;
+    [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
     // The number of cells in the longest row; 0 for no rows.
     [[nodiscard]] std::int64_t columnCount() const noexcept { return columnCount_; }
-    // The number of cells row `row` really has (rows are never padded).
-    [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept;
-    // The text of a cell; empty when the row has no cell at `column`.
-    [[nodiscard]] std::string_view cell(std::size_t row, std::size_t column) const noexcept;
+    // The number of cells row `row` really has (rows are never padded); 0 beyond the last row.
+    [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {
+        if (row >= rowCount())
+            return 0;
+        return static_cast<std::size_t>(storage_->rowCellEnd[row] - rowCellBegin(row));
+    }
+    // The text of a cell; empty when the row has no cell at `column`. The view stays valid as
+    // long as any copy of the table lives.
+    [[nodiscard]] std::string_view cell(std::size_t row, std::size_t column) const noexcept {
+        if (column >= rowLength(row))
+            return {};
+        const std::uint64_t index = rowCellBegin(row) + column;
+        const std::uint64_t rowBytes = rowByteBegin(row);
+        const std::uint32_t begin = column == 0 ? 0 : storage_->cellEnd[index - 1];
+        return {storage_->bytes.data() + rowBytes + begin, storage_->cellEnd[index] - begin};
+    }
+    // All cell texts of row `row`, back to back (empty when every cell is empty).
+    [[nodiscard]] std::string_view rowText(std::size_t row) const noexcept {
+        if (row >= rowCount())
+            return {};
+        const std::uint64_t begin = rowByteBegin(row);
+        return {storage_->bytes.data() + begin, storage_->rowByteEnd[row] - begin};
+    }
     // The total size of all cell texts in bytes.
-    [[nodiscard]] std::size_t byteSize() const noexcept;
+    [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
+    // The total number of cells of all rows.
+    [[nodiscard]] std::size_t cellCount() const noexcept { return storage_->cellEnd.size(); }
 
     // A plain copy of the rows, for tests and small tables.
     [[nodiscard]] Rows toRows() const;
 
     friend bool operator==(const DataTable& a, const DataTable& b);
 
-private:
+  private:
     friend class DataTableBuilder;
     struct Storage {
-        std::string bytes;                   // all cell texts, back to back
-        std::vector<std::uint64_t> cellEnd;  // end offset in `bytes` of each cell
-        std::vector<std::uint64_t> rowEnd;   // end index in `cellEnd` of each row
+        std::string bytes;                      // all cell texts, back to back
+        std::vector<std::uint32_t> cellEnd;     // end of each cell, relative to its row's start
+        std::vector<std::uint64_t> rowCellEnd;  // end index in `cellEnd` of each row
+        std::vector<std::uint64_t> rowByteEnd;  // end offset in `bytes` of each row
     };
     explicit DataTable(std::shared_ptr<const Storage> storage);
+
+    [[nodiscard]] std::uint64_t rowCellBegin(std::size_t row) const noexcept {
+        return row == 0 ? 0 : storage_->rowCellEnd[row - 1];
+    }
+    [[nodiscard]] std::uint64_t rowByteBegin(std::size_t row) const noexcept {
+        return row == 0 ? 0 : storage_->rowByteEnd[row - 1];
+    }
 
     std::shared_ptr<const Storage> storage_;
     std::int64_t columnCount_ = 0;
@@ -54,31 +86,73 @@ private:
 
 // Builds a DataTable cell by cell. Cells may be appended whole or in pieces.
 class DataTableBuilder {
-public:
+  public:
     DataTableBuilder();
+    // Starts with `arena` as the byte storage, for builders that compact text in place (the CSV
+    // parser): the whole arena is scratch space that appendToCell overwrites from the start.
+    // Such a builder reads its input from arenaData() at or beyond the bytes written so far,
+    // so every append moves text towards the front and never needs to grow the arena.
+    explicit DataTableBuilder(std::string arena);
+    [[nodiscard]] char* arenaData() noexcept { return bytes_.data(); }
+    [[nodiscard]] std::size_t arenaSize() const noexcept { return bytes_.size(); }
+    // The number of cell bytes written so far.
+    [[nodiscard]] std::size_t byteCount() const noexcept { return size_; }
 
     // Reserves room for about `bytes` of cell text, `cells` cells and `rows` rows.
     void reserve(std::size_t bytes, std::size_t cells, std::size_t rows);
 
     // Appends bytes to the cell being built (a cell is open until endCell).
-    void appendToCell(std::string_view text) { storage_->bytes.append(text); }
-    void appendToCell(char c) { storage_->bytes.push_back(c); }
-    // Closes the cell being built (possibly empty) and adds it to the current row.
-    void endCell() { storage_->cellEnd.push_back(storage_->bytes.size()); }
+    void appendToCell(std::string_view text) {
+        if (size_ + text.size() > bytes_.size())
+            grow(text.size());
+        if (!text.empty())
+            std::char_traits<char>::move(bytes_.data() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void appendToCell(char c) {
+        if (size_ == bytes_.size())
+            grow(1);
+        bytes_[size_++] = c;
+    }
+    // Closes the cell being built (possibly empty) and adds it to the current row. A row holds
+    // at most 4 GiB - 1 of text; a cell that would end beyond that ends the row early and
+    // continues as the first cell of a new row, so nothing is lost or overwritten.
+    void endCell() {
+        std::uint64_t relative = size_ - openRowByteBegin_;
+        if (relative > UINT32_MAX) [[unlikely]] {
+            splitOversizedRow();
+            relative = size_ - openRowByteBegin_;
+        }
+        storage_->cellEnd.push_back(static_cast<std::uint32_t>(relative));
+        cellBegin_ = size_;
+    }
     void appendCell(std::string_view text) {
         appendToCell(text);
         endCell();
     }
     // Closes the current row (possibly with no cells).
-    void endRow() { storage_->rowEnd.push_back(storage_->cellEnd.size()); }
+    void endRow() {
+        storage_->rowCellEnd.push_back(storage_->cellEnd.size());
+        storage_->rowByteEnd.push_back(cellBegin_);
+        openRowByteBegin_ = cellBegin_;
+    }
 
     // Rows completed so far, and the cells of the row being built.
-    [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowEnd.size(); }
-    [[nodiscard]] std::size_t openRowLength() const noexcept;
+    [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
+    [[nodiscard]] std::size_t openRowLength() const noexcept {
+        const std::uint64_t rowStart =
+            storage_->rowCellEnd.empty() ? 0 : storage_->rowCellEnd.back();
+        return static_cast<std::size_t>(storage_->cellEnd.size() - rowStart);
+    }
     // The text of the cell being built (not yet closed).
-    [[nodiscard]] std::string_view openCell() const noexcept;
+    [[nodiscard]] std::string_view openCell() const noexcept {
+        return {bytes_.data() + cellBegin_, size_ - cellBegin_};
+    }
     // True when completed row `row` has no cell with text.
-    [[nodiscard]] bool rowIsBlank(std::size_t row) const noexcept;
+    [[nodiscard]] bool rowIsBlank(std::size_t row) const noexcept {
+        const std::uint64_t begin = row == 0 ? 0 : storage_->rowByteEnd[row - 1];
+        return storage_->rowByteEnd[row] == begin;
+    }
     // Drops completed rows from the end until `rows` remain. Any open row or cell is dropped too.
     void truncateRows(std::size_t rows);
 
@@ -86,8 +160,17 @@ public:
     // is empty afterwards.
     [[nodiscard]] DataTable build();
 
-private:
+  private:
+    void grow(std::size_t extra);
+    void splitOversizedRow();
+
     std::shared_ptr<DataTable::Storage> storage_;
+    // The arena: bytes_[0, size_) is text, the rest is capacity not yet used. It is handed to
+    // the storage in build().
+    std::string bytes_;
+    std::size_t size_ = 0;
+    std::size_t cellBegin_ = 0;         // where the open cell starts in bytes_
+    std::size_t openRowByteBegin_ = 0;  // where the open row starts in bytes_
 };
 
 }  // namespace sw

@@ -1,11 +1,15 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdint>
+#include <ctime>
 
 namespace sw {
 
@@ -19,7 +23,8 @@ std::unexpected<FileError> failure(const std::filesystem::path& path, int code =
 
 std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failure(path);
+    if (fd < 0)
+        return failure(path);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int code = errno;
@@ -30,38 +35,69 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
         ::close(fd);
         return failure(path, EISDIR);
     }
+    // Room for the size the file claims plus one byte, so the end of a regular file is seen
+    // without growing the buffer; files that grow or report no size (pipes) double it. The
+    // buffer is not zero-filled first: on large files that alone costs as much as the read.
     std::string content;
-    content.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == content.size()) content.resize(std::max<std::size_t>(content.size() * 2, 65536));
-        const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int code = errno;
-            ::close(fd);
-            return failure(path, code);
-        }
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
+    std::size_t room = (info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0) + 1;
+    int code = 0;
+    bool atEnd = false;
+    while (!atEnd && code == 0) {
+        content.resize_and_overwrite(room, [&](char* data, std::size_t size) {
+            while (filled < size) {
+                const ssize_t n = ::read(fd, data + filled, size - filled);
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    code = errno;
+                    break;
+                }
+                if (n == 0) {
+                    atEnd = true;
+                    break;
+                }
+                filled += static_cast<std::size_t>(n);
+            }
+            return filled;
+        });
+        room = std::max<std::size_t>(room * 2, 65536);
     }
     ::close(fd);
-    content.resize(filled);
+    if (code != 0)
+        return failure(path, code);
     return content;
 }
 
 std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
     std::filesystem::path destination) {
-    destination = std::filesystem::absolute(destination);
-    std::string pattern =
-        (destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return failure(destination);
-    // mkostemp creates the file 0600; give it the permissions a new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    return AtomicFileWriter(std::move(destination), std::filesystem::path(pattern), fd);
+    std::error_code error;
+    destination = std::filesystem::absolute(destination, error);
+    if (error)
+        return failure(destination, error.value());
+    // The temporary file is opened with O_EXCL under a random name rather than with mkstemp:
+    // mkstemp creates it 0600, and fixing that up needs umask(), which is process-wide and
+    // would briefly change the mode of files other threads create.
+    const std::filesystem::path folder = destination.parent_path();
+    const std::string base = "." + destination.filename().string() + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t word = 0;
+        if (::getrandom(&word, sizeof word, 0) != sizeof word)
+            word = static_cast<std::uint64_t>(::clock()) * 6364136223846793005ULL + attempt;
+        const std::filesystem::path temporary = folder / (base + fmt::format("{:016x}", word));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return failure(destination);
+        }
+        // A replaced file keeps its permission bits.
+        struct stat existing {};
+        if (::stat(destination.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+            ::fchmod(fd, existing.st_mode & 07777);
+        return AtomicFileWriter(std::move(destination), temporary, fd);
+    }
+    return failure(destination, EEXIST);
 }
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path destination,
@@ -79,49 +115,59 @@ AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
     other.temporary_.clear();
 }
 
-AtomicFileWriter::~AtomicFileWriter() { discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
 
 void AtomicFileWriter::discard() noexcept {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
     temporary_.clear();
 }
 
 std::expected<void, FileError> AtomicFileWriter::flushBuffer() {
-    std::size_t written = 0;
-    while (written < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+    auto written = writeAll(buffer_);
+    buffer_.clear();
+    return written;
+}
+
+std::expected<void, FileError> AtomicFileWriter::writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return failure(destination_);
         }
-        written += static_cast<std::size_t>(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    buffer_.clear();
     return {};
 }
 
 std::expected<void, FileError> AtomicFileWriter::write(std::string_view bytes) {
-    if (fd_ < 0) return failure(destination_, EBADF);
-    if (buffer_.size() + bytes.size() > kBufferSize) {
-        if (auto flushed = flushBuffer(); !flushed) {
-            discard();
-            return flushed;
-        }
+    if (fd_ < 0)
+        return failure(destination_, EBADF);
+    if (buffer_.size() + bytes.size() <= kBufferSize) {
+        buffer_.append(bytes);
+        return {};
     }
-    if (bytes.size() >= kBufferSize) {
-        buffer_.assign(bytes);
-        auto flushed = flushBuffer();
-        if (!flushed) discard();
-        return flushed;
-    }
-    buffer_.append(bytes);
-    return {};
+    auto written = flushBuffer();
+    // Large pieces go straight to the file instead of through the buffer.
+    if (written && bytes.size() >= kBufferSize)
+        written = writeAll(bytes);
+    else if (written)
+        buffer_.append(bytes);
+    if (!written)
+        discard();
+    return written;
 }
 
 std::expected<void, FileError> AtomicFileWriter::commit() {
-    if (fd_ < 0) return failure(destination_, EBADF);
+    if (fd_ < 0)
+        return failure(destination_, EBADF);
     if (auto flushed = flushBuffer(); !flushed) {
         discard();
         return flushed;
@@ -156,8 +202,10 @@ std::expected<void, FileError> AtomicFileWriter::commit() {
 std::expected<void, FileError> writeFileAtomically(const std::filesystem::path& destination,
                                                    std::string_view bytes) {
     auto writer = AtomicFileWriter::create(destination);
-    if (!writer) return std::unexpected(writer.error());
-    if (auto written = writer->write(bytes); !written) return written;
+    if (!writer)
+        return std::unexpected(writer.error());
+    if (auto written = writer->write(bytes); !written)
+        return written;
     return writer->commit();
 }
 

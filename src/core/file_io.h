@@ -13,7 +13,8 @@
 namespace sw {
 
 // The whole content of the file at `path`.
-[[nodiscard]] std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path);
+[[nodiscard]] std::expected<std::string, FileError> readWholeFile(
+    const std::filesystem::path& path);
 
 // Writes a file so that readers see either the old content or the complete new one.
 //
@@ -21,7 +22,7 @@ namespace sw {
 // and renames it over the destination. If commit() is never reached or fails, the temporary
 // file is removed and an existing destination is left byte-for-byte unchanged.
 class AtomicFileWriter {
-public:
+  public:
     [[nodiscard]] static std::expected<AtomicFileWriter, FileError> create(
         std::filesystem::path destination);
 
@@ -31,14 +32,16 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
     ~AtomicFileWriter();
 
-    // Appends bytes; they are buffered and written in large blocks.
+    // Appends bytes; they are buffered and written in large blocks. After a failure the
+    // temporary file is already removed and every further call fails.
     [[nodiscard]] std::expected<void, FileError> write(std::string_view bytes);
     // Writes what is buffered, syncs, and renames the file into place. The writer is spent.
     [[nodiscard]] std::expected<void, FileError> commit();
 
-private:
+  private:
     AtomicFileWriter(std::filesystem::path destination, std::filesystem::path temporary, int fd);
     [[nodiscard]] std::expected<void, FileError> flushBuffer();
+    [[nodiscard]] std::expected<void, FileError> writeAll(std::string_view bytes);
     void discard() noexcept;
 
     std::filesystem::path destination_;

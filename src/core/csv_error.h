@@ -1,0 +1,51 @@
+#pragma once
+
+// Errors of the CSV reader and writer.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/file_error.h"
+
+namespace sw {
+
+// The reader's and the writer's own failures.
+struct CSVError {
+    enum class Kind {
+        // No decoding accepts the bytes (UTF-16 with an odd byte count or an unpaired
+        // surrogate); `byteOffset` says where decoding stopped.
+        unreadableEncoding,
+        // A cell is not valid UTF-8, so the output cannot be encoded; nothing was written.
+        writeFailed,
+    };
+    Kind kind = Kind::unreadableEncoding;
+    // Where in the input the problem was found: the byte offset in the file for
+    // unreadableEncoding; for writeFailed the zero-based row of the offending cell.
+    std::optional<std::uint64_t> byteOffset;
+    std::optional<std::uint64_t> row;
+
+    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite).
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const CSVError&, const CSVError&) = default;
+};
+
+// A failure of readCSVFile or writeCSV: either the reader's or writer's own CSVError, or the
+// file system's error passed on unchanged. Callers that only want a message use description();
+// callers that need to tell the cases apart look at `cause`.
+struct CSVFileError {
+    std::variant<CSVError, FileError> cause;
+
+    [[nodiscard]] std::string description() const;
+    [[nodiscard]] const CSVError* csvError() const { return std::get_if<CSVError>(&cause); }
+    [[nodiscard]] const FileError* fileError() const { return std::get_if<FileError>(&cause); }
+
+    friend bool operator==(const CSVFileError&, const CSVFileError&) = default;
+};
+
+using CSVReadError = CSVFileError;
+using CSVWriteError = CSVFileError;
+
+}  // namespace sw

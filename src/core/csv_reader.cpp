@@ -1,0 +1,270 @@
+#include "core/csv_reader.h"
+
+#include <array>
+#include <cstring>
+
+#include "core/file_io.h"
+#include "core/internal/utf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace sw {
+
+namespace {
+
+// Windows-1252 for 0x80-0x9F; the five undefined values map to the C1 controls.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string decodeWindows1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            out.push_back(byte);
+        } else if (b < 0xA0) {
+            internal::appendUTF8(out, kWindows1252High[b - 0x80]);
+        } else {
+            internal::appendUTF8(out, b);
+        }
+    }
+    return out;
+}
+
+std::expected<std::string, CSVError> decodeUTF16(std::string_view bytes, bool littleEndian) {
+    auto failAt = [](std::size_t offset) {
+        return std::unexpected(CSVError{CSVError::Kind::unreadableEncoding, offset, {}});
+    };
+    if (bytes.size() % 2 != 0)
+        return failAt(bytes.size() - 1);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto unit = [&](std::size_t i) -> char16_t {
+        return littleEndian ? static_cast<char16_t>(p[i] | (p[i + 1] << 8))
+                            : static_cast<char16_t>((p[i] << 8) | p[i + 1]);
+    };
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const char16_t u = unit(i);
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0xD800 || u > 0xDFFF) {
+            internal::appendUTF8(out, u);
+        } else if (u <= 0xDBFF && i + 3 < bytes.size()) {
+            const char16_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return failAt(i);
+            internal::appendUTF8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (low - 0xDC00));
+            i += 2;
+        } else {
+            return failAt(i);
+        }
+    }
+    return out;
+}
+
+bool startsWith(std::string_view text, std::size_t start, std::string_view prefix) {
+    return text.size() - start >= prefix.size() && text.substr(start, prefix.size()) == prefix;
+}
+
+constexpr std::string_view kUTF8Mark = "\xEF\xBB\xBF";
+
+// The first position at or after `from` holding the delimiter, a double quote, CR or LF.
+inline std::size_t findSpecial(const char* s, std::size_t from, std::size_t end, char delimiter) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i delim = _mm_set1_epi8(delimiter);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (i + 16 <= end) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, delim), _mm_cmpeq_epi8(v, quote)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        i += 16;
+    }
+#endif
+    for (; i < end; ++i) {
+        const char c = s[i];
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
+            return i;
+    }
+    return end;
+}
+
+}  // namespace
+
+namespace internal {
+
+std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes) {
+    DecodedText result;
+    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                              (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+        auto text = decodeUTF16(bytes, bytes[0] == '\xFF');
+        if (!text)
+            return std::unexpected(text.error());
+        result.text = std::move(*text);
+    } else {
+        const std::size_t start = startsWith(bytes, 0, kUTF8Mark) ? kUTF8Mark.size() : 0;
+        if (internal::firstInvalidUTF8(std::string_view(bytes).substr(start)) ==
+            std::string_view::npos) {
+            result.text = std::move(bytes);
+            result.start = start;
+        } else {
+            result.text = decodeWindows1252(std::string_view(bytes).substr(start));
+        }
+    }
+    if (startsWith(result.text, result.start, kUTF8Mark))
+        result.start += kUTF8Mark.size();
+    return result;
+}
+
+DataTable parseCSV(std::string text, std::size_t start, char delimiter,
+                   const ProgressCallback& progress) {
+    // Any byte of a multi-byte UTF-8 sequence is >= 0x80, so scanning bytes for the ASCII
+    // delimiter, quote, CR and LF finds exactly the scalars the rules speak of. A non-ASCII
+    // delimiter byte would split UTF-8 sequences: it is replaced by the double quote, whose own
+    // rules come first, so it splits nothing.
+    if (static_cast<unsigned char>(delimiter) >= 0x80)
+        delimiter = '"';
+    const std::size_t end = text.size();
+    const std::size_t total = end - std::min(start, end);
+    DataTableBuilder builder(std::move(text));
+    const char* s = builder.arenaData();
+    constexpr std::size_t kProgressStep = std::size_t{8} << 20;
+    std::size_t nextReport = start + kProgressStep;
+    bool inQuotes = false;
+    std::size_t i = start;
+    // The builder writes each cell's text at or before the read position, so the input ahead
+    // of `i` is never overwritten.
+    while (i < end) {
+        if (!inQuotes) {
+            const std::size_t j = findSpecial(s, i, end, delimiter);
+            builder.appendToCell(std::string_view(s + i, j - i));
+            i = j;
+            if (i == end)
+                break;
+            const char c = s[i++];
+            if (c == '"') {
+                if (builder.openCell().empty())
+                    inQuotes = true;
+                else
+                    builder.appendToCell('"');
+            } else if (c == delimiter) {
+                builder.endCell();
+            } else {  // CR or LF
+                builder.endCell();
+                builder.endRow();
+                if (c == '\r' && i < end && s[i] == '\n')
+                    ++i;
+                if (progress && i >= nextReport) {
+                    progress(static_cast<double>(i - start) / static_cast<double>(total));
+                    nextReport = i + kProgressStep;
+                }
+            }
+        } else {
+            const void* found = std::memchr(s + i, '"', end - i);
+            const std::size_t j =
+                found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - s)
+                                 : end;
+            builder.appendToCell(std::string_view(s + i, j - i));
+            i = j;
+            if (i == end)
+                break;
+            if (i + 1 < end && s[i + 1] == '"') {
+                builder.appendToCell('"');
+                i += 2;
+            } else {
+                inQuotes = false;
+                ++i;
+            }
+        }
+    }
+    if (!builder.openCell().empty() || builder.openRowLength() > 0) {
+        builder.endCell();
+        builder.endRow();
+    }
+    std::size_t rows = builder.rowCount();
+    while (rows > 0 && builder.rowIsBlank(rows - 1))
+        --rows;
+    builder.truncateRows(rows);
+    if (progress)
+        progress(1.0);
+    return builder.build();
+}
+
+}  // namespace internal
+
+std::expected<std::string, CSVError> decodeCSVText(std::string bytes) {
+    auto decoded = internal::decodeCSVBytes(std::move(bytes));
+    if (!decoded)
+        return std::unexpected(decoded.error());
+    decoded->text.erase(0, decoded->start);
+    return std::move(decoded->text);
+}
+
+char detectDelimiter(std::string_view text) noexcept {
+    std::size_t semicolons = 0;
+    std::size_t commas = 0;
+    std::size_t tabs = 0;
+    std::size_t bars = 0;
+    bool inQuotes = false;
+    for (const char c : text) {
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (inQuotes) {
+            continue;
+        } else if (c == '\r' || c == '\n') {
+            break;
+        } else if (c == ';') {
+            ++semicolons;
+        } else if (c == ',') {
+            ++commas;
+        } else if (c == '\t') {
+            ++tabs;
+        } else if (c == '|') {
+            ++bars;
+        }
+    }
+    // Strictly greater: a tie keeps the earlier candidate.
+    char best = ',';
+    std::size_t bestCount = 0;
+    const std::pair<char, std::size_t> counts[] = {
+        {';', semicolons}, {',', commas}, {'\t', tabs}, {'|', bars}};
+    for (const auto& [candidate, count] : counts) {
+        if (count > bestCount) {
+            best = candidate;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+DataTable parseCSV(std::string text, char delimiter, const ProgressCallback& progress) {
+    return internal::parseCSV(std::move(text), 0, delimiter, progress);
+}
+
+std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& path,
+                                                 const ProgressCallback& progress) {
+    auto bytes = readWholeFile(path);
+    if (!bytes)
+        return std::unexpected(CSVReadError{bytes.error()});
+    auto decoded = internal::decodeCSVBytes(std::move(*bytes));
+    if (!decoded)
+        return std::unexpected(CSVReadError{decoded.error()});
+    const char delimiter = detectDelimiter(std::string_view(decoded->text).substr(decoded->start));
+    DataTable table =
+        internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, progress);
+    return CSVFile{std::move(table), delimiter};
+}
+
+}  // namespace sw

@@ -1,0 +1,109 @@
+#include "core/data_table.h"
+
+#include <gtest/gtest.h>
+
+namespace sw {
+namespace {
+
+using Rows = DataTable::Rows;
+
+TEST(DataTableTest, KeepsRaggedRowsUnpaddedAndCountsTheLongest) {
+    const Rows rows = {{"a", "b", "c"}, {"d"}, {}, {"", "ü€😀", ""}};
+    const DataTable table(rows);
+    EXPECT_EQ(table.rowCount(), 4u);
+    EXPECT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.rowLength(1), 1u);
+    EXPECT_EQ(table.rowLength(2), 0u);
+    EXPECT_EQ(table.cell(3, 1), "ü€😀");
+    EXPECT_EQ(table.toRows(), rows);
+    EXPECT_EQ(table.cellCount(), 7u);
+    EXPECT_EQ(table.rowText(0), "abc");
+    // Outside a row's cells, or beyond the last row, there is simply no cell.
+    EXPECT_EQ(table.cell(1, 1), "");
+    EXPECT_EQ(table.cell(9, 0), "");
+    EXPECT_EQ(table.rowLength(9), 0u);
+    EXPECT_EQ(table.rowText(9), "");
+}
+
+TEST(DataTableTest, EmptyTableHasNoRowsAndNoColumns) {
+    for (const DataTable& table : {DataTable(), DataTable(Rows{})}) {
+        EXPECT_EQ(table.rowCount(), 0u);
+        EXPECT_EQ(table.columnCount(), 0);
+        EXPECT_EQ(table.byteSize(), 0u);
+    }
+    EXPECT_EQ(DataTable(Rows{{}, {}}).columnCount(), 0);
+}
+
+TEST(DataTableTest, CopiesShareTheirStorage) {
+    const DataTable original(Rows{{"shared text"}});
+    const DataTable copy = original;  // NOLINT(performance-unnecessary-copy-initialization)
+    EXPECT_EQ(copy.cell(0, 0).data(), original.cell(0, 0).data());
+    EXPECT_EQ(copy, original);
+}
+
+TEST(DataTableTest, EqualityComparesCellsNotJustTheirBytes) {
+    // The same bytes split differently into cells are different tables.
+    EXPECT_NE(DataTable(Rows{{"ab", "c"}}), DataTable(Rows{{"a", "bc"}}));
+    EXPECT_NE(DataTable(Rows{{"a"}, {"b"}}), DataTable(Rows{{"a", "b"}}));
+    EXPECT_NE(DataTable(Rows{{"a", ""}}), DataTable(Rows{{"a"}}));
+    EXPECT_EQ(DataTable(Rows{{"a", ""}, {}}), DataTable(Rows{{"a", ""}, {}}));
+}
+
+TEST(DataTableBuilderTest, BuildsCellsFromPiecesAndTruncatesRows) {
+    DataTableBuilder builder;
+    builder.appendToCell("he");
+    builder.appendToCell('l');
+    builder.appendToCell("lo");
+    EXPECT_EQ(builder.openCell(), "hello");
+    builder.endCell();
+    builder.appendCell("");
+    EXPECT_EQ(builder.openRowLength(), 2u);
+    builder.endRow();
+    builder.appendCell("");
+    builder.endRow();
+    builder.appendCell("x");
+    builder.endRow();
+    EXPECT_EQ(builder.rowCount(), 3u);
+    EXPECT_FALSE(builder.rowIsBlank(0));
+    EXPECT_TRUE(builder.rowIsBlank(1));
+    EXPECT_FALSE(builder.rowIsBlank(2));
+
+    builder.truncateRows(2);
+    builder.appendCell("after truncation");
+    builder.endRow();
+    builder.appendToCell("left open");  // discarded by build()
+    const DataTable table = builder.build();
+    EXPECT_EQ(table.toRows(), (Rows{{"hello", ""}, {""}, {"after truncation"}}));
+    EXPECT_EQ(builder.rowCount(), 0u);  // the builder starts over
+    EXPECT_EQ(builder.build().rowCount(), 0u);
+}
+
+TEST(DataTableBuilderTest, CompactsTextInPlaceFromItsOwnArena) {
+    // The in-place mode the parser uses: input read from the arena ahead of the write position.
+    DataTableBuilder builder(std::string("xxab,cd"));
+    const char* arena = builder.arenaData();
+    builder.appendCell(std::string_view(arena + 2, 2));
+    builder.appendCell(std::string_view(arena + 5, 2));
+    builder.endRow();
+    EXPECT_EQ(builder.build().toRows(), (Rows{{"ab", "cd"}}));
+}
+
+TEST(DataTableBuilderTest, ManyWideRowsKeepTheirCells) {
+    DataTableBuilder builder;
+    Rows expected;
+    for (int r = 0; r < 300; ++r) {
+        expected.emplace_back();
+        for (int c = 0; c <= r % 37; ++c) {
+            expected.back().push_back(
+                std::string(static_cast<std::size_t>((r * 7 + c) % 13), 'a' + c % 26));
+            builder.appendCell(expected.back().back());
+        }
+        builder.endRow();
+    }
+    const DataTable table = builder.build();
+    EXPECT_EQ(table.columnCount(), 37);
+    EXPECT_EQ(table.toRows(), expected);
+}
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,127 @@
+#include "core/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "support/temp_dir.h"
+
+namespace sw {
+namespace {
+
+std::size_t entryCount(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(ReadWholeFileTest, ReadsEveryByteOrFailsWithTheCause) {
+    test::TempDir dir;
+    std::string content(3 << 20, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 131 % 251);
+    test::writeFile(dir / "data.bin", content);
+    test::writeFile(dir / "empty.bin", "");
+    EXPECT_EQ(readWholeFile(dir / "data.bin"), content);
+    EXPECT_EQ(readWholeFile(dir / "empty.bin"), "");
+    EXPECT_EQ(readWholeFile(dir / "missing").error(), (FileError{ENOENT, dir / "missing"}));
+    EXPECT_EQ(readWholeFile(dir.path()).error().code, EISDIR);
+}
+
+TEST(ReadWholeFileTest, ReadsFilesThatReportNoSize) {
+    // /proc files report size 0 but have content.
+    auto status = readWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Pid:"), std::string::npos);
+}
+
+TEST(AtomicFileWriterTest, CommitReplacesTheFileAndKeepsItsPermissions) {
+    test::TempDir dir;
+    const auto path = dir / "out.txt";
+    test::writeFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    auto writer = AtomicFileWriter::create(path);
+    ASSERT_TRUE(writer.has_value());
+    // Small pieces through the buffer, one piece larger than the buffer straight through.
+    const std::string big(3 << 20, 'b');
+    ASSERT_TRUE(writer->write("first ").has_value());
+    ASSERT_TRUE(writer->write(big).has_value());
+    ASSERT_TRUE(writer->write(" last").has_value());
+    EXPECT_EQ(test::readFile(path), "old");  // nothing visible before commit
+    ASSERT_TRUE(writer->commit().has_value());
+    EXPECT_EQ(test::readFile(path), "first " + big + " last");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+    EXPECT_FALSE(writer->write("late").has_value());  // the writer is spent
+}
+
+TEST(AtomicFileWriterTest, NewFileGetsTheModeOfTheUmask) {
+    test::TempDir dir;
+    const mode_t previous = ::umask(027);
+    const auto written = writeFileAtomically(dir / "new.txt", "x");
+    ::umask(previous);
+    ASSERT_TRUE(written.has_value());
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "new.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicFileWriterTest, DroppedWriterLeavesNothingBehind) {
+    test::TempDir dir;
+    test::writeFile(dir / "out.txt", "old");
+    {
+        auto writer = AtomicFileWriter::create(dir / "out.txt");
+        ASSERT_TRUE(writer.has_value());
+        ASSERT_TRUE(writer->write(std::string(3 << 20, 'x')).has_value());
+        EXPECT_EQ(entryCount(dir.path()), 2u);  // the temporary file sits beside it
+    }
+    EXPECT_EQ(test::readFile(dir / "out.txt"), "old");
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriterTest, WriteFailureLeavesTheExistingFileAndNoTemporaryFile) {
+    test::TempDir dir;
+    const auto path = dir / "out.txt";
+    test::writeFile(path, "old");
+    // A file size limit makes write() fail with EFBIG, as a full disk would.
+    struct sigaction ignore {};
+    struct sigaction previousAction {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previousAction), 0);
+    rlimit previousLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = 1 << 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    auto result = writeFileAtomically(path, std::string(4 << 20, 'x'));
+
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+    ::sigaction(SIGXFSZ, &previousAction, nullptr);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().code, EFBIG);
+    EXPECT_EQ(result.error().path, path);
+    EXPECT_EQ(test::readFile(path), "old");
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriterTest, RenameFailureRemovesTheTemporaryFile) {
+    test::TempDir dir;
+    // A non-empty folder cannot be replaced by a file.
+    std::filesystem::create_directory(dir / "taken");
+    test::writeFile(dir / "taken" / "inside", "x");
+    auto result = writeFileAtomically(dir / "taken", "new");
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().code, EISDIR);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+    EXPECT_EQ(test::readFile(dir / "taken" / "inside"), "x");
+
+    auto noFolder = AtomicFileWriter::create(dir / "missing" / "out.txt");
+    ASSERT_FALSE(noFolder.has_value());
+    EXPECT_EQ(noFolder.error().code, ENOENT);
+}
+
+}  // namespace
+}  // namespace sw
