@@ -1,0 +1,121 @@
+#include "workbook/document_loader.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "core/localization.h"
+
+namespace sw {
+
+namespace {
+
+// The extension without its dot, lower-cased as the platform lower-cases text (not just ASCII).
+std::string lowerCasedExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    std::string lower;
+    icu::UnicodeString::fromUTF8(extension).toLower(icu::Locale::getRoot()).toUTF8String(lower);
+    return lower;
+}
+
+LoadError sheetNotFound(std::int64_t sheetIndex) {
+    return LoadError{XLSXError{.kind = XLSXError::Kind::sheetNotFound,
+                               .text = {},
+                               .number = sheetIndex,
+                               .rows = 0,
+                               .columns = 0}};
+}
+
+}  // namespace
+
+std::string UnsupportedFormatError::description() const {
+    return LF("langUnsupportedFormat", extension);
+}
+
+std::string LoadError::description() const {
+    return std::visit([](const auto& error) { return error.description(); }, cause);
+}
+
+bool LoadError::rejectedByExtension() const {
+    if (std::holds_alternative<UnsupportedFormatError>(cause))
+        return true;
+    const XLSXError* error = std::get_if<XLSXError>(&cause);
+    return error != nullptr && error->kind == XLSXError::Kind::legacyFormat;
+}
+
+std::expected<DocumentKind, LoadError> documentKindForPath(const std::filesystem::path& path) {
+    const std::string extension = lowerCasedExtension(path);
+    if (extension == "xls") {
+        return std::unexpected(LoadError{XLSXError{.kind = XLSXError::Kind::legacyFormat,
+                                                   .text = {},
+                                                   .number = 0,
+                                                   .rows = 0,
+                                                   .columns = 0}});
+    }
+    if (extension == "csv" || extension == "txt" || extension == "tsv")
+        return DocumentKind::csv;
+    if (extension == "xlsx" || extension == "xlsm")
+        return DocumentKind::workbook;
+    return std::unexpected(LoadError{UnsupportedFormatError{extension}});
+}
+
+std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::path& path,
+                                                      const ProgressCallback& progress) {
+    const auto kind = documentKindForPath(path);
+    if (!kind)
+        return std::unexpected(kind.error());
+
+    LoadedDocument document;
+    if (*kind == DocumentKind::csv) {
+        auto file = readCSVFile(path, progress);
+        if (!file)
+            return std::unexpected(LoadError{std::move(file.error())});
+        document.table = std::move(file->table);
+        document.delimiter = file->delimiter;
+        return document;
+    }
+    auto workbook = XLSXDocument::open(path);
+    if (!workbook)
+        return std::unexpected(LoadError{std::move(workbook.error())});
+    document.workbook = std::move(*workbook);
+    document.sheetNames.reserve(document.workbook->sheets().size());
+    for (const XLSXDocument::Sheet& sheet : document.workbook->sheets())
+        document.sheetNames.push_back(sheet.name);
+    return document;
+}
+
+std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::path& path,
+                                                      std::int64_t sheetIndex,
+                                                      const ProgressCallback& progress) {
+    auto document = openDocument(path, progress);
+    if (!document)
+        return document;
+    if (!document->workbook) {
+        if (sheetIndex != 0)
+            return std::unexpected(sheetNotFound(sheetIndex));
+        return document;
+    }
+    if (auto read = readSheet(*document, sheetIndex, progress); !read)
+        return std::unexpected(std::move(read.error()));
+    return document;
+}
+
+std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t sheetIndex,
+                                         const ProgressCallback& progress) {
+    if (!document.workbook) {
+        if (sheetIndex != 0)
+            return std::unexpected(sheetNotFound(sheetIndex));
+        return {};  // a CSV document's only table is already there
+    }
+    if (sheetIndex < 0)
+        return std::unexpected(sheetNotFound(sheetIndex));
+    auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress);
+    if (!table)
+        return std::unexpected(LoadError{std::move(table.error())});
+    document.table = std::move(*table);
+    document.sheetIndex = sheetIndex;
+    return {};
+}
+
+}  // namespace sw

@@ -1,0 +1,93 @@
+#pragma once
+
+// Loading a table file the way the app does: the file name's extension picks the reader, the
+// reader builds the table. The desktop document model and the command-line tool both load
+// through here, so they accept and refuse exactly the same files.
+//
+// Extensions, compared in lower case: csv, txt, tsv → the CSV reader; xlsx, xlsm → the workbook
+// reader; xls → refused as a legacy workbook; anything else → refused as unsupported. The
+// extension decides, not the content: a workbook named .csv goes to the CSV reader.
+//
+// Everything here may run on any thread; nothing is shared between calls except the workbook,
+// which is immutable once open.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/csv_reader.h"
+#include "core/data_table.h"
+#include "core/file_error.h"
+#include "core/progress.h"
+#include "workbook/xlsx_error.h"
+#include "workbook/xlsx_reader.h"
+
+namespace sw {
+
+// Which reader a file goes to.
+enum class DocumentKind { csv, workbook };
+
+// A file whose extension no reader takes; `extension` is lower-cased, without the dot, and
+// empty for a name without one.
+struct UnsupportedFormatError {
+    std::string extension;
+
+    // langUnsupportedFormat with the extension.
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const UnsupportedFormatError&, const UnsupportedFormatError&) = default;
+};
+
+// Why loading failed. The engine's errors are carried unchanged.
+struct LoadError {
+    // UnsupportedFormatError: refused by extension; XLSXError: a legacy .xls name
+    // (legacyFormat) or a sheet index outside the document (sheetNotFound); CSVReadError: the
+    // CSV reader's failure (unreadable file, undecodable text); XLSXOpenError, XLSXReadError:
+    // the workbook could not be opened, or the sheet could not be read.
+    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError>
+        cause;
+
+    // The localised text of the cause, unchanged.
+    [[nodiscard]] std::string description() const;
+    // True when the file was refused for its name alone, before anything was read. The app
+    // shows these texts on their own; read failures go inside its "could not open" message.
+    [[nodiscard]] bool rejectedByExtension() const;
+};
+
+// The reader for `path`'s extension, or the refusal.
+[[nodiscard]] std::expected<DocumentKind, LoadError> documentKindForPath(
+    const std::filesystem::path& path);
+
+// An open document: the table shown, and for workbooks the open workbook for other sheets.
+struct LoadedDocument {
+    DataTable table;                // the CSV table, or the table of sheet `sheetIndex`
+    std::optional<char> delimiter;  // the delimiter the CSV reader detected; none for workbooks
+    std::vector<std::string> sheetNames;           // the workbook's sheets in order; empty for CSV
+    std::int64_t sheetIndex = 0;                   // the sheet `table` comes from (0 for CSV)
+    std::shared_ptr<const XLSXDocument> workbook;  // null for CSV
+};
+
+// Opens `path` without reading a sheet: a CSV file is read whole (its table is the document's
+// table), a workbook is opened (container, sheet list, shared strings) and `table` stays empty
+// until readSheet. Fails only when the file is refused or cannot be opened.
+[[nodiscard]] std::expected<LoadedDocument, LoadError> openDocument(
+    const std::filesystem::path& path, const ProgressCallback& progress = {});
+
+// openDocument, then the table of sheet `sheetIndex` (zero-based) for workbooks. A CSV file has
+// one table, index 0; any other index fails with XLSXError::sheetNotFound, as for workbooks.
+[[nodiscard]] std::expected<LoadedDocument, LoadError> loadDocument(
+    const std::filesystem::path& path, std::int64_t sheetIndex = 0,
+    const ProgressCallback& progress = {});
+
+// Reads sheet `sheetIndex` of the document's workbook into `document.table` and sets
+// `document.sheetIndex`. On failure the document is left as it was.
+[[nodiscard]] std::expected<void, LoadError> readSheet(LoadedDocument& document,
+                                                       std::int64_t sheetIndex,
+                                                       const ProgressCallback& progress = {});
+
+}  // namespace sw

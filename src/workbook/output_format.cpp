@@ -1,0 +1,20 @@
+#include "workbook/output_format.h"
+
+namespace sw {
+
+std::string_view rawValue(OutputFormat format) noexcept {
+    return format == OutputFormat::xlsx ? "XLSX" : "CSV";
+}
+
+std::string_view fileExtension(OutputFormat format) noexcept {
+    return format == OutputFormat::xlsx ? "xlsx" : "csv";
+}
+
+std::optional<OutputFormat> outputFormatFromRawValue(std::string_view raw) noexcept {
+    for (const OutputFormat format : allOutputFormats)
+        if (rawValue(format) == raw)
+            return format;
+    return std::nullopt;
+}
+
+}  // namespace sw

@@ -1,0 +1,23 @@
+#pragma once
+
+// The file formats an anonymised copy can be written in.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace sw {
+
+enum class OutputFormat { csv, xlsx };
+
+inline constexpr std::array<OutputFormat, 2> allOutputFormats = {OutputFormat::csv,
+                                                                 OutputFormat::xlsx};
+
+// The stored name of a format: "CSV" or "XLSX".
+[[nodiscard]] std::string_view rawValue(OutputFormat format) noexcept;
+// The file-name extension of a format, without the dot: "csv" or "xlsx".
+[[nodiscard]] std::string_view fileExtension(OutputFormat format) noexcept;
+// The format whose raw value is exactly `raw`; nothing for any other text.
+[[nodiscard]] std::optional<OutputFormat> outputFormatFromRawValue(std::string_view raw) noexcept;
+
+}  // namespace sw
