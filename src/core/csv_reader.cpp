@@ -101,6 +101,24 @@ inline std::size_t findSpecial(const char* s, std::size_t from, std::size_t end,
     return end;
 }
 
+// Reserves the offset arrays from the cell and row density of the text's first megabyte, with
+// room to spare: capacity that is never touched costs address space, not memory, while
+// growing an array of millions of offsets copies it.
+void reserveForText(DataTableBuilder& builder, std::string_view text, char delimiter) {
+    const std::string_view sample = text.substr(0, std::size_t{1} << 20);
+    std::size_t cells = 0;
+    std::size_t rows = 0;
+    for (const char c : sample) {
+        cells += c == delimiter;
+        rows += c == '\n' || c == '\r';
+    }
+    const double scale = sample.empty() ? 0.0 : static_cast<double>(text.size()) / sample.size();
+    const auto expected = [&](std::size_t count) {
+        return static_cast<std::size_t>(static_cast<double>(count) * scale * 1.25) + 64;
+    };
+    builder.reserve(0, expected(cells + rows), expected(rows));
+}
+
 }  // namespace
 
 namespace internal {
@@ -137,9 +155,11 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
     if (static_cast<unsigned char>(delimiter) >= 0x80)
         delimiter = '"';
     const std::size_t end = text.size();
-    const std::size_t total = end - std::min(start, end);
+    start = std::min(start, end);
+    const std::size_t total = end - start;
     DataTableBuilder builder(std::move(text));
     const char* s = builder.arenaData();
+    reserveForText(builder, std::string_view(s + start, total), delimiter);
     constexpr std::size_t kProgressStep = std::size_t{8} << 20;
     std::size_t nextReport = start + kProgressStep;
     bool inQuotes = false;
@@ -149,7 +169,7 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
     while (i < end) {
         if (!inQuotes) {
             const std::size_t j = findSpecial(s, i, end, delimiter);
-            builder.appendToCell(std::string_view(s + i, j - i));
+            builder.appendFromArena(i, j - i);
             i = j;
             if (i == end)
                 break;
@@ -176,7 +196,7 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
             const std::size_t j =
                 found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - s)
                                  : end;
-            builder.appendToCell(std::string_view(s + i, j - i));
+            builder.appendFromArena(i, j - i);
             i = j;
             if (i == end)
                 break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/internal/huge_pages.h"
+
 namespace sw {
 
 DataTable::DataTable() : storage_(std::make_shared<const Storage>()) {}
@@ -66,16 +68,36 @@ DataTableBuilder::DataTableBuilder() : storage_(std::make_shared<DataTable::Stor
 DataTableBuilder::DataTableBuilder(std::string arena)
     : storage_(std::make_shared<DataTable::Storage>()), bytes_(std::move(arena)) {}
 
+namespace {
+template <typename T>
+void reserveUntouched(std::vector<T>& vector, std::size_t count) {
+    if (count <= vector.capacity())
+        return;
+    vector.reserve(count);
+    internal::adviseHugePages(vector.data() + vector.size(),
+                              (vector.capacity() - vector.size()) * sizeof(T));
+}
+}  // namespace
+
 void DataTableBuilder::reserve(std::size_t bytes, std::size_t cells, std::size_t rows) {
     if (bytes > bytes_.size())
-        bytes_.resize(bytes);
-    storage_->cellEnd.reserve(cells);
-    storage_->rowCellEnd.reserve(rows);
-    storage_->rowByteEnd.reserve(rows);
+        growArena(bytes);
+    reserveUntouched(storage_->cellEnd, cells);
+    reserveUntouched(storage_->rowCellEnd, rows);
+    reserveUntouched(storage_->rowByteEnd, rows);
 }
 
 void DataTableBuilder::grow(std::size_t extra) {
-    bytes_.resize(std::max({size_ + extra, bytes_.size() * 2, std::size_t{256}}));
+    growArena(std::max({size_ + extra, bytes_.size() * 2, std::size_t{256}}));
+}
+
+void DataTableBuilder::growArena(std::size_t size) {
+    // The room beyond size_ is scratch space: it is neither zero-filled nor read before written.
+    const std::size_t kept = size_;
+    bytes_.resize_and_overwrite(size, [kept](char* data, std::size_t n) {
+        internal::adviseHugePages(data + kept, n - kept);
+        return n;
+    });
 }
 
 void DataTableBuilder::splitOversizedRow() {

@@ -130,6 +130,20 @@ class DataTableBuilder {
         appendToCell(text);
         endCell();
     }
+    // For in-place builders: appends arenaData()[from, from + length) to the cell being built;
+    // `from` must lie at or beyond byteCount(). Short pieces far enough ahead are moved with one
+    // 16-byte copy instead of a memmove call.
+    void appendFromArena(std::size_t from, std::size_t length) {
+        char* data = bytes_.data();
+        if (length <= 16 && from - size_ >= 16 && from + 16 <= bytes_.size()) {
+            char block[16];
+            std::char_traits<char>::copy(block, data + from, 16);
+            std::char_traits<char>::copy(data + size_, block, 16);
+        } else if (from != size_) {
+            std::char_traits<char>::move(data + size_, data + from, length);
+        }
+        size_ += length;
+    }
     // Closes the current row (possibly with no cells).
     void endRow() {
         storage_->rowCellEnd.push_back(storage_->cellEnd.size());
@@ -162,6 +176,7 @@ class DataTableBuilder {
 
   private:
     void grow(std::size_t extra);
+    void growArena(std::size_t size);
     void splitOversizedRow();
 
     std::shared_ptr<DataTable::Storage> storage_;

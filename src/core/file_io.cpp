@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "core/internal/huge_pages.h"
+
 namespace sw {
 
 namespace {
@@ -45,6 +47,8 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
     bool atEnd = false;
     while (!atEnd && code == 0) {
         content.resize_and_overwrite(room, [&](char* data, std::size_t size) {
+            if (filled == 0)
+                internal::adviseHugePages(data, size);
             while (filled < size) {
                 const ssize_t n = ::read(fd, data + filled, size - filled);
                 if (n < 0) {

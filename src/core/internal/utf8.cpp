@@ -1,5 +1,9 @@
 #include "core/internal/utf8.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sw::internal {
 
 std::size_t firstInvalidUTF8(std::string_view text) noexcept {
@@ -7,15 +11,19 @@ std::size_t firstInvalidUTF8(std::string_view text) noexcept {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
-        // Skip runs of ASCII eight bytes at a time.
+        // Skip runs of ASCII sixteen bytes at a time.
         if (bytes[i] < 0x80) {
-            while (i + 8 <= n) {
-                std::uint64_t word;
-                std::memcpy(&word, bytes + i, 8);
-                if (word & 0x8080808080808080ULL)
+#if defined(__SSE2__)
+            while (i + 16 <= n) {
+                const int mask =
+                    _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)));
+                if (mask != 0) {
+                    i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
                     break;
-                i += 8;
+                }
+                i += 16;
             }
+#endif
             while (i < n && bytes[i] < 0x80)
                 ++i;
             if (i == n)
