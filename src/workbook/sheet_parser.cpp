@@ -1,0 +1,393 @@
+#include "workbook/sheet_parser.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/localization.h"
+
+namespace sw {
+
+namespace {
+
+// A position lost to arithmetic overflow. It is negative, so cells there are dropped like any
+// cell at a negative position, and it stays lost when counted on.
+constexpr std::int64_t kNowhere = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t following(std::int64_t position) noexcept {
+    if (position == kNowhere || position == std::numeric_limits<std::int64_t>::max())
+        return kNowhere;
+    return position + 1;
+}
+
+enum class Parsed { ok, invalid, overflow };
+
+constexpr auto kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+
+// An optional "+" or "-", then one or more ASCII digits, nothing else.
+Parsed parseDecimal(std::string_view text, std::int64_t& result) noexcept {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return Parsed::invalid;
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return Parsed::invalid;
+        if (magnitude > (kInt64Max - static_cast<std::uint64_t>(c - '0')) / 10)
+            overflow = true;
+        if (!overflow)
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (overflow)
+        return Parsed::overflow;
+    result =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return Parsed::ok;
+}
+
+std::string_view trimmed(std::string_view text) noexcept {
+    constexpr std::string_view kSpace = " \t\n\r\v\f";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// Places non-empty cells into the table as they come. Cells normally arrive row by row, left
+// to right, and go straight into the table builder; each row is padded to the widest row seen
+// so far when it is closed, so only a sheet that grows wider further down needs a second,
+// padding copy at the end. The first cell that arrives out of order (or lands on a place
+// already filled) ends the streaming; the sheet is then read again with a collector in sparse
+// mode, which keeps every cell and sorts them before building the table.
+class CellCollector {
+  public:
+    enum class Outcome { ok, outOfOrder, tooLarge };
+
+    CellCollector(bool sparse, std::uint64_t maxCells) : sparse_(sparse), maxCells_(maxCells) {}
+
+    [[nodiscard]] Outcome outcome() const noexcept { return outcome_; }
+    [[nodiscard]] std::uint64_t spanRows() const noexcept { return spanRows_; }
+    [[nodiscard]] std::uint64_t spanColumns() const noexcept { return spanColumns_; }
+
+    // Adds a non-empty text at a position >= 0. False once the collector refuses further cells.
+    bool add(std::int64_t row, std::int64_t column, std::string_view text) {
+        if (outcome_ != Outcome::ok)
+            return false;
+        const std::int64_t newMaxRow = std::max(maxRow_, row);
+        const std::int64_t newMaxColumn = std::max(maxColumn_, column);
+        const std::uint64_t rows = static_cast<std::uint64_t>(newMaxRow) + 1;
+        const std::uint64_t columns = static_cast<std::uint64_t>(newMaxColumn) + 1;
+        if (rows > maxCells_ / columns) {
+            spanRows_ = rows;
+            spanColumns_ = columns;
+            outcome_ = Outcome::tooLarge;
+            return false;
+        }
+        if (sparse_) {
+            maxRow_ = newMaxRow;
+            maxColumn_ = newMaxColumn;
+            records_.push_back(Record{row, column, arena_.size(), text.size()});
+            arena_.append(text);
+            return true;
+        }
+        if (row < openRow_ || (row == openRow_ && column < openCells_)) {
+            outcome_ = Outcome::outOfOrder;
+            return false;
+        }
+        maxRow_ = newMaxRow;
+        maxColumn_ = newMaxColumn;
+        if (row > openRow_) {
+            if (openRow_ >= 0)
+                closeRow();
+            for (std::int64_t gap = openRow_ + 1; gap < row; ++gap)
+                closeRow();
+            openRow_ = row;
+        }
+        for (; openCells_ < column; ++openCells_)
+            builder_.endCell();
+        builder_.appendCell(text);
+        ++openCells_;
+        return true;
+    }
+
+    // The rectangle from A1 to the last row and column with text, every row full width.
+    [[nodiscard]] DataTable build() {
+        if (maxRow_ < 0)
+            return DataTable();
+        if (sparse_)
+            return buildFromRecords();
+        closeRow();
+        DataTable table = builder_.build();
+        const auto width = static_cast<std::size_t>(maxColumn_) + 1;
+        if (narrowestRow_ >= width)
+            return table;
+        return padded(table, width);
+    }
+
+  private:
+    struct Record {
+        std::int64_t row;
+        std::int64_t column;
+        std::size_t offset;
+        std::size_t length;
+    };
+
+    // Ends the open row (possibly with no cells), padded to the widest row so far.
+    void closeRow() {
+        const auto width = static_cast<std::size_t>(maxColumn_) + 1;
+        for (auto cells = static_cast<std::size_t>(openCells_); cells < width; ++cells)
+            builder_.endCell();
+        builder_.endRow();
+        narrowestRow_ = std::min(narrowestRow_, width);
+        openCells_ = 0;
+    }
+
+    static DataTable padded(const DataTable& table, std::size_t width) {
+        DataTableBuilder builder;
+        builder.reserve(table.byteSize(), table.rowCount() * width, table.rowCount());
+        for (std::size_t row = 0; row < table.rowCount(); ++row) {
+            const std::size_t length = table.rowLength(row);
+            for (std::size_t column = 0; column < length; ++column)
+                builder.appendCell(table.cell(row, column));
+            for (std::size_t column = length; column < width; ++column)
+                builder.endCell();
+            builder.endRow();
+        }
+        return builder.build();
+    }
+
+    DataTable buildFromRecords() {
+        // Stable, so of two cells at one place the later in the file comes last and wins.
+        std::stable_sort(records_.begin(), records_.end(), [](const Record& a, const Record& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        CellCollector ordered(false, maxCells_);
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const Record& r = records_[i];
+            if (i + 1 < records_.size() && records_[i + 1].row == r.row &&
+                records_[i + 1].column == r.column)
+                continue;
+            (void)ordered.add(r.row, r.column, std::string_view(arena_).substr(r.offset, r.length));
+        }
+        return ordered.build();
+    }
+
+    bool sparse_;
+    std::uint64_t maxCells_;
+    Outcome outcome_ = Outcome::ok;
+    std::uint64_t spanRows_ = 0;
+    std::uint64_t spanColumns_ = 0;
+    std::int64_t maxRow_ = -1;
+    std::int64_t maxColumn_ = -1;
+    // Streaming mode.
+    DataTableBuilder builder_;
+    std::int64_t openRow_ = -1;
+    std::int64_t openCells_ = 0;
+    std::size_t narrowestRow_ = SIZE_MAX;  // of the rows closed so far
+    // Sparse mode.
+    std::vector<Record> records_;
+    std::string arena_;
+};
+
+// The worksheet's events, turned into cells. Buffers are reused from cell to cell, so the hot
+// path allocates nothing per cell.
+class SheetParser final : public XmlHandler {
+  public:
+    SheetParser(const SharedStrings& sharedStrings, CellCollector& collector)
+        : sharedStrings_(sharedStrings),
+          collector_(collector),
+          trueText_(L("langTrueValue")),
+          falseText_(L("langFalseValue")) {}
+
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+        const std::string_view local = localName(name);
+        if (local == "c") {
+            startCell(attributes);
+        } else if (local == "v") {
+            inValue_ = true;
+        } else if (local == "t") {
+            if (inInline_ && !inPhonetic_)
+                inText_ = true;
+        } else if (local == "row") {
+            startRow(attributes);
+        } else if (local == "is") {
+            inInline_ = true;
+        } else if (local == "rPh") {
+            inPhonetic_ = true;
+        }
+    }
+
+    void endElement(std::string_view name) override {
+        const std::string_view local = localName(name);
+        if (local == "c") {
+            finishCell();
+            nextColumn_ = following(cellColumn_);
+        } else if (local == "v") {
+            inValue_ = false;
+        } else if (local == "t") {
+            inText_ = false;
+        } else if (local == "is") {
+            inInline_ = false;
+        } else if (local == "rPh") {
+            inPhonetic_ = false;
+        }
+    }
+
+    void characters(std::string_view text) override {
+        if (inValue_) {
+            value_.append(text);
+        } else if (inText_) {
+            inlineText_.append(text);
+        }
+    }
+
+  private:
+    void startRow(const XmlAttributes& attributes) {
+        std::int64_t number = 0;
+        const auto r = attributes.find("r");
+        const Parsed parsed = r ? parseDecimal(*r, number) : Parsed::invalid;
+        if (parsed == Parsed::ok) {
+            currentRow_ = number - 1;  // |number| <= INT64_MAX, so this cannot overflow
+        } else if (parsed == Parsed::overflow) {
+            currentRow_ = kNowhere;
+        } else {
+            currentRow_ = following(currentRow_);
+        }
+        nextColumn_ = 0;
+    }
+
+    void startCell(const XmlAttributes& attributes) {
+        cellType_ = attributes.find("t").value_or("");
+        value_.clear();
+        inlineText_.clear();
+        cellRow_ = currentRow_;
+        cellColumn_ = nextColumn_;
+        if (const auto r = attributes.find("r")) {
+            const CellReference reference = parseCellReference(*r);
+            if (reference.columnOverflow) {
+                cellColumn_ = kNowhere;
+            } else if (reference.column) {
+                cellColumn_ = *reference.column;
+            }
+            if (reference.rowOverflow) {
+                cellRow_ = kNowhere;
+            } else if (reference.row) {
+                cellRow_ = *reference.row;
+            }
+        }
+    }
+
+    void finishCell() {
+        std::string_view text;
+        if (cellType_ == "s") {
+            std::int64_t index = 0;
+            if (parseDecimal(trimmed(value_), index) == Parsed::ok && index >= 0 &&
+                static_cast<std::uint64_t>(index) < sharedStrings_.size())
+                text = sharedStrings_[static_cast<std::size_t>(index)];
+        } else if (cellType_ == "inlineStr") {
+            text = inlineText_;
+        } else if (cellType_ == "b") {
+            text = value_ == "1" ? trueText_ : falseText_;
+        } else {
+            text = value_;
+        }
+        if (text.empty() || cellRow_ < 0 || cellColumn_ < 0)
+            return;
+        if (!collector_.add(cellRow_, cellColumn_, text))
+            stopParsing();
+    }
+
+    const SharedStrings& sharedStrings_;
+    CellCollector& collector_;
+    const std::string trueText_;
+    const std::string falseText_;
+
+    std::int64_t currentRow_ = -1;
+    std::int64_t nextColumn_ = 0;
+    std::int64_t cellRow_ = 0;
+    std::int64_t cellColumn_ = 0;
+    std::string cellType_;
+    std::string value_;
+    std::string inlineText_;
+    bool inValue_ = false;
+    bool inInline_ = false;
+    bool inText_ = false;
+    bool inPhonetic_ = false;
+};
+
+}  // namespace
+
+CellReference parseCellReference(std::string_view reference) noexcept {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    CellReference result;
+    std::int64_t column = 0;
+    std::int64_t row = 0;
+    bool sawLetter = false;
+    bool sawDigit = false;
+    for (const char c : reference) {
+        int letter = 0;
+        if (c >= 'A' && c <= 'Z')
+            letter = c - 'A' + 1;
+        if (c >= 'a' && c <= 'z')
+            letter = c - 'a' + 1;
+        if (letter != 0) {
+            sawLetter = true;
+            if (!result.columnOverflow && column > (kMax - letter) / 26)
+                result.columnOverflow = true;
+            if (!result.columnOverflow)
+                column = column * 26 + letter;
+        } else if (c >= '0' && c <= '9') {
+            sawDigit = true;
+            if (!result.rowOverflow && row > (kMax - (c - '0')) / 10)
+                result.rowOverflow = true;
+            if (!result.rowOverflow)
+                row = row * 10 + (c - '0');
+        }
+    }
+    if (sawLetter && !result.columnOverflow)
+        result.column = column - 1;
+    if (sawDigit && !result.rowOverflow)
+        result.row = row - 1;
+    return result;
+}
+
+std::expected<DataTable, XLSXReadError> readSheetTable(
+    std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
+    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
+    auto run = [&](CellCollector& collector) -> std::expected<void, XLSXReadError> {
+        SheetParser parser(sharedStrings, collector);
+        if (auto parsed = parseXml(xml, parser, partName, progress); !parsed)
+            return std::unexpected(XLSXReadError{std::move(parsed.error())});
+        if (collector.outcome() == CellCollector::Outcome::tooLarge) {
+            return std::unexpected(
+                XLSXReadError{XLSXError{XLSXError::Kind::sheetTooLarge, std::string(sheetName), 0,
+                                        collector.spanRows(), collector.spanColumns()}});
+        }
+        return {};
+    };
+    // The XML is released before the table is finished, which may need a padded copy.
+    auto release = [&] { std::string().swap(xml); };
+
+    {
+        CellCollector streaming(false, maxCells);
+        if (auto done = run(streaming); !done)
+            return std::unexpected(std::move(done.error()));
+        if (streaming.outcome() == CellCollector::Outcome::ok) {
+            release();
+            return streaming.build();
+        }
+    }
+    CellCollector sparse(true, maxCells);
+    if (auto done = run(sparse); !done)
+        return std::unexpected(std::move(done.error()));
+    release();
+    return sparse.build();
+}
+
+}  // namespace sw

@@ -1,0 +1,51 @@
+#pragma once
+
+// Turns a worksheet part into a DataTable.
+//
+// Cells are placed by their references (or, without one, after the previous cell of the row);
+// the table is the rectangle from A1 to the last row and column that hold a non-empty text, with
+// every row padded to the full width and empty texts where no cell is stored. Shared-string
+// cells take their text from the shared-string table, inline strings their `t` texts without
+// phonetic runs, booleans `langTrueValue`/`langFalseValue`, every other cell its stored value
+// as written. Formulas, styles and everything else are ignored.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/data_table.h"
+#include "core/progress.h"
+#include "workbook/xlsx_error.h"
+#include "workbook/xlsx_reader_parts.h"
+
+namespace sw {
+
+// The largest rectangle a sheet may span, in cells. 1 048 576 rows x 256 columns; well above
+// real workbooks, and below the point where the cell offsets alone (8 bytes each) would need
+// more than 2 GiB. A sheet with one cell at A1 and one far away would otherwise exhaust memory.
+inline constexpr std::uint64_t kMaxSheetCells = std::uint64_t{1048576} * 256;
+
+// A cell reference such as "B$3" taken apart: letters make the column, digits the row, wherever
+// they stand; other characters are skipped. Each part is zero-based and present only if at least
+// one letter (digit) was seen; a part whose number overflows 64 bits is flagged instead.
+struct CellReference {
+    std::optional<std::int64_t> column;
+    std::optional<std::int64_t> row;
+    bool columnOverflow = false;
+    bool rowOverflow = false;
+};
+[[nodiscard]] CellReference parseCellReference(std::string_view reference) noexcept;
+
+// Reads the worksheet XML `xml` (the entry `partName`, shown as `sheetName`); the XML is
+// released before the table is finished, to keep the peak memory low. Fails with the
+// XML error when the part is not well-formed, or with XLSXError::sheetTooLarge when the
+// non-empty cells span more than `maxCells` cells. Cells whose position is negative (such as
+// A0) or overflows are dropped.
+[[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
+    std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
+    std::string_view sheetName, const ProgressCallback& progress = {},
+    std::uint64_t maxCells = kMaxSheetCells);
+
+}  // namespace sw

@@ -1,0 +1,32 @@
+#include "workbook/xlsx_error.h"
+
+#include "core/localization.h"
+
+namespace sw {
+
+std::string XLSXError::description() const {
+    switch (kind) {
+        case Kind::legacyFormat:
+            return L("langErrLegacyXLS");
+        case Kind::noSheets:
+            return L("langErrNoSheets");
+        case Kind::sheetNotFound:
+            return L("langErrSheetNotFound");
+        case Kind::invalidXML:
+            return L("langErrInvalidXML");
+        case Kind::sheetTooLarge:
+            return LF("langErrSheetTooLarge", text, static_cast<unsigned long long>(rows),
+                      static_cast<unsigned long long>(columns));
+    }
+    return L("langErrInvalidXML");
+}
+
+std::string XLSXOpenError::description() const {
+    return std::visit([](const auto& error) { return error.description(); }, cause);
+}
+
+std::string XLSXReadError::description() const {
+    return std::visit([](const auto& error) { return error.description(); }, cause);
+}
+
+}  // namespace sw

@@ -1,0 +1,56 @@
+#pragma once
+
+// The failures of reading XLSX workbooks.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "core/file_error.h"
+#include "workbook/xml_parser.h"
+#include "workbook/zip_error.h"
+
+namespace sw {
+
+// The workbook reader's own failures.
+struct XLSXError {
+    enum class Kind {
+        legacyFormat,   // the file is a legacy compound-file workbook (starts with D0 CF 11 E0)
+        noSheets,       // neither the workbook part nor the folder of worksheets names a sheet
+        sheetNotFound,  // a table was asked for a sheet index outside the sheet list; `number`
+        invalidXML,     // the XML parser failed without saying why; `text` is the part
+        sheetTooLarge,  // the sheet's non-empty cells span more cells than a table may hold;
+                        // `text` is the sheet's name, `rows` x `columns` the span
+    };
+
+    Kind kind;
+    std::string text;
+    std::int64_t number = 0;
+    std::uint64_t rows = 0;
+    std::uint64_t columns = 0;
+
+    // A case that carries nothing else.
+    [[nodiscard]] static XLSXError of(Kind kind) { return XLSXError{kind, {}, 0, 0, 0}; }
+
+    // The localised text shown to the user.
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const XLSXError&, const XLSXError&) = default;
+};
+
+// Why opening a workbook failed: the file could not be read, the container is damaged, the
+// workbook is refused, or one of its parts is not well-formed XML.
+struct XLSXOpenError {
+    std::variant<FileError, ZipError, XLSXError, XMLParseError> cause;
+
+    [[nodiscard]] std::string description() const;
+};
+
+// Why reading a sheet's table failed.
+struct XLSXReadError {
+    std::variant<ZipError, XLSXError, XMLParseError> cause;
+
+    [[nodiscard]] std::string description() const;
+};
+
+}  // namespace sw

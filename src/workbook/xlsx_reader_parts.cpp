@@ -1,0 +1,180 @@
+#include "workbook/xlsx_reader_parts.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/stringpiece.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/localization.h"
+
+namespace sw {
+
+namespace {
+
+class RelationshipsParser final : public XmlHandler {
+  public:
+    Relationships relationships;
+
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+        if (localName(name) != "Relationship")
+            return;
+        const auto id = attributes.find("Id");
+        const auto target = attributes.find("Target");
+        if (!id || !target)
+            return;
+        relationships.set(*id, Relationship{std::string(*target),
+                                            std::string(attributes.find("Type").value_or(""))});
+    }
+    void endElement(std::string_view) override {}
+    void characters(std::string_view) override {}
+};
+
+class WorkbookParser final : public XmlHandler {
+  public:
+    std::vector<WorkbookSheet> sheets;
+
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+        if (localName(name) != "sheet")
+            return;
+        WorkbookSheet sheet;
+        if (const auto sheetName = attributes.find("name")) {
+            sheet.name = *sheetName;
+        } else {
+            sheet.name = LF("langSheetN", static_cast<long long>(sheets.size() + 1));
+        }
+        attributes.findIf([&](std::string_view attribute, std::string_view value) {
+            if (attribute == "r:id" || attribute.ends_with(":id")) {
+                sheet.rid = value;
+                return true;
+            }
+            return false;
+        });
+        sheets.push_back(std::move(sheet));
+    }
+    void endElement(std::string_view) override {}
+    void characters(std::string_view) override {}
+};
+
+class SharedStringsParser final : public XmlHandler {
+  public:
+    SharedStrings strings;
+
+    void startElement(std::string_view name, const XmlAttributes&) override {
+        const std::string_view local = localName(name);
+        if (local == "si") {
+            current_.clear();
+        } else if (local == "rPh") {
+            inPhonetic_ = true;
+        } else if (local == "t" && !inPhonetic_) {
+            inText_ = true;
+        }
+    }
+    void endElement(std::string_view name) override {
+        const std::string_view local = localName(name);
+        if (local == "t") {
+            inText_ = false;
+        } else if (local == "rPh") {
+            inPhonetic_ = false;
+        } else if (local == "si") {
+            strings.append(current_);
+        }
+    }
+    void characters(std::string_view text) override {
+        if (inText_)
+            current_.append(text);
+    }
+
+  private:
+    std::string current_;  // reused for every item
+    bool inText_ = false;
+    bool inPhonetic_ = false;
+};
+
+}  // namespace
+
+const Relationship* Relationships::find(std::string_view id) const {
+    for (const auto& [key, relationship] : entries_)
+        if (key == id)
+            return &relationship;
+    return nullptr;
+}
+
+void Relationships::set(std::string_view id, Relationship relationship) {
+    for (auto& [key, existing] : entries_) {
+        if (key == id) {
+            existing = std::move(relationship);
+            return;
+        }
+    }
+    entries_.emplace_back(std::string(id), std::move(relationship));
+}
+
+std::expected<Relationships, XMLParseError> parseRelationships(std::string_view xml,
+                                                               std::string_view partName) {
+    RelationshipsParser parser;
+    if (auto parsed = parseXml(xml, parser, partName); !parsed)
+        return std::unexpected(std::move(parsed.error()));
+    return std::move(parser.relationships);
+}
+
+std::expected<std::vector<WorkbookSheet>, XMLParseError> parseWorkbookSheets(
+    std::string_view xml, std::string_view partName) {
+    WorkbookParser parser;
+    if (auto parsed = parseXml(xml, parser, partName); !parsed)
+        return std::unexpected(std::move(parsed.error()));
+    return std::move(parser.sheets);
+}
+
+std::expected<SharedStrings, XMLParseError> parseSharedStrings(std::string_view xml,
+                                                               std::string_view partName) {
+    SharedStringsParser parser;
+    if (auto parsed = parseXml(xml, parser, partName); !parsed)
+        return std::unexpected(std::move(parsed.error()));
+    return std::move(parser.strings);
+}
+
+std::string resolveTarget(std::string_view target) {
+    if (target.starts_with('/'))
+        return std::string(target.substr(1));
+    if (target.starts_with("xl/"))
+        return std::string(target);
+    return "xl/" + std::string(target);
+}
+
+std::vector<std::string> fallbackSheetPaths(const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const auto& name : names)
+        if (name.starts_with("xl/worksheets/") && name.ends_with(".xml"))
+            paths.push_back(name);
+
+    // The "C" locale maps to en_US_POSIX, whose collation puts every capital letter before
+    // every small one; the root collation is the neutral order a file browser would use there.
+    icu::Locale locale = icu::Locale::getDefault();
+    if (std::string_view(locale.getName()) == "en_US_POSIX")
+        locale = icu::Locale::getRoot();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    if (U_SUCCESS(status) && collator) {
+        // Secondary strength ignores case but not accents; numeric collation orders digit runs
+        // by value, so sheet2 comes before sheet10.
+        collator->setStrength(icu::Collator::SECONDARY);
+        collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    }
+    const bool collate = U_SUCCESS(status) && collator;
+    std::sort(paths.begin(), paths.end(), [&](const std::string& a, const std::string& b) {
+        if (collate) {
+            UErrorCode compareStatus = U_ZERO_ERROR;
+            const UCollationResult order = collator->compareUTF8(
+                icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), compareStatus);
+            if (U_SUCCESS(compareStatus) && order != UCOL_EQUAL)
+                return order == UCOL_LESS;
+        }
+        return a < b;
+    });
+    return paths;
+}
+
+}  // namespace sw

@@ -1,0 +1,92 @@
+#pragma once
+
+// Readers for the small parts of a workbook (relationships, sheet list, shared strings) and the
+// rules that turn them into sheet paths. Used by XLSXDocument; separate so each can be tested
+// on plain XML.
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "workbook/xml_parser.h"
+
+namespace sw {
+
+// The workbook's shared-string table: all texts back to back in one buffer, so a table of a
+// million strings costs two allocations, not a million.
+class SharedStrings {
+  public:
+    [[nodiscard]] std::size_t size() const noexcept { return ends_.size(); }
+    [[nodiscard]] std::string_view operator[](std::size_t index) const noexcept {
+        const std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
+        return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+    }
+    void append(std::string_view text) {
+        bytes_.append(text);
+        ends_.push_back(bytes_.size());
+    }
+
+  private:
+    std::string bytes_;
+    std::vector<std::uint64_t> ends_;
+};
+
+// One relationship of the workbook part.
+struct Relationship {
+    std::string target;
+    std::string type;  // empty when the attribute is missing
+
+    friend bool operator==(const Relationship&, const Relationship&) = default;
+};
+
+// Relationships by id, in the order their ids first appeared; a later element with the same id
+// replaces the earlier one's values.
+class Relationships {
+  public:
+    [[nodiscard]] bool empty() const noexcept { return entries_.empty(); }
+    [[nodiscard]] const Relationship* find(std::string_view id) const;
+    [[nodiscard]] const std::vector<std::pair<std::string, Relationship>>& entries() const {
+        return entries_;
+    }
+    void set(std::string_view id, Relationship relationship);
+
+  private:
+    std::vector<std::pair<std::string, Relationship>> entries_;
+};
+
+// A `sheet` element of the workbook part: its display name and relationship id ("" if none).
+struct WorkbookSheet {
+    std::string name;
+    std::string rid;
+
+    friend bool operator==(const WorkbookSheet&, const WorkbookSheet&) = default;
+};
+
+// Every `Relationship` element (any prefix) that has both `Id` and `Target`.
+[[nodiscard]] std::expected<Relationships, XMLParseError> parseRelationships(
+    std::string_view xml, std::string_view partName);
+
+// Every `sheet` element (any prefix) in document order. A sheet without `name` is named by
+// `langSheetN` with its one-based position; the rid is the first attribute named `r:id` or
+// ending in ":id".
+[[nodiscard]] std::expected<std::vector<WorkbookSheet>, XMLParseError> parseWorkbookSheets(
+    std::string_view xml, std::string_view partName);
+
+// Every `si` item's text: the texts of its `t` elements joined, phonetic runs (`rPh`) left out,
+// white space kept as written.
+[[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
+    std::string_view xml, std::string_view partName);
+
+// The entry name of a relationship target: a leading "/" is dropped, a target beginning with
+// "xl/" stays, any other gets "xl/" in front. Dot segments are left as written.
+[[nodiscard]] std::string resolveTarget(std::string_view target);
+
+// The worksheet parts a workbook without a usable sheet list falls back to: the names that
+// begin with "xl/worksheets/" and end with ".xml" (case-sensitive), in the order a file browser
+// shows them (case ignored, digit runs compared by value, ties broken by the bytes).
+[[nodiscard]] std::vector<std::string> fallbackSheetPaths(const std::vector<std::string>& names);
+
+}  // namespace sw

@@ -1,0 +1,100 @@
+#pragma once
+
+// A thin event-driven reader over expat, shared by the workbook's part readers.
+//
+// Namespace processing is off: element and attribute names arrive exactly as written, so a
+// prefixed element arrives as "x:row". Character data arrives decoded (entity and character
+// references resolved, CDATA sections included), possibly split over several calls for one
+// text node. External entities and external parameter entities are never loaded; expat's
+// protection against entity-expansion attacks stays on.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/progress.h"
+
+namespace sw {
+
+// A part that is not well-formed XML: where the parser stopped and its own message.
+struct XMLParseError {
+    std::string part;          // the ZIP entry name of the part
+    std::uint64_t line = 0;    // 1-based
+    std::uint64_t column = 0;  // 1-based, counted in bytes as expat does
+    std::string message;       // expat's own text (English)
+
+    // The localised text shown to the user, with the part, the position and the parser's text.
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const XMLParseError&, const XMLParseError&) = default;
+};
+
+// The attributes of one start tag, in document order, names as written.
+class XmlAttributes {
+  public:
+    explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
+
+    // The value of the attribute named exactly `name`, if present.
+    [[nodiscard]] std::optional<std::string_view> find(std::string_view name) const {
+        for (const char** p = pairs_; *p != nullptr; p += 2)
+            if (name == *p)
+                return std::string_view(p[1]);
+        return std::nullopt;
+    }
+    // Calls f(name, value) for each attribute in document order until f returns true.
+    template <typename F>
+    void findIf(F&& f) const {
+        for (const char** p = pairs_; *p != nullptr; p += 2)
+            if (f(std::string_view(p[0]), std::string_view(p[1])))
+                return;
+    }
+
+  private:
+    const char** pairs_;
+};
+
+// The text after the last ":" of an element name, or the whole name when it has none.
+[[nodiscard]] inline std::string_view localName(std::string_view name) noexcept {
+    const std::size_t colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// Receives the events of one parse. A handler may end the parse early with stopParsing().
+class XmlHandler {
+  public:
+    XmlHandler() = default;
+    XmlHandler(const XmlHandler&) = delete;
+    XmlHandler& operator=(const XmlHandler&) = delete;
+    virtual ~XmlHandler() = default;
+
+    virtual void startElement(std::string_view name, const XmlAttributes& attributes) = 0;
+    virtual void endElement(std::string_view name) = 0;
+    virtual void characters(std::string_view text) = 0;
+
+    // True once stopParsing() was called during the current parse.
+    [[nodiscard]] bool stopped() const noexcept { return stopped_; }
+
+  protected:
+    // Ends the parse after the current event; parseXml then returns success, and the handler
+    // keeps whatever it had collected.
+    void stopParsing();
+
+  private:
+    friend std::expected<void, XMLParseError> parseXml(std::string_view, XmlHandler&,
+                                                       std::string_view, const ProgressCallback&);
+    void* parser_ = nullptr;
+    bool stopped_ = false;
+};
+
+// Parses `bytes` (one whole XML document) and feeds its events to `handler`. `partName` is
+// only used in the error. Progress is reported as the fraction of `bytes` consumed. Fails with
+// the position and expat's message when the document is not well-formed; the handler then
+// holds what it collected before the fault.
+[[nodiscard]] std::expected<void, XMLParseError> parseXml(std::string_view bytes,
+                                                          XmlHandler& handler,
+                                                          std::string_view partName,
+                                                          const ProgressCallback& progress = {});
+
+}  // namespace sw

@@ -1,0 +1,668 @@
+#include "workbook/xlsx_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/localization.h"
+#include "support/temp_dir.h"
+#include "workbook/sheet_parser.h"
+#include "workbook/xlsx_reader_parts.h"
+#include "workbook/xml_parser.h"
+
+namespace sw {
+namespace {
+
+using Rows = DataTable::Rows;
+using Parts = std::vector<std::pair<std::string, std::string>>;
+
+// A minimal ZIP writer (stored entries only), independent of the project's own, so that the
+// reader's tests do not depend on the writer being right.
+std::uint32_t crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char ch : bytes)
+        crc = table[(crc ^ static_cast<std::uint8_t>(ch)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFU;
+}
+
+void put16(std::string& out, std::uint32_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+void put32(std::string& out, std::uint32_t value) {
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+std::string storedZip(const Parts& parts) {
+    std::string out;
+    std::string central;
+    for (const auto& [name, content] : parts) {
+        const auto offset = static_cast<std::uint32_t>(out.size());
+        const std::uint32_t crc = crc32(content);
+        const auto size = static_cast<std::uint32_t>(content.size());
+        put32(out, 0x04034B50);
+        put16(out, 20);
+        put16(out, 0);
+        put16(out, 0);  // stored
+        put32(out, 0);  // time, date
+        put32(out, crc);
+        put32(out, size);
+        put32(out, size);
+        put16(out, static_cast<std::uint32_t>(name.size()));
+        put16(out, 0);
+        out += name;
+        out += content;
+
+        put32(central, 0x02014B50);
+        put16(central, 20);
+        put16(central, 20);
+        put16(central, 0);
+        put16(central, 0);
+        put32(central, 0);
+        put32(central, crc);
+        put32(central, size);
+        put32(central, size);
+        put16(central, static_cast<std::uint32_t>(name.size()));
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put32(central, 0);
+        put32(central, offset);
+        central += name;
+    }
+    const auto centralOffset = static_cast<std::uint32_t>(out.size());
+    out += central;
+    put32(out, 0x06054B50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, static_cast<std::uint32_t>(parts.size()));
+    put16(out, static_cast<std::uint32_t>(parts.size()));
+    put32(out, static_cast<std::uint32_t>(central.size()));
+    put32(out, centralOffset);
+    put16(out, 0);
+    return out;
+}
+
+constexpr std::string_view kMain =
+    R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+
+std::string worksheet(std::string_view sheetData) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet " + std::string(kMain) +
+           "><sheetData>" + std::string(sheetData) + "</sheetData></worksheet>";
+}
+
+std::string workbookXml(std::string_view sheets) {
+    return "<workbook " + std::string(kMain) +
+           " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+           "<sheets>" +
+           std::string(sheets) + "</sheets></workbook>";
+}
+
+std::string relsXml(std::string_view relationships) {
+    return "<Relationships "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+           std::string(relationships) + "</Relationships>";
+}
+
+std::string sharedStringsXml(std::string_view items) {
+    return "<sst " + std::string(kMain) + ">" + std::string(items) + "</sst>";
+}
+
+// A workbook with one sheet per (name, sheetData), shared strings if any.
+std::string simpleWorkbook(const std::vector<std::pair<std::string, std::string>>& sheets,
+                           std::string_view sharedItems = {}) {
+    std::string sheetList;
+    std::string relationships;
+    Parts parts;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        sheetList +=
+            "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        relationships += "<Relationship Id=\"rId" + n +
+                         "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                         "relationships/worksheet\" Target=\"worksheets/sheet" +
+                         n + ".xml\"/>";
+        parts.emplace_back("xl/worksheets/sheet" + n + ".xml", worksheet(sheets[i].second));
+    }
+    relationships +=
+        "<Relationship Id=\"rIdS\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+    parts.emplace_back("xl/workbook.xml", workbookXml(sheetList));
+    parts.emplace_back("xl/_rels/workbook.xml.rels", relsXml(relationships));
+    if (!sharedItems.empty())
+        parts.emplace_back("xl/sharedStrings.xml", sharedStringsXml(sharedItems));
+    return storedZip(parts);
+}
+
+std::shared_ptr<const XLSXDocument> openBytes(std::string bytes) {
+    auto document = XLSXDocument::openFromBytes(std::move(bytes));
+    EXPECT_TRUE(document.has_value()) << (document ? "" : document.error().description());
+    return document ? *document : nullptr;
+}
+
+std::vector<std::string> sheetNames(const XLSXDocument& document) {
+    std::vector<std::string> names;
+    for (const auto& sheet : document.sheets())
+        names.push_back(sheet.name + "=" + sheet.path);
+    return names;
+}
+
+SharedStrings sharedOf(std::initializer_list<std::string_view> texts) {
+    SharedStrings strings;
+    for (const auto text : texts)
+        strings.append(text);
+    return strings;
+}
+
+Rows readRows(std::string_view sheetData, const SharedStrings& shared = {}) {
+    auto table = readSheetTable(worksheet(sheetData), shared, "xl/worksheets/sheet1.xml", "S");
+    EXPECT_TRUE(table.has_value()) << (table ? "" : table.error().description());
+    if (!table)
+        return {};
+    // The rectangle rule: every row as wide as the table.
+    for (std::size_t r = 0; r < table->rowCount(); ++r)
+        EXPECT_EQ(static_cast<std::int64_t>(table->rowLength(r)), table->columnCount())
+            << "row " << r;
+    return table->toRows();
+}
+
+// --- XML layer -------------------------------------------------------------------------------
+
+class Recorder final : public XmlHandler {
+  public:
+    std::string log;
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+        log += "<" + std::string(name);
+        attributes.findIf([&](std::string_view n, std::string_view v) {
+            log += " " + std::string(n) + "=" + std::string(v);
+            return false;
+        });
+        log += ">";
+    }
+    void endElement(std::string_view name) override { log += "</" + std::string(name) + ">"; }
+    void characters(std::string_view text) override { log += text; }
+};
+
+TEST(XmlParser, DeliversNamesAsWrittenDecodedTextAndCdata) {
+    Recorder recorder;
+    const auto parsed = parseXml(
+        R"(<x:a xmlns:x="urn:x" r:id="7"><x:b>1 &amp; &#x41;<![CDATA[<raw> & ]]>z</x:b></x:a>)",
+        recorder, "part.xml");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(recorder.log, "<x:a xmlns:x=urn:x r:id=7><x:b>1 & A<raw> & z</x:b></x:a>");
+}
+
+TEST(XmlParser, ReportsPartLineAndColumnOfMalformedXml) {
+    Recorder recorder;
+    const auto parsed = parseXml("<a>\n  <b></c></a>", recorder, "xl/workbook.xml");
+    ASSERT_FALSE(parsed.has_value());
+    EXPECT_EQ(parsed.error().part, "xl/workbook.xml");
+    EXPECT_EQ(parsed.error().line, 2U);
+    EXPECT_EQ(parsed.error().column, 8U);
+    EXPECT_FALSE(parsed.error().message.empty());
+
+    EXPECT_FALSE(parseXml("", recorder, "empty.xml").has_value());
+}
+
+TEST(XmlParser, LoadsNoExternalEntitiesAndStopsEntityExpansion) {
+    test::TempDir dir;
+    test::writeFile(dir / "secret.txt", "SECRET");
+    Recorder recorder;
+    const std::string external = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" +
+                                 (dir / "secret.txt").string() + "\">]><a>x&e;y</a>";
+    const auto parsed = parseXml(external, recorder, "p");
+    EXPECT_EQ(recorder.log.find("SECRET"), std::string::npos) << recorder.log;
+    (void)parsed;
+
+    std::string laughs = "<!DOCTYPE a [<!ENTITY l0 \"hahahahahahahahahahahahahahaha\">";
+    for (int i = 1; i < 12; ++i) {
+        laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k)
+            laughs += "&l" + std::to_string(i - 1) + ";";
+        laughs += "\">";
+    }
+    laughs += "]><a>&l11;</a>";
+    Recorder bomb;
+    EXPECT_FALSE(parseXml(laughs, bomb, "p").has_value());
+    EXPECT_LT(bomb.log.size(), std::size_t{100'000'000});
+}
+
+// --- Sheet rules -----------------------------------------------------------------------------
+
+TEST(CellReference, TakesLettersAndDigitsWhereverTheyStand) {
+    struct Case {
+        std::string_view text;
+        std::optional<std::int64_t> column, row;
+        bool columnOverflow, rowOverflow;
+    };
+    const Case cases[] = {
+        {"A1", 0, 0, false, false},
+        {"B$3", 1, 2, false, false},
+        {"$AA$10", 26, 9, false, false},
+        {"xfd1048576", 16383, 1048575, false, false},
+        {"A0", 0, -1, false, false},
+        {"7", std::nullopt, 6, false, false},
+        {"C", 2, std::nullopt, false, false},
+        {"", std::nullopt, std::nullopt, false, false},
+        {"1B2", 1, 11, false, false},
+        // 9223372036854775807 is the largest row that still fits; one more digit overflows.
+        {"A9223372036854775807", 0, 9223372036854775806, false, false},
+        {"A92233720368547758070", 0, std::nullopt, false, true},
+        {"ZZZZZZZZZZZZZZZ1", std::nullopt, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CellReference reference = parseCellReference(c.text);
+        EXPECT_EQ(reference.column, c.column);
+        EXPECT_EQ(reference.row, c.row);
+        EXPECT_EQ(reference.columnOverflow, c.columnOverflow);
+        EXPECT_EQ(reference.rowOverflow, c.rowOverflow);
+    }
+}
+
+TEST(SheetTable, PlacesCellsByTheRules) {
+    struct Case {
+        std::string_view name;
+        std::string_view sheetData;
+        Rows expected;
+    };
+    const std::string t = L("langTrueValue");
+    const std::string f = L("langFalseValue");
+    const Case cases[] = {
+        {"cells without r fill columns in order",
+         "<row><c><v>a</v></c><c><v>b</v></c><c><v>c</v></c></row>",
+         {{"a", "b", "c"}}},
+        {"a reference places the cell, the next one follows it",
+         R"(<row r="7"><c r="E7"><v>e</v></c><c><v>f</v></c></row>)",
+         {{"", "", "", "", "", ""},
+          {"", "", "", "", "", ""},
+          {"", "", "", "", "", ""},
+          {"", "", "", "", "", ""},
+          {"", "", "", "", "", ""},
+          {"", "", "", "", "", ""},
+          {"", "", "", "", "e", "f"}}},
+        {"a row without r follows the previous row number",
+         R"(<row r="2"><c><v>x</v></c></row><row><c><v>y</v></c></row>)",
+         {{""}, {"x"}, {"y"}}},
+        {"data starting at C3 keeps leading empty rows and columns",
+         R"(<row r="3"><c r="C3"><v>z</v></c></row>)",
+         {{"", "", ""}, {"", "", ""}, {"", "", "z"}}},
+        {"rows are padded to the widest row, also rows above it",
+         R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="2"><c r="C2"><v>2</v></c></row>)",
+         {{"1", "", ""}, {"", "", "2"}}},
+        {"empty cells neither store nor widen",
+         R"(<row r="1"><c r="A1"><v>1</v></c><c r="B1"/><c r="C1" t="s"><v>99</v></c></row><row r="5"><c r="A5"><v></v></c></row>)",
+         {{"1"}}},
+        {"booleans become the localised texts",
+         R"(<row><c t="b"><v>1</v></c><c t="b"><v>0</v></c><c t="b"><v></v></c><c t="b"><v>true</v></c></row>)",
+         {{t, f, f, f}}},
+        {"other types keep the stored value, formulas are ignored",
+         R"(<row><c><f>1+1</f><v>2</v></c><c t="n"><v>1.5E-3</v></c><c t="e"><v>#DIV/0!</v></c><c t="str"><f>"a"</f><v>a &lt; b</v></c><c t="d"><v>2024-01-31</v></c></row>)",
+         {{"2", "1.5E-3", "#DIV/0!", "a < b", "2024-01-31"}}},
+        {"inline strings join runs and drop phonetic runs; stray t collects nothing",
+         R"(<row><c t="inlineStr"><is><r><t>ab</t></r><r><t xml:space="preserve"> c </t></r><rPh sb="0" eb="1"><t>PH</t></rPh></is></c><c t="inlineStr"><t>lost</t></c><c><t>lost</t><v>kept</v></c></row>)",
+         {{"ab c ", "", "kept"}}},
+        {"prefixed names read the same",
+         R"(<x:row r="1"><x:c r="B1" t="inlineStr"><x:is><x:t>p</x:t></x:is></x:c><x:c t="b"><x:v>1</x:v></x:c></x:row>)",
+         {{"", "p", t}}},
+        {"CDATA in values and inline text is kept",
+         R"(<row><c t="str"><v><![CDATA[a<b]]></v></c><c t="inlineStr"><is><t>x<![CDATA[&y]]></t></is></c></row>)",
+         {{"a<b", "x&y"}}},
+        {"A0 and negative rows are dropped",
+         R"(<row r="1"><c r="A0"><v>gone</v></c><c r="B1"><v>b</v></c></row><row r="-2"><c><v>neg</v></c></row>)",
+         {{"", "b"}}},
+        {"row numbers with sign and spaces",
+         R"(<row r="+2"><c><v>plus</v></c></row><row r=" 3"><c><v>next</v></c></row>)",
+         {{""}, {"plus"}, {"next"}}},
+        {"overflowing references drop the cell only",
+         R"(<row r="1"><c r="A99999999999999999999"><v>x</v></c><c r="ZZZZZZZZZZZZZZZ1"><v>y</v></c><c r="B1"><v>b</v></c></row>)",
+         {{"", "b"}}},
+        {"an overflowing row number drops its row and the rows counted on from it",
+         R"(<row r="99999999999999999999"><c><v>x</v></c></row><row><c><v>y</v></c></row><row r="1"><c><v>a</v></c></row>)",
+         {{"a"}}},
+        {"cells out of order are sorted, the later of two at one place wins",
+         R"(<row r="2"><c r="B2"><v>b2</v></c><c r="A2"><v>a2</v></c></row><row r="1"><c r="A1"><v>a1</v></c><c r="A1"><v>again</v></c></row>)",
+         {{"again", ""}, {"a2", "b2"}}},
+        {"no non-empty cell gives no rows", R"(<row r="1"><c r="A1"/></row>)", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readRows(c.sheetData), c.expected);
+    }
+}
+
+TEST(SheetTable, SharedStringCellsLookUpTheirIndex) {
+    const SharedStrings shared = sharedOf({"zero", "one", "two", "three"});
+    EXPECT_EQ(readRows(R"(<row><c t="s"><v> 3
+</v></c><c t="s"><v>4</v></c><c t="s"><v>-1</v></c><c t="s"><v>1x</v></c><c t="s"><v>+1</v></c><c t="s"><v>99999999999999999999</v></c></row>)",
+                       shared),
+              (Rows{{"three", "", "", "", "one"}}));
+}
+
+TEST(SheetTable, RefusesARectangleBeyondTheLimitOnBothSides) {
+    // The limit in cells: 6 allows 2 x 3 and 3 x 2, not 2 x 4 or 7 x 1.
+    struct Case {
+        std::string_view sheetData;
+        std::uint64_t rows, columns;  // 0: accepted
+    };
+    const Case cases[] = {
+        {R"(<row r="2"><c r="C2"><v>x</v></c></row>)", 0, 0},
+        {R"(<row r="3"><c r="B3"><v>x</v></c></row>)", 0, 0},
+        {R"(<row r="1"><c r="A1"><v>x</v></c></row><row r="2"><c r="D2"><v>x</v></c></row>)", 2, 4},
+        {R"(<row r="7"><c r="A7"><v>x</v></c></row>)", 7, 1},
+        // Out of order, read in the sparse way: the limit holds there too.
+        {R"(<row r="2"><c r="B2"><v>x</v></c><c r="A2"><v>x</v></c></row><row r="1"><c r="D1"><v>x</v></c></row>)",
+         2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheetData);
+        const auto table =
+            readSheetTable(worksheet(c.sheetData), {}, "xl/worksheets/s.xml", "Big", {}, 6);
+        if (c.rows == 0) {
+            EXPECT_TRUE(table.has_value());
+            continue;
+        }
+        ASSERT_FALSE(table.has_value());
+        const auto* error = std::get_if<XLSXError>(&table.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, XLSXError::Kind::sheetTooLarge);
+        EXPECT_EQ(error->text, "Big");
+        EXPECT_EQ(error->rows, c.rows);
+        EXPECT_EQ(error->columns, c.columns);
+    }
+
+    // The real limit: the largest grid a workbook can address is refused, not allocated.
+    const auto huge = readSheetTable(
+        worksheet(
+            R"(<row r="1"><c r="A1"><v>a</v></c></row><row r="1048576"><c r="XFD1048576"><v>z</v></c></row>)"),
+        {}, "xl/worksheets/s.xml", "Huge");
+    ASSERT_FALSE(huge.has_value());
+    EXPECT_NE(std::get_if<XLSXError>(&huge.error().cause), nullptr);
+    EXPECT_FALSE(huge.error().description().empty());
+}
+
+TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
+    const auto table =
+        readSheetTable(worksheet("<row><c><v>1</c></row>"), {}, "xl/worksheets/x.xml", "X");
+    ASSERT_FALSE(table.has_value());
+    const auto* error = std::get_if<XMLParseError>(&table.error().cause);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->part, "xl/worksheets/x.xml");
+}
+
+// --- Small parts -----------------------------------------------------------------------------
+
+TEST(SharedStringsPart, JoinsRunsDropsPhoneticKeepsSpace) {
+    const auto strings = parseSharedStrings(
+        sharedStringsXml(
+            R"(<si><t>plain</t></si>)"
+            R"(<si><r><rPr><b/></rPr><t xml:space="preserve"> two </t></r><r><t>runs </t></r><rPh><t>yomi</t></rPh></si>)"
+            R"(<si/>)"
+            R"(<x:si><x:t>&lt;pre&gt;<![CDATA[&cdata]]></x:t></x:si>)"),
+        "xl/sharedStrings.xml");
+    ASSERT_TRUE(strings.has_value());
+    ASSERT_EQ(strings->size(), 4U);
+    EXPECT_EQ((*strings)[0], "plain");
+    EXPECT_EQ((*strings)[1], " two runs ");
+    EXPECT_EQ((*strings)[2], "");
+    EXPECT_EQ((*strings)[3], "<pre>&cdata");
+}
+
+TEST(RelationshipTarget, Resolves) {
+    EXPECT_EQ(resolveTarget("/xl/worksheets/sheet1.xml"), "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(resolveTarget("worksheets/sheet1.xml"), "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(resolveTarget("xl/worksheets/sheet1.xml"), "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(resolveTarget("../x/./s.xml"), "xl/../x/./s.xml");
+}
+
+TEST(FallbackSheets, SortLikeAFileBrowser) {
+    EXPECT_EQ(fallbackSheetPaths({"xl/worksheets/sheet10.xml", "xl/worksheets/Sheet3.xml",
+                                  "xl/worksheets/sheet2.xml", "xl/worksheets/sheet1.xml",
+                                  "xl/worksheets/_rels/sheet1.xml.rels", "xl/Worksheets/sheet4.xml",
+                                  "xl/worksheets/sheet5.XML", "xl/workbook.xml"}),
+              (std::vector<std::string>{"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
+                                        "xl/worksheets/Sheet3.xml", "xl/worksheets/sheet10.xml"}));
+}
+
+// --- Whole workbooks -------------------------------------------------------------------------
+
+TEST(XLSXDocument, ReadsSheetsByRelationshipsAndTheirTables) {
+    const auto document = openBytes(simpleWorkbook(
+        {{"Eins", R"(<row><c t="s"><v>0</v></c><c t="s"><v>1</v></c></row>)"},
+         {"Zwei &amp; drei", R"(<row r="2"><c r="B2" t="inlineStr"><is><t>x</t></is></c></row>)"}},
+        "<si><t>a</t></si><si><t>b</t></si>"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(sheetNames(*document),
+              (std::vector<std::string>{"Eins=xl/worksheets/sheet1.xml",
+                                        "Zwei & drei=xl/worksheets/sheet2.xml"}));
+    auto first = document->table(0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->toRows(), (Rows{{"a", "b"}}));
+    EXPECT_EQ(first->columnCount(), 2);
+    std::vector<double> progress;
+    auto second = document->table(1, [&](double f) { progress.push_back(f); });
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->toRows(), (Rows{{"", ""}, {"", "x"}}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1.0);
+
+    const auto missing = document->table(2);
+    ASSERT_FALSE(missing.has_value());
+    const auto* error = std::get_if<XLSXError>(&missing.error().cause);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind, XLSXError::Kind::sheetNotFound);
+    EXPECT_EQ(missing.error().description(), L("langErrSheetNotFound"));
+}
+
+TEST(XLSXDocument, SheetListRules) {
+    const std::string sheet = worksheet(R"(<row><c><v>1</v></c></row>)");
+    struct Case {
+        std::string_view name;
+        Parts parts;
+        std::vector<std::string> expected;
+    };
+    const std::string n1 = LF("langSheetN", 1);
+    const std::string n2 = LF("langSheetN", 2);
+    const std::string n3 = LF("langSheetN", 3);
+    const Case cases[] = {
+        {"absolute, relative and xl/ targets",
+         {{"xl/workbook.xml",
+           workbookXml(
+               R"(<sheet name="A" r:id="r1"/><sheet name="B" r:id="r2"/><sheet name="C" r:id="r3"/>)")},
+          {"xl/_rels/workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="r1" Target="/xl/worksheets/sheet1.xml"/><Relationship Id="r2" Target="worksheets/sheet1.xml"/><Relationship Id="r3" Target="xl/worksheets/sheet1.xml"/>)")},
+          {"xl/worksheets/sheet1.xml", sheet}},
+         {"A=xl/worksheets/sheet1.xml", "B=xl/worksheets/sheet1.xml",
+          "C=xl/worksheets/sheet1.xml"}},
+        {"a sheet without name is numbered; one without relationship is skipped; any :id prefix",
+         {{"xl/workbook.xml",
+           workbookXml(
+               R"(<sheet sheetId="1" r:id="r1"/><sheet name="gone" r:id="nope"/><sheet xmlns:q="urn:q" q:id="r2"/>)")},
+          {"xl/_rels/workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="r1" Target="worksheets/a.xml"/><Relationship Id="r2" Target="worksheets/b.xml"/>)")},
+          {"xl/worksheets/a.xml", sheet}},
+         {n1 + "=xl/worksheets/a.xml", LF("langSheetN", 3) + "=xl/worksheets/b.xml"}},
+        {"no relationships part: the worksheets folder is scanned",
+         {{"xl/workbook.xml", workbookXml(R"(<sheet name="A" r:id="r1"/>)")},
+          {"xl/worksheets/sheet1.xml", sheet},
+          {"xl/worksheets/sheet10.xml", sheet},
+          {"xl/worksheets/sheet2.xml", sheet}},
+         {n1 + "=xl/worksheets/sheet1.xml", n2 + "=xl/worksheets/sheet2.xml",
+          n3 + "=xl/worksheets/sheet10.xml"}},
+        {"no workbook part: the worksheets folder is scanned",
+         {{"xl/worksheets/sheet1.xml", sheet}},
+         {n1 + "=xl/worksheets/sheet1.xml"}},
+        {"part names are matched regardless of case",
+         {{"XL/Workbook.xml", workbookXml(R"(<x:sheet xmlns:x="urn:x" name="A" r:id="r1"/>)")},
+          {"xl/_rels/Workbook.xml.rels",
+           relsXml(R"(<Relationship Id="r1" Target="worksheets/s.xml"/>)")},
+          {"xl/worksheets/s.xml", sheet}},
+         {"A=xl/worksheets/s.xml"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = openBytes(storedZip(c.parts));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(sheetNames(*document), c.expected);
+    }
+}
+
+TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
+    const auto document = openBytes(storedZip(
+        {{"xl/workbook.xml", workbookXml(R"(<sheet name="S" r:id="r1"/>)")},
+         {"xl/_rels/workbook.xml.rels",
+          relsXml(
+              R"(<Relationship Id="r1" Target="worksheets/s.xml"/><Relationship Id="r2" Type="x/sharedStrings" Target="/xl/strings/custom.xml"/>)")},
+         {"xl/worksheets/s.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+         {"xl/sharedStrings.xml", sharedStringsXml("<si><t>wrong</t></si>")},
+         {"xl/strings/custom.xml", sharedStringsXml("<si><t>right</t></si>")}}));
+    ASSERT_TRUE(document);
+    const auto table = document->table(0);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->toRows(), (Rows{{"right"}}));
+}
+
+TEST(XLSXDocument, OpeningFailures) {
+    const std::string sheet = worksheet("");
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        std::function<bool(const XLSXOpenError&)> check;
+    };
+    const auto xlsxKind = [](XLSXError::Kind kind) {
+        return [kind](const XLSXOpenError& e) {
+            const auto* error = std::get_if<XLSXError>(&e.cause);
+            return error != nullptr && error->kind == kind;
+        };
+    };
+    const auto xmlIn = [](std::string part) {
+        return [part](const XLSXOpenError& e) {
+            const auto* error = std::get_if<XMLParseError>(&e.cause);
+            return error != nullptr && error->part == part;
+        };
+    };
+    const Case cases[] = {
+        {"legacy compound file",
+         std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),
+         xlsxKind(XLSXError::Kind::legacyFormat)},
+        {"not a ZIP", "just text, not an archive at all",
+         [](const XLSXOpenError& e) {
+             const auto* error = std::get_if<ZipError>(&e.cause);
+             return error != nullptr && error->kind == ZipError::Kind::notAZip;
+         }},
+        {"no sheets at all", storedZip({{"xl/styles.xml", "<styleSheet/>"}}),
+         xlsxKind(XLSXError::Kind::noSheets)},
+        {"broken workbook part",
+         storedZip({{"xl/workbook.xml", "<workbook><sheets></workbook>"},
+                    {"xl/worksheets/s.xml", sheet}}),
+         xmlIn("xl/workbook.xml")},
+        {"broken relationships part",
+         storedZip(
+             {{"xl/_rels/workbook.xml.rels", "<Relationships"}, {"xl/worksheets/s.xml", sheet}}),
+         xmlIn("xl/_rels/workbook.xml.rels")},
+        {"broken shared strings",
+         storedZip({{"xl/sharedStrings.xml", "<sst><si></sst>"}, {"xl/worksheets/s.xml", sheet}}),
+         xmlIn("xl/sharedStrings.xml")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = XLSXDocument::openFromBytes(c.bytes);
+        ASSERT_FALSE(document.has_value());
+        EXPECT_TRUE(c.check(document.error())) << document.error().description();
+        EXPECT_FALSE(document.error().description().empty());
+    }
+    EXPECT_EQ(XLSXError::of(XLSXError::Kind::legacyFormat).description(), L("langErrLegacyXLS"));
+
+    const auto unreadable = XLSXDocument::open("/nonexistent/folder/book.xlsx");
+    ASSERT_FALSE(unreadable.has_value());
+    EXPECT_TRUE(std::holds_alternative<FileError>(unreadable.error().cause));
+}
+
+TEST(XLSXDocument, ASheetPartMissingFromTheArchiveFailsOnlyItsTable) {
+    const auto document = openBytes(storedZip(
+        {{"xl/workbook.xml",
+          workbookXml(R"(<sheet name="A" r:id="r1"/><sheet name="B" r:id="r2"/>)")},
+         {"xl/_rels/workbook.xml.rels",
+          relsXml(
+              R"(<Relationship Id="r1" Target="worksheets/gone.xml"/><Relationship Id="r2" Target="worksheets/b.xml"/>)")},
+         {"xl/worksheets/b.xml", worksheet(R"(<row><c><v>b</v></c></row>)")}}));
+    ASSERT_TRUE(document);
+    const auto gone = document->table(0);
+    ASSERT_FALSE(gone.has_value());
+    const auto* error = std::get_if<ZipError>(&gone.error().cause);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind, ZipError::Kind::entryNotFound);
+    EXPECT_EQ(error->text, "xl/worksheets/gone.xml");
+    const auto b = document->table(1);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->toRows(), (Rows{{"b"}}));
+}
+
+// --- Workbooks written by other programs (tests/data/xlsx, made by make_fixtures.sh) -----------
+
+TEST(XLSXDocument, ReadsWorkbooksOfRealProducers) {
+    const std::string t = L("langTrueValue");
+    const std::string f = L("langFalseValue");
+    // Producers that store cached formula results and (where they can) rich text.
+    const Rows computed = {{"Name", "Age", "Active", "Total", "Note"},
+                           {"Anna M\xC3\xBCller", "42", t, "84", "x < y & z"},
+                           {"Bob", "7.5", f, "15", "bold plain"},
+                           {"", "0", "", "ab", "  spaced  "}};
+    // openpyxl writes formulas without cached results.
+    const Rows uncomputed = {{"Name", "Age", "Active", "Total", "Note"},
+                             {"Anna M\xC3\xBCller", "42", t, "", "x < y & z"},
+                             {"Bob", "7.5", f, "", "bold plain"},
+                             {"", "0", "", "", "  spaced  "}};
+    const Rows second = {{"only", "", ""}, {"", "", ""}, {"", "", "far"}};
+    struct Case {
+        std::string_view file;
+        const Rows& people;
+    };
+    const Case cases[] = {
+        {"openpyxl.xlsx", uncomputed},
+        {"libxlsxwriter.xlsx", computed},
+        {"libxlsxwriter_inline.xlsx", computed},
+        {"libreoffice.xlsx", computed},
+        {"sheetjs.xlsx", computed},
+        {"sheetjs_sst.xlsx", computed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto document =
+            XLSXDocument::open(std::filesystem::path(SW_TEST_DATA_DIR) / "xlsx" / c.file);
+        ASSERT_TRUE(document.has_value()) << document.error().description();
+        ASSERT_EQ((*document)->sheets().size(), 2U);
+        EXPECT_EQ((*document)->sheets()[0].name, "People");
+        EXPECT_EQ((*document)->sheets()[1].name, "Zweites Blatt");
+        const auto people = (*document)->table(0);
+        ASSERT_TRUE(people.has_value()) << people.error().description();
+        EXPECT_EQ(people->toRows(), c.people);
+        const auto other = (*document)->table(1);
+        ASSERT_TRUE(other.has_value()) << other.error().description();
+        EXPECT_EQ(other->toRows(), second);
+    }
+}
+
+}  // namespace
+}  // namespace sw
