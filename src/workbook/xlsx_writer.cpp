@@ -421,10 +421,9 @@ std::string XLSXWriteError::description() const {
         [](const auto& c) -> std::string {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, XLSXTableTooLarge>) {
-                return LF("langErrXLSXTooLarge", static_cast<unsigned long long>(c.rowCount),
-                          static_cast<unsigned long long>(c.columnCount),
-                          static_cast<unsigned long long>(kMaxXLSXRows),
-                          static_cast<unsigned long long>(kMaxXLSXColumns));
+                // The limits themselves are part of the text.
+                return LF("langErrXLSXTooLarge", static_cast<long long>(c.rowCount),
+                          static_cast<long long>(c.columnCount));
             } else {
                 return c.description();
             }

@@ -1,0 +1,177 @@
+// Every kind of workbook our writer makes is opened by independent readers (Python's zipfile,
+// openpyxl and LibreOffice headless, through tests/workbook/xlsx_consumers.py), which must see
+// the same cell texts, numbers as numbers, the chosen columns as text, and a bold frozen header.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/localization.h"
+#include "support/temp_dir.h"
+#include "workbook/xlsx_writer.h"
+
+namespace sw {
+namespace {
+
+using namespace std::string_literals;
+
+struct Workbook {
+    std::string name;
+    DataTable table;
+    std::string sheetName;
+    std::string expectedSheetName;
+    bool headerRow = false;
+    std::set<std::int64_t> textColumns{};
+    // Texts that readers see differently from what the table holds, by (row, column).
+    std::map<std::pair<std::size_t, std::size_t>, std::string> readBack{};
+};
+
+std::string hex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+// The expectation file the checker reads: what every reader must find in the workbook.
+void writeExpectation(const Workbook& w, const std::filesystem::path& path) {
+    std::ofstream out(path);
+    out << "sheet " << hex(w.expectedSheetName) << "\nheader " << (w.headerRow ? 1 : 0) << "\nrows "
+        << w.table.rowCount() << '\n';
+    for (std::size_t i = 0; i < w.table.rowCount(); ++i) {
+        for (std::size_t j = 0; j < w.table.rowLength(i); ++j) {
+            std::string text(w.table.cell(i, j));
+            if (text.empty()) {
+                continue;
+            }
+            const bool number = !(w.headerRow && i == 0) &&
+                                !w.textColumns.contains(static_cast<std::int64_t>(j)) &&
+                                xlsx::isNumberText(text);
+            if (const auto found = w.readBack.find({i, j}); found != w.readBack.end()) {
+                text = found->second;
+            }
+            out << "cell " << i << ' ' << j << ' ' << (number ? 'n' : 's') << ' ' << hex(text)
+                << '\n';
+        }
+    }
+}
+
+std::vector<Workbook> workbooks() {
+    std::vector<Workbook> all;
+
+    all.push_back({
+        .name = "people",
+        .table = DataTable({
+            {"id", "name", "note", "code", "amount", "2024"},
+            {"1", "M\xc3\xbcller, J\xc3\xbcrgen", "Line1\nLine2", "12", "-0.25", "3E+7"},
+            {"2", "\xf0\x9f\x98\x80 ok", "Tab\there", "0042", "1e400", "TRUE"},
+            {},
+            {"3", "<b>&amp;</b>", "CR\r\nLF", "", "123456789012345", "1234567890123456"},
+            {"", "", "ctl\x01x", "\"double\"", "  spaced  ", "'quoted'"},
+            {"4", "=SUM(A1)", "nonchar\xef\xbf\xbe!", "3E+7", "-0", std::string(5000, 'w')},
+            {"5"},
+            {"", "", "", "", "", "", "", "beyond the header"},
+        }),
+        .sheetName = "Q1/Q2 [plan]? & more",
+        .expectedSheetName = "Q1Q2 plan & more",
+        .headerRow = true,
+        .textColumns = {1, 3},
+        .readBack = {{{5, 2}, "ctlx"}, {{6, 2}, "nonchar!"}},
+    });
+
+    all.push_back({
+        .name = "numbers",
+        .table = DataTable({
+            {"2024", "-0.25", "3E+7", "3e-7", "1.5E7", "0"},
+            {"123456789012345", "1234567890.12345", "1.7e308", "2.3e-308", "-12", "0.5"},
+            {"1234567890123456", "007", "+1", "1,5", "1.", "1e400"},
+        }),
+        .sheetName = "Zahlen",
+        .expectedSheetName = "Zahlen",
+    });
+
+    all.push_back({
+        .name = "empty",
+        .table = DataTable(),
+        .sheetName = "[]:*?/\\",
+        .expectedSheetName = L("langDefaultSheetName"),
+        .headerRow = true,
+    });
+
+    // Cells only beyond column Z, a long emoji sheet name cut to 31 UTF-16 units.
+    DataTable::Rows wide(3, std::vector<std::string>(30));
+    for (std::size_t j = 25; j < 30; ++j) {
+        wide[0][j] = "head" + std::to_string(j);
+        wide[2][j] = std::to_string(j * 7);
+    }
+    std::string emojiName;
+    std::string emojiCut;
+    for (int k = 0; k < 20; ++k) {
+        emojiName += "\xf0\x9f\x8c\xb3";
+        if (k < 15) {
+            emojiCut += "\xf0\x9f\x8c\xb3";
+        }
+    }
+    all.push_back({
+        .name = "wide",
+        .table = DataTable(wide),
+        .sheetName = emojiName,
+        .expectedSheetName = emojiCut,
+        .headerRow = true,
+        .textColumns = {29},
+    });
+
+    // Enough rows to cross progress reports and buffer growth, in the shape of real data.
+    DataTableBuilder builder;
+    const char* const names[] = {"Anna", "Bj\xc3\xb6rn", "Chlo\xc3\xa9", "Dara \"D\""};
+    for (std::size_t i = 0; i < 3000; ++i) {
+        builder.appendCell(std::to_string(i + 1));
+        builder.appendCell(names[i % 4]);
+        builder.appendCell(std::to_string(i * 37 % 1000) + "." + std::to_string(i % 100));
+        builder.appendCell(i % 5 == 0 ? "" : "+49 " + std::to_string(300000 + i));
+        builder.appendCell(std::to_string(10000 + i));
+        builder.endRow();
+    }
+    all.push_back({
+        .name = "rows",
+        .table = builder.build(),
+        .sheetName = "Export",
+        .expectedSheetName = "Export",
+        .textColumns = {4},
+    });
+    return all;
+}
+
+TEST(XlsxConsumers, IndependentReadersSeeWhatWeWrote) {
+    const bool ci = std::getenv("CI") != nullptr && std::string(std::getenv("CI")) == "true";
+    test::TempDir dir;
+    for (const Workbook& w : workbooks()) {
+        SCOPED_TRACE(w.name);
+        ASSERT_TRUE(
+            writeXLSX(w.table, w.sheetName, w.headerRow, w.textColumns, dir / (w.name + ".xlsx")));
+        writeExpectation(w, dir / (w.name + ".expect"));
+    }
+    const std::string command = "/usr/bin/python3 '" SW_SOURCE_DIR
+                                "/tests/workbook/xlsx_consumers.py' '" +
+                                dir.path().string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    const int code = WEXITSTATUS(status);
+    if (code == 77 && !ci) {
+        GTEST_SKIP() << "a checking tool is missing (see the output above)";
+    }
+    EXPECT_EQ(code, 0) << command;
+}
+
+}  // namespace
+}  // namespace sw
