@@ -1,0 +1,334 @@
+#include "core/anonymizer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace sw {
+namespace {
+
+using Rows = DataTable::Rows;
+
+// Hands out a fixed script of bytes, over and over.
+class ScriptedRandom final : public RandomSource {
+  public:
+    explicit ScriptedRandom(std::vector<std::uint8_t> script) : script_(std::move(script)) {}
+    void fill(std::span<std::uint8_t> bytes) override {
+        for (auto& byte : bytes) {
+            byte = script_[next_];
+            next_ = (next_ + 1) % script_.size();
+        }
+    }
+
+  private:
+    std::vector<std::uint8_t> script_;
+    std::size_t next_ = 0;
+};
+
+// Deterministic but irregular bytes.
+class SeededRandom final : public RandomSource {
+  public:
+    explicit SeededRandom(unsigned seed) : engine_(seed) {}
+    void fill(std::span<std::uint8_t> bytes) override {
+        for (auto& byte : bytes)
+            byte = static_cast<std::uint8_t>(engine_());
+    }
+
+  private:
+    std::mt19937 engine_;
+};
+
+// Scalars as UTF-8, for building test values.
+std::string utf8(std::u32string_view scalars) {
+    std::string out;
+    for (const char32_t c : scalars) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool isAlphabetText(std::string_view text) {
+    return text.find_first_not_of(replacementAlphabet()) == std::string_view::npos;
+}
+
+TEST(UniformIndexTest, EightAndSixteenBitWordsAcceptEveryIndexEquallyOften) {
+    std::array<int, 62> perIndex{};
+    int rejected = 0;
+    for (unsigned word = 0; word < 256; ++word) {
+        std::uint8_t index = 0;
+        if (internal::uniformIndex<std::uint8_t, std::uint16_t>(static_cast<std::uint8_t>(word), 62,
+                                                                index))
+            ++perIndex[index];
+        else
+            ++rejected;
+    }
+    EXPECT_EQ(rejected, 256 % 62);
+    for (const int count : perIndex)
+        EXPECT_EQ(count, 256 / 62);
+
+    std::array<int, 62> perIndex16{};
+    int rejected16 = 0;
+    for (unsigned word = 0; word < 65536; ++word) {
+        std::uint16_t index = 0;
+        if (internal::uniformIndex<std::uint16_t, std::uint32_t>(static_cast<std::uint16_t>(word),
+                                                                 62, index))
+            ++perIndex16[index];
+        else
+            ++rejected16;
+    }
+    EXPECT_EQ(rejected16, 65536 % 62);
+    for (const int count : perIndex16)
+        EXPECT_EQ(count, 65536 / 62);
+}
+
+TEST(UniformIndexTest, SixtyFourBitWordsRejectExactlyTheSixteenLowProducts) {
+    __extension__ using Wide = unsigned __int128;
+    // 2^64 mod 62 == 16: the rejected words are those whose product with 62 leaves a low half
+    // of 0, 2, ..., 14, two words each. 31 is odd, so it has an inverse modulo 2^63.
+    std::uint64_t inverse = 31;  // Newton iteration: correct bits double each step
+    for (int step = 0; step < 6; ++step)
+        inverse *= 2 - 31 * inverse;
+    const std::uint64_t half = std::uint64_t{1} << 63;
+    for (std::uint64_t low = 0; low < 16; low += 2) {
+        const std::uint64_t word = ((low / 2) * inverse) % half;
+        for (const std::uint64_t w : {word, word + half}) {
+            SCOPED_TRACE(w);
+            std::uint64_t index = 0;
+            EXPECT_EQ(static_cast<std::uint64_t>(static_cast<Wide>(w) * 62), low);
+            EXPECT_FALSE((internal::uniformIndex<std::uint64_t, Wide>(w, 62, index)));
+            EXPECT_TRUE((internal::uniformIndex<std::uint64_t, Wide>(w + 1, 62, index)));
+        }
+    }
+    std::uint64_t index = 0;
+    ASSERT_TRUE((internal::uniformIndex<std::uint64_t, Wide>(~std::uint64_t{0}, 62, index)));
+    EXPECT_EQ(index, 61u);
+    ASSERT_TRUE((internal::uniformIndex<std::uint64_t, Wide>(half + 1, 62, index)));
+    EXPECT_EQ(index, 31u);
+}
+
+TEST(AnonymizerTest, EveryRandomByteValueYieldsEachCharacterEqually) {
+    // Feeding each byte value once draws every alphabet character exactly four times.
+    std::vector<std::uint8_t> everyByte(256);
+    for (int b = 0; b < 256; ++b)
+        everyByte[b] = static_cast<std::uint8_t>(b);
+    ScriptedRandom random(everyByte);
+    Anonymizer anonymizer({.consistentMapping = false}, random);
+    const std::string replacement = anonymizer.anonymizeValue(std::string(248, 'x'));
+    std::map<char, int> counts;
+    for (const char c : replacement)
+        ++counts[c];
+    EXPECT_EQ(counts.size(), 62u);
+    for (const auto& [c, count] : counts)
+        EXPECT_EQ(count, 4) << c;
+}
+
+TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
+    struct Case {
+        const char* name;
+        std::string value;
+        std::size_t characters;
+    } const cases[] = {
+        {"ASCII", "Hans Mueller", 12},
+        {"Latin letters", "Hans Müller", 11},
+        {"combining accent", "e\u0301", 1},
+        {"two combining accents", "a\u0301\u0308b", 2},
+        {"CR LF is one character", "a\r\nb", 3},
+        {"lone CR and LF", "\r\n\n\r", 3},
+        {"emoji with skin tone", "👍🏽", 1},
+        {"family with joiners", "👨‍👩‍👧", 1},
+        {"two flags", "🇩🇪🇫🇷", 2},
+        {"Hangul jamo", utf8(U"\u1100\u1161\u11A8"), 1},
+        {"CJK", "漢字", 2},
+        {"ill-formed bytes", "a\xFF\xC3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeededRandom random(1);
+        Anonymizer anonymizer({.consistentMapping = false}, random);
+        const std::string replacement = anonymizer.anonymizeValue(c.value);
+        EXPECT_EQ(replacement.size(), c.characters);
+        EXPECT_TRUE(isAlphabetText(replacement)) << replacement;
+    }
+}
+
+TEST(AnonymizerTest, KeepSpecialCharactersKeepsWhatIsNeitherLetterNorNumber) {
+    // '.' marks a position that must be drawn from the alphabet; others must stay.
+    struct Case {
+        const char* name;
+        std::string value;
+        std::vector<std::string> expected;  // per character: "." or the kept text
+    } const cases[] = {
+        {"name", "Hans Müller", {".", ".", ".", ".", " ", ".", ".", ".", ".", ".", "."}},
+        {"phone",
+         "+49 (0) 711-123",
+         {"+", ".", ".", " ", "(", ".", ")", " ", ".", ".", ".", "-", ".", ".", "."}},
+        {"letters of other scripts", "ßéΩЖ漢", {".", ".", ".", ".", "."}},
+        {"numbers of other scripts", "٣½Ⅻ", {".", ".", "."}},
+        {"accented letter", "e\u0301!", {".", "!"}},
+        {"emoji and line break", "a😀\r\nb", {".", "😀", "\r\n", "."}},
+        {"emoji sequences", "👍🏽🇩🇪", {"👍🏽", "🇩🇪"}},
+        {"combining mark on a symbol", "-\u0301x", {"-\u0301", "."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeededRandom random(2);
+        Anonymizer anonymizer({.consistentMapping = false, .keepSpecialCharacters = true}, random);
+        const std::string replacement = anonymizer.anonymizeValue(c.value);
+        std::size_t at = 0;
+        for (const std::string& part : c.expected) {
+            ASSERT_LT(at, replacement.size());
+            if (part == ".") {
+                EXPECT_TRUE(isAlphabetText(replacement.substr(at, 1))) << replacement;
+                ++at;
+            } else {
+                EXPECT_EQ(replacement.substr(at, part.size()), part);
+                at += part.size();
+            }
+        }
+        EXPECT_EQ(at, replacement.size());
+    }
+}
+
+TEST(AnonymizerTest, SpecialOnlyValueBecomesItsOwnReplacement) {
+    SeededRandom random(3);
+    Anonymizer anonymizer({.consistentMapping = true, .keepSpecialCharacters = true}, random);
+    EXPECT_EQ(anonymizer.anonymizeValue("--"), "--");
+    EXPECT_EQ(anonymizer.anonymizeValue("/"), "/");
+    EXPECT_EQ(anonymizer.anonymizeValue("--"), "--");
+    EXPECT_EQ(anonymizer.anonymizeValue(""), "");
+}
+
+TEST(AnonymizerTest, ConsistentMappingReusesAndAvoidsReplacements) {
+    SeededRandom random(4);
+    Anonymizer anonymizer({.consistentMapping = true}, random);
+    const std::string first = anonymizer.anonymizeValue("Müller");
+    EXPECT_EQ(anonymizer.anonymizeValue("Müller"), first);
+    // Canonically equivalent spellings are one value.
+    const std::string composed = anonymizer.anonymizeValue("José");
+    EXPECT_EQ(anonymizer.anonymizeValue("Jose\u0301"), composed);
+    // Forty one-character values get forty different replacements.
+    std::set<std::string> seen;
+    for (char32_t i = 0; i < 40; ++i)
+        seen.insert(anonymizer.anonymizeValue(utf8(std::u32string(1, U'\u4E00' + i))));
+    EXPECT_EQ(seen.size(), 40u);
+    EXPECT_EQ(anonymizer.replacedCount(), 0);  // only anonymizeTable counts
+}
+
+TEST(AnonymizerTest, RedrawsWhenTheCandidateEqualsTheValueOrIsTaken) {
+    // Byte 0 is rejected; byte 1 draws 'A', byte 5 'B', byte 9 'C'.
+    {
+        ScriptedRandom random({0, 1, 5});
+        Anonymizer anonymizer({.consistentMapping = true}, random);
+        EXPECT_EQ(anonymizer.anonymizeValue("A"), "B");  // 'A' equals the value
+    }
+    {
+        ScriptedRandom random({5, 5, 9});
+        Anonymizer anonymizer({.consistentMapping = true}, random);
+        EXPECT_EQ(anonymizer.anonymizeValue("x"), "B");
+        EXPECT_EQ(anonymizer.anonymizeValue("y"), "C");  // 'B' is taken
+    }
+    {
+        ScriptedRandom random({1});
+        Anonymizer independent({.consistentMapping = false}, random);
+        EXPECT_EQ(independent.anonymizeValue("A"), "A");  // no mapping, no redraw
+    }
+    {
+        // When every draw gives 'A', the 26th candidate is taken although it is used.
+        ScriptedRandom random({1});
+        Anonymizer anonymizer({.consistentMapping = true}, random);
+        EXPECT_EQ(anonymizer.anonymizeValue("p"), "A");
+        EXPECT_EQ(anonymizer.anonymizeValue("q"), "A");
+        EXPECT_EQ(anonymizer.anonymizeValue("A"), "A");
+        EXPECT_EQ(anonymizer.anonymizeValue("q"), "A");
+    }
+}
+
+TEST(AnonymizerTest, WithoutMappingEqualValuesGetIndependentReplacements) {
+    SeededRandom random(5);
+    Anonymizer anonymizer({.consistentMapping = false}, random);
+    EXPECT_NE(anonymizer.anonymizeValue("Hans Müller"), anonymizer.anonymizeValue("Hans Müller"));
+}
+
+TEST(AnonymizerTest, SystemRandomSourceGivesFreshReplacementsPerRun) {
+    Anonymizer one;
+    Anonymizer two;
+    const std::string value = "Maximilian Mustermann-Schäfer";
+    const std::string a = one.anonymizeValue(value);
+    EXPECT_EQ(a.size(), 29u);
+    EXPECT_TRUE(isAlphabetText(a));
+    EXPECT_EQ(one.anonymizeValue(value), a);
+    EXPECT_NE(two.anonymizeValue(value), a);
+}
+
+TEST(AnonymizeTableTest, ReplacesNonEmptyCellsOfChosenColumnsBelowTheHeader) {
+    const DataTable table(Rows{{"name", "city", "note"},
+                               {"Anna", "Köln", "x"},
+                               {"", "Köln"},
+                               {"Anna"},
+                               {"Bert", "Berlin", "y", "extra"}});
+    for (const bool skipFirstRow : {true, false}) {
+        SCOPED_TRACE(skipFirstRow);
+        SeededRandom random(6);
+        Anonymizer anonymizer({}, random);
+        std::vector<double> reports;
+        // Duplicate and out-of-range indices are ignored.
+        const std::vector<std::size_t> columns = {1, 0, 0, 7};
+        const DataTable result = anonymizer.anonymizeTable(
+            table, columns, skipFirstRow, [&](double done) { reports.push_back(done); });
+        ASSERT_EQ(result.rowCount(), table.rowCount());
+        EXPECT_EQ(result.columnCount(), table.columnCount());
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            ASSERT_EQ(result.rowLength(r), table.rowLength(r));
+            for (std::size_t c = 0; c < table.rowLength(r); ++c) {
+                const bool replaced =
+                    c <= 1 && !(skipFirstRow && r == 0) && !table.cell(r, c).empty();
+                if (replaced) {
+                    EXPECT_TRUE(isAlphabetText(result.cell(r, c)));
+                    EXPECT_NE(result.cell(r, c), table.cell(r, c));
+                } else {
+                    EXPECT_EQ(result.cell(r, c), table.cell(r, c));
+                }
+            }
+        }
+        EXPECT_EQ(anonymizer.replacedCount(), skipFirstRow ? 6 : 8);
+        // The same value in different rows gets the same replacement.
+        EXPECT_EQ(result.cell(1, 0), result.cell(3, 0));
+        EXPECT_EQ(result.cell(1, 1), result.cell(2, 1));
+        EXPECT_EQ(reports.back(), 1.0);
+    }
+}
+
+TEST(AnonymizeTableTest, SameValueInTwoColumnsAndRunsAddUp) {
+    const DataTable table(Rows{{"Weber", "Weber"}, {"Weber", ""}});
+    SeededRandom random(7);
+    Anonymizer anonymizer({}, random);
+    const DataTable first = anonymizer.anonymizeTable(table, std::set<std::size_t>{0, 1}, false);
+    EXPECT_EQ(first.cell(0, 0), first.cell(0, 1));
+    EXPECT_EQ(first.cell(0, 0), first.cell(1, 0));
+    EXPECT_EQ(first.cell(1, 1), "");
+    const DataTable second = anonymizer.anonymizeTable(table, std::set<std::size_t>{0}, false);
+    EXPECT_EQ(second.cell(0, 0), first.cell(0, 0));
+    EXPECT_EQ(anonymizer.replacedCount(), 5);
+
+    Anonymizer other({}, random);
+    EXPECT_EQ(other.anonymizeTable(DataTable(), std::set<std::size_t>{0}, true).rowCount(), 0u);
+    EXPECT_EQ(other.replacedCount(), 0);
+}
+
+}  // namespace
+}  // namespace sw
