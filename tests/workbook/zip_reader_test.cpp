@@ -1,0 +1,373 @@
+#include "workbook/zip_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/localization.h"
+#include "zip_test_archive.h"
+
+namespace sw {
+namespace {
+
+using test::RawArchive;
+using test::RawEntry;
+
+std::shared_ptr<const ZipReader> openOrFail(const RawArchive& archive) {
+    auto reader = ZipReader::open(archive.build());
+    EXPECT_TRUE(reader.has_value()) << (reader ? "" : reader.error().description());
+    return reader ? *reader : nullptr;
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+TEST(ZipReader, ReadsStoredAndDeflatedEntriesWithTheirRecords) {
+    const std::string sheet = repeated("<row><c t=\"s\"><v>7</v></c></row>", 500);
+    RawArchive archive;
+    archive.prefix = "self-extractor stub";  // offsets are absolute, not relative to the end
+    archive.entries = {{.name = "b.txt", .content = "hello"},
+                       {.name = "a/sheet.xml", .content = sheet, .method = 8},
+                       {.name = "empty", .content = ""}};
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+
+    EXPECT_EQ(reader->entryNames(), (std::vector<std::string>{"a/sheet.xml", "b.txt", "empty"}));
+    EXPECT_EQ(reader->read("b.txt"), "hello");
+    EXPECT_EQ(reader->read("a/sheet.xml"), sheet);
+    EXPECT_EQ(reader->read("empty"), "");
+
+    const auto entry = reader->entry("a/sheet.xml");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->method, 8);
+    EXPECT_EQ(entry->uncompressedSize, static_cast<std::int64_t>(sheet.size()));
+    EXPECT_EQ(entry->compressedSize, static_cast<std::int64_t>(test::rawDeflate(sheet).size()));
+    EXPECT_EQ(entry->localHeaderOffset, static_cast<std::int64_t>(archive.prefix.size() + 40));
+    EXPECT_EQ(entry->crc32, test::crcOf(sheet));
+}
+
+TEST(ZipReader, CentralDirectoryRulesOverLocalHeader) {
+    // Writers that stream put zero sizes in the local header and a data descriptor after the
+    // data; only the local name and extra lengths may be used.
+    RawArchive archive;
+    archive.entries = {{.name = "x.xml",
+                        .content = repeated("abc", 300),
+                        .method = 8,
+                        .localExtra = std::string(9, 'E')}};
+    std::string bytes = archive.build();
+    for (std::size_t at = 14; at < 26; ++at)
+        bytes[at] = '\0';  // local CRC and both sizes
+    const auto reader = ZipReader::open(bytes);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ((*reader)->read("x.xml"), repeated("abc", 300));
+}
+
+TEST(ZipReader, FindsTheEndRecordBehindCommentsUpToTheLongestPossible) {
+    const struct {
+        std::size_t commentLength;
+        bool opens;
+    } cases[] = {{0, true}, {1, true}, {65535, true}, {65536, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commentLength);
+        RawArchive archive;
+        archive.entries = {{.name = "a", .content = "1"}};
+        archive.comment = std::string(c.commentLength, 'c');
+        const auto reader = ZipReader::open(archive.build());
+        if (c.opens) {
+            ASSERT_TRUE(reader);
+            EXPECT_EQ((*reader)->read("a"), "1");
+        } else {
+            ASSERT_FALSE(reader);
+            EXPECT_EQ(reader.error().kind, ZipError::Kind::notAZip);
+        }
+    }
+}
+
+TEST(ZipReader, RefusesWhatIsNoArchive) {
+    const std::string cases[] = {"", std::string(21, '\0'), "PK\x05\x06", std::string(5000, 'x'),
+                                 std::string("PK\x03\x04", 4) + std::string(100, '\0')};
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
+        const auto reader = ZipReader::open(bytes);
+        ASSERT_FALSE(reader);
+        EXPECT_EQ(reader.error().kind, ZipError::Kind::notAZip);
+    }
+}
+
+TEST(ZipReader, EndRecordAloneIsAnEmptyArchive) {
+    const std::string bytes = RawArchive{}.build();
+    ASSERT_EQ(bytes.size(), 22u);
+    const auto reader = ZipReader::open(bytes);
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE((*reader)->entryNames().empty());
+    EXPECT_FALSE((*reader)->entry("xl/workbook.xml"));
+    EXPECT_EQ((*reader)->read("xl/workbook.xml").error(),
+              (ZipError{ZipError::Kind::entryNotFound, "xl/workbook.xml"}));
+}
+
+TEST(ZipReader, LookupPrefersExactNameThenIgnoresCase) {
+    RawArchive archive;
+    archive.entries = {{.name = "XL/Workbook.xml", .content = "upper"},
+                       {.name = "[Content_Types].xml", .content = "types"},
+                       {.name = "Docs/ÄRGER.xml", .content = "umlaut"},
+                       {.name = "xl/styles.XML", .content = "styles-upper"},
+                       {.name = "xl/styles.xml", .content = "styles-exact"}};
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    const struct {
+        const char* request;
+        const char* content;  // nullptr: not found
+    } cases[] = {
+        {"xl/workbook.xml", "upper"},      {"XL/WORKBOOK.XML", "upper"},
+        {"[content_types].xml", "types"},  {"docs/ärger.xml", "umlaut"},
+        {"xl/styles.xml", "styles-exact"}, {"xl/styles.XML", "styles-upper"},
+        {"XL/STYLES.XML", "styles-upper"},  // both fold alike: the first in name order
+        {"xl/workbook.xm", nullptr},       {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        const auto content = reader->read(c.request);
+        if (c.content == nullptr) {
+            ASSERT_FALSE(content);
+            EXPECT_EQ(content.error(), (ZipError{ZipError::Kind::entryNotFound, c.request}));
+            EXPECT_FALSE(reader->entry(c.request));
+        } else {
+            EXPECT_EQ(content, c.content);
+            ASSERT_TRUE(reader->entry(c.request));
+        }
+    }
+}
+
+TEST(ZipReader, LaterEntryOfTheSameNameWins) {
+    RawArchive archive;
+    archive.entries = {{.name = "dup", .content = "first"},
+                       {.name = "dup", .content = "second", .method = 8}};
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->entryNames().size(), 1u);
+    EXPECT_EQ(reader->read("dup"), "second");
+}
+
+TEST(ZipReader, ReplacesInvalidUtf8InNames) {
+    RawArchive archive;
+    archive.entries = {{.name = "a\xFF"
+                                "b\xE2\x82"
+                                "c\xC3\xA4.xml",
+                        .content = "x"}};
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->entryNames(), std::vector<std::string>{"a\xEF\xBF\xBD"
+                                                             "b\xEF\xBF\xBD"
+                                                             "c\xC3\xA4.xml"});
+}
+
+TEST(ZipReader, UnsupportedMethodFailsOnlyThatEntry) {
+    RawArchive archive;
+    archive.entries = {{.name = "bz", .content = "BZh9...", .method = 12},
+                       {.name = "ok", .content = "fine"}};
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->read("bz").error(),
+              (ZipError{ZipError::Kind::unsupportedCompression, "", 12}));
+    EXPECT_EQ(reader->entry("bz")->method, 12);
+    EXPECT_EQ(reader->read("ok"), "fine");
+}
+
+TEST(ZipReader, DeflatedEntryOfDeclaredSizeZeroIsEmptyWithoutDecoding) {
+    RawArchive archive;
+    archive.entries = {{.name = "z", .content = "", .method = 8, .payload = "not deflate"}};
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->read("z"), "");
+}
+
+// Inconsistent size fields: a stream may run up to 1024 bytes past its declared size; beyond
+// that the archive is refused instead of being cut silently at that capacity.
+TEST(ZipReader, DeclaredSizeBoundsTheDecodedLength) {
+    const std::string content = repeated("0123456789", 500);  // 5000 bytes
+    const struct {
+        std::uint32_t declared;
+        bool reads;
+    } cases[] = {
+        {5000, true}, {9000, true},  {0xFFFFFFFE, true},  // forged large: bounded by the data
+        {3976, true}, {3975, false}, {1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declared);
+        RawArchive archive;
+        archive.entries = {
+            {.name = "s", .content = content, .method = 8, .uncompressedSize = c.declared}};
+        const auto reader = openOrFail(archive);
+        ASSERT_TRUE(reader);
+        const auto read = reader->read("s");
+        if (c.reads) {
+            EXPECT_EQ(read, content);
+        } else {
+            EXPECT_EQ(read.error(), (ZipError{ZipError::Kind::decompressionFailed, "s"}));
+        }
+    }
+}
+
+TEST(ZipReader, BrokenDeflateDataFailsWithTheRequestedName) {
+    const std::string valid = test::rawDeflate(repeated("abc", 100));
+    const struct {
+        const char* label;
+        std::string payload;
+    } cases[] = {
+        {"empty", ""},
+        {"reserved block type", "\xFF\xFF\xFF\xFF"},
+        {"truncated", valid.substr(0, valid.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RawArchive archive;
+        archive.entries = {{.name = "Sheet.xml",
+                            .content = repeated("abc", 100),
+                            .method = 8,
+                            .payload = c.payload}};
+        const auto reader = openOrFail(archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->read("sheet.xml").error(),
+                  (ZipError{ZipError::Kind::decompressionFailed, "sheet.xml"}));
+    }
+}
+
+// A damaged archive must not be read as if it were sound: the CRC-32 is checked.
+TEST(ZipReader, CrcMismatchIsCorrupt) {
+    for (const std::uint16_t method : {0, 8}) {
+        SCOPED_TRACE(method);
+        RawArchive archive;
+        archive.entries = {{.name = "data.xml",
+                            .content = repeated("payload ", 40),
+                            .method = method,
+                            .crc = test::crcOf(repeated("payload ", 40)) ^ 1}};
+        const auto reader = openOrFail(archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->read("data.xml").error(),
+                  (ZipError{ZipError::Kind::corrupt, "data.xml"}));
+    }
+}
+
+TEST(ZipReader, RefusesZip64Markers) {
+    const auto withEntry = [](RawEntry entry) {
+        RawArchive archive;
+        archive.entries = {{.name = "a", .content = "1"}, std::move(entry)};
+        return archive;
+    };
+    RawArchive count = withEntry({.name = "b", .content = "2"});
+    count.entryCount = 0xFFFF;
+    RawArchive directory = withEntry({.name = "b", .content = "2"});
+    directory.directoryOffset = 0xFFFFFFFF;
+    const RawArchive cases[] = {
+        count,
+        directory,
+        withEntry({.name = "b", .content = "2", .uncompressedSize = 0xFFFFFFFF}),
+        withEntry({.name = "b", .content = "2", .compressedSize = 0xFFFFFFFF}),
+        withEntry({.name = "b", .content = "2", .localHeaderOffset = 0xFFFFFFFF}),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const auto reader = ZipReader::open(cases[i].build());
+        ASSERT_FALSE(reader);
+        EXPECT_EQ(reader.error().kind, ZipError::Kind::zip64NotSupported);
+    }
+}
+
+TEST(ZipReader, DamagedCentralDirectoryIsCorrupt) {
+    const std::string centralDirectory = L("langPartCentralDirectory");
+    const std::string fileName = L("langPartFileName");
+    RawArchive tooMany;
+    tooMany.entries = {{.name = "a", .content = "1"}};
+    tooMany.entryCount = 2;  // the second header would overlap the end record
+    RawArchive pastEnd;
+    pastEnd.entries = {{.name = "a", .content = "1"}};
+    pastEnd.directoryOffset = 1'000'000;
+    RawArchive wrongPlace;
+    wrongPlace.entries = {{.name = "a", .content = "1"}};
+    wrongPlace.directoryOffset = 0;  // a local header, not a central one
+
+    const struct {
+        const char* label;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"count beyond the headers", tooMany.build(), centralDirectory},
+        {"offset past the end", pastEnd.build(), centralDirectory},
+        {"offset at a local header", wrongPlace.build(), centralDirectory},
+        // A central header whose name runs past the end of the archive.
+        {"name past the end",
+         std::string("PK\x01\x02", 4) + std::string(24, '\0') + std::string("\xFF\x00", 2) +
+             std::string(16, '\0') + std::string("PK\x05\x06", 4) + std::string(6, '\0') +
+             std::string("\x01\x00", 2) + std::string(8, '\0') + std::string(2, '\0'),
+         fileName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto reader = ZipReader::open(c.bytes);
+        ASSERT_FALSE(reader);
+        EXPECT_EQ(reader.error(), (ZipError{ZipError::Kind::corrupt, c.text}));
+    }
+}
+
+TEST(ZipReader, DamagedLocalHeaderOrDataIsCorrupt) {
+    const std::string localHeader = LF("langPartLocalHeader", std::string("xl/a.xml"));
+    const struct {
+        const char* label;
+        RawEntry entry;
+        std::string text;
+    } cases[] = {
+        {"signature", {.name = "XL/A.xml", .content = "1", .badLocalSignature = true}, localHeader},
+        {"offset past the end",
+         {.name = "XL/A.xml", .content = "1", .localHeaderOffset = 0x7FFFFFFF},
+         localHeader},
+        {"offset inside another header",
+         {.name = "XL/A.xml", .content = "1", .localHeaderOffset = 40},
+         localHeader},
+        {"data past the end",
+         {.name = "XL/A.xml", .content = "1", .compressedSize = 0x7FFFFFFF},
+         "xl/a.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RawArchive archive;
+        archive.entries = {{.name = "other", .content = "2"}, c.entry};
+        const auto reader = openOrFail(archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->read("xl/a.xml").error(), (ZipError{ZipError::Kind::corrupt, c.text}));
+        EXPECT_EQ(reader->read("other"), "2");
+    }
+}
+
+TEST(ZipError, DescriptionsCarryTheirArgument) {
+    const struct {
+        ZipError error;
+        std::string key;
+        std::string mustContain;
+    } cases[] = {
+        {{ZipError::Kind::corrupt, "central directory"}, "langErrCorrupt", "central directory"},
+        {{ZipError::Kind::entryNotFound, "xl/workbook.xml"},
+         "langErrEntryMissing",
+         "xl/workbook.xml"},
+        {{ZipError::Kind::unsupportedCompression, "", 12}, "langErrCompression", "12"},
+        {{ZipError::Kind::decompressionFailed, "xl/sheet1.xml"},
+         "langErrDecompress",
+         "xl/sheet1.xml"},
+        {{ZipError::Kind::notAZip}, "langErrNotZip", ""},
+        {{ZipError::Kind::zip64NotSupported}, "langErrZip64", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string text = c.error.description();
+        EXPECT_NE(text, c.key) << "no string table entry";
+        EXPECT_EQ(text.find('%'), std::string::npos) << text;
+        EXPECT_NE(text.find(c.mustContain), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace sw
