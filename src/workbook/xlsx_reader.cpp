@@ -92,7 +92,8 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::
 }
 
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
-                                                            ProgressCallback progress) const {
+                                                            ProgressCallback progress,
+                                                            std::uint64_t maxCells) const {
     if (sheetIndex >= sheets_.size()) {
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
@@ -101,7 +102,8 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     auto xml = zip_->read(sheet.path);
     if (!xml)
         return std::unexpected(XLSXReadError{std::move(xml.error())});
-    auto result = readSheetTable(std::move(*xml), sharedStrings_, sheet.path, sheet.name, progress);
+    auto result =
+        readSheetTable(std::move(*xml), sharedStrings_, sheet.path, sheet.name, progress, maxCells);
     if (result && progress)
         progress(1.0);
     return result;

@@ -8,6 +8,7 @@
 // The document is immutable after opening; table() may be called from any thread.
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "core/data_table.h"
 #include "core/progress.h"
+#include "workbook/sheet_parser.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"
 #include "workbook/zip_reader.h"
@@ -50,7 +52,8 @@ class XLSXDocument {
     // ZipError (such as a sheet part missing from the archive) or the sheet's XML error. The
     // document is unchanged by a failure.
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
-        std::size_t sheetIndex, ProgressCallback progress = {}) const;
+        std::size_t sheetIndex, ProgressCallback progress = {},
+        std::uint64_t maxCells = kMaxSheetCells) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
