@@ -1,5 +1,7 @@
 #include "workbook/xlsx_writer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -222,6 +224,25 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A sheet of a million rows is a buffer of a gigabyte, filled once from front to back; in small
+// pages the first touch of each page costs more than writing it. Only a hint: it may be ignored.
+void adviseLargePages(std::string& buffer) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kPage = 2u << 20;
+    if (buffer.capacity() < 4 * kPage) {
+        return;
+    }
+    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t alignedBegin = (begin + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t alignedEnd = (begin + buffer.capacity()) & ~(kPage - 1);
+    if (alignedEnd > alignedBegin) {
+        ::madvise(reinterpret_cast<void*>(alignedBegin), alignedEnd - alignedBegin, MADV_HUGEPAGE);
+    }
+#else
+    (void)buffer;
+#endif
+}
+
 }  // namespace
 
 void appendEscapedXML(std::string& out, std::string_view text) {
@@ -353,6 +374,7 @@ std::string sheetXML(const DataTable& table, bool headerRow,
     xml.reserve(kSheetStart.size() + kFrozenHeader.size() + kSheetDataStart.size() +
                 kSheetEnd.size() + table.byteSize() + rowCount * kRowOverhead +
                 cellCount * (kCellOverhead + longestLetters + 8));
+    adviseLargePages(xml);
     xml.append(kSheetStart);
     if (headerRow && rowCount > 0) {
         xml.append(kFrozenHeader);
