@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/internal/huge_pages.h"
 #include "core/internal/utf8.h"
 
 namespace sw {
@@ -64,15 +65,14 @@ std::uint64_t hashText(std::string_view text) {
     return h == 0 ? 1 : h;  // 0 marks an empty slot
 }
 
-// Bytes that live as long as the anonymizer, in large blocks.
+// Bytes that live as long as the anonymizer, in large blocks of fresh (huge) pages.
 class Arena {
   public:
     const char* store(std::string_view text) {
         if (text.size() > free_) {
-            const std::size_t size = std::max(kBlock, text.size());
-            blocks_.push_back(std::make_unique<char[]>(size));
-            next_ = blocks_.back().get();
-            free_ = size;
+            blocks_.emplace_back(std::max(kBlock, text.size()));
+            next_ = &blocks_.back()[0];
+            free_ = blocks_.back().size();
         }
         char* stored = next_;
         std::char_traits<char>::copy(stored, text.data(), text.size());
@@ -82,66 +82,99 @@ class Arena {
     }
 
   private:
-    static constexpr std::size_t kBlock = std::size_t{1} << 20;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    static constexpr std::size_t kBlock = std::size_t{4} << 20;
+    std::vector<internal::ZeroedArray<char>> blocks_;
     char* next_ = nullptr;
     std::size_t free_ = 0;
 };
 
-// value -> replacement, keyed by the value's normalised form. Open addressing, linear probing.
+// A growing sequence whose elements never move: chunks of fresh pages, nothing is copied
+// when it grows.
+template <typename T>
+class StableVector {
+  public:
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    T& operator[](std::size_t i) noexcept { return chunks_[i / kChunk][i % kChunk]; }
+    const T& operator[](std::size_t i) const noexcept { return chunks_[i / kChunk][i % kChunk]; }
+    T& push_back(const T& value) {
+        if (size_ == chunks_.size() * kChunk)
+            chunks_.emplace_back(kChunk);
+        T& slot = (*this)[size_++];
+        slot = value;
+        return slot;
+    }
+
+  private:
+    static constexpr std::size_t kChunk = (std::size_t{4} << 20) / sizeof(T);
+    std::vector<internal::ZeroedArray<T>> chunks_;
+    std::size_t size_ = 0;
+};
+
+// value -> replacement, keyed by the value's normalised form. The entries sit in insertion
+// order; the index is open addressing with linear probing over 8-byte slots (upper half: the
+// key hash's upper half, lower half: entry number + 1, 0 = empty), so one cache line holds
+// eight slots and a miss is usually settled without touching an entry.
 class Mapping {
   public:
-    struct Slot {
-        std::uint64_t hash = 0;
-        const char* key = nullptr;
-        const char* value = nullptr;
-        std::uint32_t keyLength = 0;
-        std::uint32_t valueLength = 0;
+    struct Entry {
+        std::uint64_t hash;
+        const char* key;
+        const char* value;
+        std::uint32_t keyLength;
+        std::uint32_t valueLength;
     };
 
-    const Slot* find(std::string_view key, std::uint64_t hash) const {
+    void prefetch(std::uint64_t hash) const {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[hash & mask_]);
+    }
+
+    const Entry* find(std::string_view key, std::uint64_t hash) const {
         if (slots_.empty())
             return nullptr;
+        const std::uint64_t tag = hash >> 32;
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.hash == 0)
+            const std::uint64_t slot = slots_[i];
+            if (slot == 0)
                 return nullptr;
-            if (slot.hash == hash && std::string_view(slot.key, slot.keyLength) == key)
-                return &slot;
+            if ((slot >> 32) == tag) {
+                const Entry& entry = entries_[(slot & 0xFFFFFFFFu) - 1];
+                if (entry.hash == hash && std::string_view(entry.key, entry.keyLength) == key)
+                    return &entry;
+            }
         }
     }
 
     // `key` must not be present yet. Returns the stored copy of `value`.
     const char* insert(std::string_view key, std::uint64_t hash, std::string_view value,
                        Arena& arena) {
-        if ((count_ + 1) * 4 > slots_.size() * 3)
+        if ((entries_.size() + 1) * 4 > slots_.size() * 3)
             rehash();
-        Slot slot{hash, arena.store(key), arena.store(value),
-                  static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(value.size())};
-        place(slot);
-        ++count_;
-        return slot.value;
+        const Entry& entry = entries_.push_back(Entry{hash, arena.store(key), arena.store(value),
+                                                      static_cast<std::uint32_t>(key.size()),
+                                                      static_cast<std::uint32_t>(value.size())});
+        place(hash, entries_.size());
+        return entry.value;
     }
 
   private:
-    void place(const Slot& slot) {
-        std::size_t i = slot.hash & mask_;
-        while (slots_[i].hash != 0)
+    void place(std::uint64_t hash, std::size_t number) {
+        std::size_t i = hash & mask_;
+        while (slots_[i] != 0)
             i = (i + 1) & mask_;
-        slots_[i] = slot;
+        slots_[i] = (hash >> 32 << 32) | number;
     }
     void rehash() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        slots_ =
+            internal::ZeroedArray<std::uint64_t>(std::max<std::size_t>(1024, slots_.size() * 2));
         mask_ = slots_.size() - 1;
-        for (const Slot& slot : old)
-            if (slot.hash != 0)
-                place(slot);
+        for (std::size_t n = 0; n < entries_.size(); ++n)
+            place(entries_[n].hash, n + 1);
     }
 
-    std::vector<Slot> slots_;
+    StableVector<Entry> entries_;
+    internal::ZeroedArray<std::uint64_t> slots_;
     std::size_t mask_ = 0;
-    std::size_t count_ = 0;
 };
 
 // The replacements handed out, kept as 64-bit hashes of their normalised forms. A hash that
@@ -149,6 +182,10 @@ class Mapping {
 // (odds about 1 in 2^64 / count), never a replacement handed out twice.
 class HashSet {
   public:
+    void prefetch(std::uint64_t hash) const {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[hash & mask_]);
+    }
     bool contains(std::uint64_t hash) const {
         if (slots_.empty())
             return false;
@@ -163,12 +200,13 @@ class HashSet {
         if (contains(hash))
             return;
         if ((count_ + 1) * 4 > slots_.size() * 3) {
-            std::vector<std::uint64_t> old = std::move(slots_);
-            slots_.assign(std::max<std::size_t>(64, old.size() * 2), 0);
+            internal::ZeroedArray<std::uint64_t> old =
+                std::exchange(slots_, internal::ZeroedArray<std::uint64_t>(
+                                          std::max<std::size_t>(1024, slots_.size() * 2)));
             mask_ = slots_.size() - 1;
-            for (const std::uint64_t h : old)
-                if (h != 0)
-                    place(h);
+            for (std::size_t i = 0; i < old.size(); ++i)
+                if (old[i] != 0)
+                    place(old[i]);
         }
         place(hash);
         ++count_;
@@ -182,7 +220,7 @@ class HashSet {
         slots_[i] = hash;
     }
 
-    std::vector<std::uint64_t> slots_;
+    internal::ZeroedArray<std::uint64_t> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;
 };
@@ -323,6 +361,23 @@ struct Anonymizer::Impl {
         return U_FAILURE(status) ? text : std::string_view(scratch);
     }
 
+    // Draws for a value not in the mapping, starting from a first candidate already drawn into
+    // `candidate` (with its normalised `form` and that form's hash), records the result and
+    // returns the stored replacement. A candidate that was handed out before or equals the
+    // value is redrawn, at most 25 times; the last candidate is taken as it is.
+    std::string_view settle(std::string_view value, std::string_view key, std::uint64_t keyHash,
+                            std::string& candidateText, std::string& formScratch,
+                            std::string_view form, std::uint64_t formHash) {
+        for (int redraws = 0; (used.contains(formHash) || form == key) && redraws < 25; ++redraws) {
+            randomReplacement(value, candidateText);
+            form = normalized(candidateText, formScratch);
+            formHash = hashText(form);
+        }
+        const char* stored = mapping.insert(key, keyHash, candidateText, arena);
+        used.insert(formHash);
+        return {stored, candidateText.size()};
+    }
+
     // The replacement of `value` (not empty); valid until the next call.
     std::string_view replacementFor(std::string_view value) {
         if (!options.consistentMapping) {
@@ -331,20 +386,71 @@ struct Anonymizer::Impl {
         }
         const std::string_view key = normalized(value, keyScratch);
         const std::uint64_t keyHash = hashText(key);
-        if (const Mapping::Slot* slot = mapping.find(key, keyHash))
-            return {slot->value, slot->valueLength};
-        std::uint64_t usedHash = 0;
-        for (int redraws = 0;; ++redraws) {
-            randomReplacement(value, candidate);
-            const std::string_view form = normalized(candidate, usedScratch);
-            usedHash = hashText(form);
-            const bool taken = used.contains(usedHash) || form == key;
-            if (!taken || redraws > 24)
-                break;
+        if (const Mapping::Entry* entry = mapping.find(key, keyHash))
+            return {entry->value, entry->valueLength};
+        randomReplacement(value, candidate);
+        const std::string_view form = normalized(candidate, usedScratch);
+        return settle(value, key, keyHash, candidate, usedScratch, form, hashText(form));
+    }
+
+    // A value of the table path waiting for its replacement. Views into the scratch strings
+    // are rebuilt on use, so the batch may grow.
+    struct Pending {
+        std::string_view value;
+        std::string_view result;
+        std::uint64_t keyHash = 0;
+        std::uint64_t formHash = 0;
+        bool keyInScratch = false;
+        bool formInScratch = false;
+        std::string keyScratch;
+        std::string candidate;
+        std::string formScratch;
+
+        [[nodiscard]] std::string_view key() const {
+            return keyInScratch ? std::string_view(keyScratch) : value;
         }
-        const char* stored = mapping.insert(key, keyHash, candidate, arena);
-        used.insert(usedHash);
-        return {stored, candidate.size()};
+        [[nodiscard]] std::string_view form() const {
+            return formInScratch ? std::string_view(formScratch) : std::string_view(candidate);
+        }
+    };
+    std::vector<Pending> batch;
+
+    // Resolves batch[0, count) through the mapping. Lookups in the big tables are cache misses;
+    // hashing every value first and prefetching its slot lets those misses overlap instead of
+    // being paid one after the other. The outcome is the same as resolving one by one.
+    void resolveBatch(std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
+            Pending& p = batch[k];
+            const std::string_view key = normalized(p.value, p.keyScratch);
+            p.keyInScratch = key.data() != p.value.data();
+            p.keyHash = hashText(key);
+            mapping.prefetch(p.keyHash);
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            Pending& p = batch[k];
+            if (const Mapping::Entry* entry = mapping.find(p.key(), p.keyHash)) {
+                p.result = {entry->value, entry->valueLength};
+                continue;
+            }
+            p.result = {};
+            randomReplacement(p.value, p.candidate);
+            const std::string_view form = normalized(p.candidate, p.formScratch);
+            p.formInScratch = form.data() != p.candidate.data();
+            p.formHash = hashText(form);
+            used.prefetch(p.formHash);
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            Pending& p = batch[k];
+            if (p.result.data() != nullptr)
+                continue;
+            // An equal value earlier in this batch may have been mapped meanwhile.
+            if (const Mapping::Entry* entry = mapping.find(p.key(), p.keyHash)) {
+                p.result = {entry->value, entry->valueLength};
+                continue;
+            }
+            p.result = settle(p.value, p.key(), p.keyHash, p.candidate, p.formScratch, p.form(),
+                              p.formHash);
+        }
     }
 };
 
@@ -363,41 +469,141 @@ std::string Anonymizer::anonymizeValue(std::string_view value) {
     return std::string(impl_->replacementFor(value));
 }
 
-DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
-                                     bool skipFirstRow, const ProgressCallback& progress) {
-    const auto width = static_cast<std::size_t>(table.columnCount());
+namespace {
+
+// Where anonymizeTable reads rows from and writes them to: a builder making a new table, or a
+// rewriter reusing the storage of a table nobody else holds.
+class BuildingSink {
+  public:
+    explicit BuildingSink(const DataTable& table) : table_(table) {
+        // Replacements are never longer than their values (one ASCII byte per character, or the
+        // character itself), unless a canonically equivalent earlier value had more bytes.
+        builder_.reserve(table.byteSize() + table.byteSize() / 16, table.cellCount(),
+                         table.rowCount());
+    }
+    [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
+    [[nodiscard]] std::size_t rowLength(std::size_t r) const { return table_.rowLength(r); }
+    [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
+        return table_.cell(r, c);
+    }
+    template <typename NewText>
+    void emitRow(std::size_t r, NewText&& newText) {
+        for (std::size_t c = 0; c < table_.rowLength(r); ++c)
+            builder_.appendCell(newText(c, table_.cell(r, c)));
+        builder_.endRow();
+    }
+    [[nodiscard]] DataTable finish() { return builder_.build(); }
+
+  private:
+    const DataTable& table_;
+    DataTableBuilder builder_;
+};
+
+class RewritingSink {
+  public:
+    explicit RewritingSink(DataTableRewriter rewriter) : rewriter_(std::move(rewriter)) {}
+    [[nodiscard]] std::size_t rowCount() const { return rewriter_.rowCount(); }
+    [[nodiscard]] std::size_t rowLength(std::size_t r) const { return rewriter_.rowLength(r); }
+    [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
+        return rewriter_.cell(r, c);
+    }
+    template <typename NewText>
+    void emitRow(std::size_t, NewText&& newText) {
+        rewriter_.rewriteRow(std::forward<NewText>(newText));
+    }
+    [[nodiscard]] DataTable finish() { return rewriter_.finish(); }
+
+  private:
+    DataTableRewriter rewriter_;
+};
+
+}  // namespace
+
+template <typename Sink>
+DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
+                                    std::span<const std::size_t> columns, bool skipFirstRow,
+                                    const ProgressCallback& progress) {
     std::vector<std::uint8_t> chosen(width, 0);
     for (const std::size_t column : columns)
         if (column < width)
             chosen[column] = 1;
+    auto replaces = [&](std::size_t row, std::size_t column, std::string_view cell) {
+        return chosen[column] != 0 && !cell.empty() && !(skipFirstRow && row == 0);
+    };
 
-    DataTableBuilder builder;
-    // Replacements are never longer than their values (one ASCII byte per character, or the
-    // character itself), but a canonically equivalent earlier value may have had more bytes.
-    builder.reserve(table.byteSize() + table.byteSize() / 16, table.cellCount(), table.rowCount());
     constexpr std::size_t kProgressRows = 16384;
-    const std::size_t rows = table.rowCount();
+    constexpr std::size_t kBatch = 64;
+    const std::size_t rows = sink.rowCount();
+    std::size_t nextReport = kProgressRows;
     std::int64_t replaced = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::size_t length = table.rowLength(r);
-        const bool skipped = skipFirstRow && r == 0;
-        for (std::size_t c = 0; c < length; ++c) {
-            const std::string_view cell = table.cell(r, c);
-            if (skipped || !chosen[c] || cell.empty()) {
-                builder.appendCell(cell);
-            } else {
-                builder.appendCell(impl_->replacementFor(cell));
+    if (!impl_->options.consistentMapping) {
+        for (std::size_t r = 0; r < rows; ++r) {
+            sink.emitRow(r, [&](std::size_t c, std::string_view cell) -> std::string_view {
+                if (!replaces(r, c, cell))
+                    return cell;
                 ++replaced;
+                return impl_->replacementFor(cell);
+            });
+            if (progress && r + 1 >= nextReport) {
+                progress(static_cast<double>(r + 1) / static_cast<double>(rows));
+                nextReport = r + 1 + kProgressRows;
             }
         }
-        builder.endRow();
-        if (progress && r % kProgressRows == kProgressRows - 1)
-            progress(static_cast<double>(r + 1) / static_cast<double>(rows));
+    } else {
+        // Values are looked up in batches of whole rows (see resolveBatch), then the rows are
+        // written out.
+        auto& batch = impl_->batch;
+        std::size_t groupStart = 0;
+        std::size_t pending = 0;
+        for (std::size_t r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < sink.rowLength(r); ++c) {
+                const std::string_view cell = sink.cell(r, c);
+                if (!replaces(r, c, cell))
+                    continue;
+                if (pending == batch.size())
+                    batch.emplace_back();
+                batch[pending++].value = cell;
+            }
+            if (pending < kBatch && r + 1 < rows)
+                continue;
+            impl_->resolveBatch(pending);
+            std::size_t next = 0;
+            for (std::size_t g = groupStart; g <= r; ++g) {
+                sink.emitRow(g, [&](std::size_t c, std::string_view cell) {
+                    return replaces(g, c, cell) ? batch[next++].result : cell;
+                });
+            }
+            replaced += static_cast<std::int64_t>(pending);
+            pending = 0;
+            groupStart = r + 1;
+            if (progress && r + 1 >= nextReport) {
+                progress(static_cast<double>(r + 1) / static_cast<double>(rows));
+                nextReport = r + 1 + kProgressRows;
+            }
+        }
     }
     impl_->replaced += replaced;
     if (progress)
         progress(1.0);
-    return builder.build();
+    return sink.finish();
+}
+
+DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
+                                     bool skipFirstRow, const ProgressCallback& progress) {
+    BuildingSink sink(table);
+    return anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
+                         progress);
+}
+
+DataTable Anonymizer::anonymizeTable(DataTable&& table, std::span<const std::size_t> columns,
+                                     bool skipFirstRow, const ProgressCallback& progress) {
+    const auto width = static_cast<std::size_t>(table.columnCount());
+    auto rewriter = DataTableRewriter::adopt(table);
+    if (!rewriter)
+        return anonymizeTable(static_cast<const DataTable&>(table), columns, skipFirstRow,
+                              progress);
+    RewritingSink sink(std::move(*rewriter));
+    return anonymizeRows(sink, width, columns, skipFirstRow, progress);
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, const std::set<std::size_t>& columns,

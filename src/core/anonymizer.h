@@ -67,12 +67,22 @@ class Anonymizer {
     [[nodiscard]] DataTable anonymizeTable(const DataTable& table,
                                            const std::set<std::size_t>& columns, bool skipFirstRow,
                                            const ProgressCallback& progress = {});
+    // The same for a table handed over: when it is the only copy of its storage, the result
+    // reuses that storage instead of building a second table (about half the peak memory);
+    // otherwise this is the copying form above.
+    [[nodiscard]] DataTable anonymizeTable(DataTable&& table, std::span<const std::size_t> columns,
+                                           bool skipFirstRow,
+                                           const ProgressCallback& progress = {});
 
     // The number of cells anonymizeTable replaced so far (a replacement that happens to equal
     // its value counts too).
     [[nodiscard]] std::int64_t replacedCount() const noexcept;
 
   private:
+    template <typename Sink>
+    DataTable anonymizeRows(Sink& sink, std::size_t width, std::span<const std::size_t> columns,
+                            bool skipFirstRow, const ProgressCallback& progress);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

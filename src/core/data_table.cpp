@@ -140,4 +140,60 @@ DataTable DataTableBuilder::build() {
     return DataTable(std::shared_ptr<const DataTable::Storage>(std::move(storage)));
 }
 
+std::optional<DataTableRewriter> DataTableRewriter::adopt(DataTable& table) {
+    // A count of one means no other DataTable (on any thread) can see the storage.
+    if (table.storage_.use_count() != 1)
+        return std::nullopt;
+    // The storage was created mutable by a builder; only DataTable's interface made it const.
+    auto storage = std::const_pointer_cast<DataTable::Storage>(std::move(table.storage_));
+    table = DataTable();
+    return DataTableRewriter(std::move(storage));
+}
+
+DataTableRewriter::DataTableRewriter(std::shared_ptr<DataTable::Storage> storage)
+    : storage_(std::move(storage)) {
+    source_ = storage_->bytes.data();
+    target_ = storage_->bytes.data();
+    targetSize_ = storage_->bytes.size();
+}
+
+void DataTableRewriter::write(std::string_view text, std::uint64_t readEnd) {
+    if (inPlace_ && written_ + text.size() > readEnd)
+        leaveInPlace(text.size());
+    if (!inPlace_ && written_ + text.size() > targetSize_) {
+        const std::size_t size = std::max(targetSize_ * 2, written_ + text.size());
+        fresh_.resize_and_overwrite(size, [](char*, std::size_t n) { return n; });
+        target_ = fresh_.data();
+        targetSize_ = size;
+    }
+    if (!text.empty())
+        std::char_traits<char>::move(target_ + written_, text.data(), text.size());
+    written_ += text.size();
+}
+
+void DataTableRewriter::leaveInPlace(std::size_t needed) {
+    // Writing on would overwrite input not read yet: continue in a buffer of our own.
+    const std::size_t size = storage_->bytes.size() + storage_->bytes.size() / 8 + needed;
+    fresh_.resize_and_overwrite(size, [this](char* data, std::size_t n) {
+        internal::adviseHugePages(data, n);
+        std::char_traits<char>::copy(data, target_, written_);
+        return n;
+    });
+    target_ = fresh_.data();
+    targetSize_ = size;
+    inPlace_ = false;
+}
+
+DataTable DataTableRewriter::finish() {
+    auto& s = *storage_;
+    s.rowCellEnd.resize(nextRow_);
+    s.rowByteEnd.resize(nextRow_);
+    s.cellEnd.resize(nextRow_ == 0 ? 0 : s.rowCellEnd[nextRow_ - 1]);
+    if (!inPlace_)
+        s.bytes = std::move(fresh_);
+    s.bytes.resize(written_);
+    auto storage = std::move(storage_);
+    return DataTable(std::shared_ptr<const DataTable::Storage>(std::move(storage)));
+}
+
 }  // namespace sw

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,7 @@ class DataTable {
 
   private:
     friend class DataTableBuilder;
+    friend class DataTableRewriter;
     struct Storage {
         std::string bytes;                      // all cell texts, back to back
         std::vector<std::uint32_t> cellEnd;     // end of each cell, relative to its row's start
@@ -186,6 +188,78 @@ class DataTableBuilder {
     std::size_t size_ = 0;
     std::size_t cellBegin_ = 0;         // where the open cell starts in bytes_
     std::size_t openRowByteBegin_ = 0;  // where the open row starts in bytes_
+};
+
+// Replaces the cell texts of a table in place, row by row, reusing its storage: for work that
+// turns one big table into another of the same shape (the anonymizer), this saves a second
+// copy of the whole table. Only possible when no other copy shares the storage.
+//
+// Rows are rewritten in order, each exactly once. Rows not yet rewritten can be read through
+// rowLength() and cell(); their views stay valid until that row is rewritten. New texts may be
+// longer than the old ones; the rewriter then moves on to a fresh buffer by itself.
+class DataTableRewriter {
+  public:
+    // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
+    // otherwise returns nothing and leaves `table` as it is.
+    [[nodiscard]] static std::optional<DataTableRewriter> adopt(DataTable& table);
+
+    [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
+    [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {
+        const std::uint64_t begin = row == 0 ? 0 : storage_->rowCellEnd[row - 1];
+        return static_cast<std::size_t>(storage_->rowCellEnd[row] - begin);
+    }
+    // A cell of a row at or after nextRow().
+    [[nodiscard]] std::string_view cell(std::size_t row, std::size_t column) const noexcept {
+        const std::uint64_t first = row == 0 ? 0 : storage_->rowCellEnd[row - 1];
+        const std::uint64_t rowBegin = row == nextRow_ ? oldRowEnd_ : storage_->rowByteEnd[row - 1];
+        const std::uint32_t begin = column == 0 ? 0 : storage_->cellEnd[first + column - 1];
+        return {source_ + rowBegin + begin, storage_->cellEnd[first + column] - begin};
+    }
+    [[nodiscard]] std::size_t nextRow() const noexcept { return nextRow_; }
+
+    // Rewrites row nextRow(): cell c gets the text `newText(c, oldText)` returns, which may be
+    // `oldText` itself or any view that does not point into later rows.
+    template <typename NewText>
+    void rewriteRow(NewText&& newText) {
+        auto& s = *storage_;
+        const std::size_t row = nextRow_;
+        const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
+        const std::uint64_t last = s.rowCellEnd[row];
+        const std::uint64_t oldRowBegin = oldRowEnd_;
+        const std::uint64_t newRowBegin = written_;
+        std::uint32_t oldBegin = 0;
+        for (std::uint64_t index = first; index < last; ++index) {
+            const std::uint32_t oldEnd = s.cellEnd[index];
+            const std::string_view text =
+                newText(static_cast<std::size_t>(index - first),
+                        std::string_view(source_ + oldRowBegin + oldBegin, oldEnd - oldBegin));
+            write(text, oldRowBegin + oldEnd);
+            s.cellEnd[index] = static_cast<std::uint32_t>(written_ - newRowBegin);
+            oldBegin = oldEnd;
+        }
+        oldRowEnd_ = s.rowByteEnd[row];
+        s.rowByteEnd[row] = written_;
+        ++nextRow_;
+    }
+
+    // The rewritten table; rows never rewritten are dropped.
+    [[nodiscard]] DataTable finish();
+
+  private:
+    explicit DataTableRewriter(std::shared_ptr<DataTable::Storage> storage);
+    // Appends `text` to the output; `readEnd` is where the unread input begins.
+    void write(std::string_view text, std::uint64_t readEnd);
+    void leaveInPlace(std::size_t needed);
+
+    std::shared_ptr<DataTable::Storage> storage_;
+    const char* source_ = nullptr;  // the old cell texts
+    char* target_ = nullptr;        // where new texts go: source_'s buffer, or fresh_
+    std::size_t targetSize_ = 0;
+    std::string fresh_;
+    bool inPlace_ = true;
+    std::uint64_t written_ = 0;
+    std::uint64_t oldRowEnd_ = 0;  // old end of the row before nextRow_
+    std::size_t nextRow_ = 0;
 };
 
 }  // namespace sw

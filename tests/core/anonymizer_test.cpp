@@ -332,3 +332,55 @@ TEST(AnonymizeTableTest, SameValueInTwoColumnsAndRunsAddUp) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(AnonymizeTableTest, HandedOverTableIsRewrittenLikeACopy) {
+    const DataTable::Rows rows = {{"name", "mail"}, {"Anna", "anna@example.org"}, {"Ömer", ""}};
+    SeededRandom copyRandom(8);
+    Anonymizer copying({}, copyRandom);
+    const DataTable copied =
+        copying.anonymizeTable(DataTable(rows), std::vector<std::size_t>{}, true);
+    EXPECT_EQ(copied.toRows(), rows);
+
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        DataTable table(rows);
+        const DataTable other = shared ? table : DataTable();
+        SeededRandom random(9);
+        Anonymizer anonymizer({}, random);
+        const DataTable result =
+            anonymizer.anonymizeTable(std::move(table), std::vector<std::size_t>{0, 1}, true);
+        ASSERT_EQ(result.rowCount(), 3u);
+        EXPECT_EQ(result.cell(0, 0), "name");
+        EXPECT_EQ(result.cell(1, 0).size(), 4u);
+        EXPECT_EQ(result.cell(1, 1).size(), 16u);
+        EXPECT_EQ(result.cell(2, 0).size(), 4u);
+        EXPECT_EQ(result.cell(2, 1), "");
+        EXPECT_EQ(anonymizer.replacedCount(), 3);
+        if (shared) {
+            EXPECT_EQ(other.toRows(), rows);  // a table someone else holds is never changed
+        }
+    }
+}
+
+TEST(AnonymizeTableTest, ReplacementLongerThanItsCanonicallyEquivalentValue) {
+    // U+037E GREEK QUESTION MARK is canonically ';'. Kept as a special character, the
+    // replacement of the first spelling (two bytes) also serves the second (one byte).
+    const DataTable::Rows rows = {{"\u037E"}, {";"}};
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver);
+        SeededRandom random(10);
+        Anonymizer anonymizer({.consistentMapping = true, .keepSpecialCharacters = true}, random);
+        DataTable table(rows);
+        const std::vector<std::size_t> columns = {0};
+        const DataTable result = handedOver
+                                     ? anonymizer.anonymizeTable(std::move(table), columns, false)
+                                     : anonymizer.anonymizeTable(table, columns, false);
+        EXPECT_EQ(result.toRows(), (DataTable::Rows{{"\u037E"}, {"\u037E"}}));
+    }
+}
+
+}  // namespace
+}  // namespace sw

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace sw {
 namespace {
 
@@ -103,6 +105,55 @@ TEST(DataTableBuilderTest, ManyWideRowsKeepTheirCells) {
     const DataTable table = builder.build();
     EXPECT_EQ(table.columnCount(), 37);
     EXPECT_EQ(table.toRows(), expected);
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(DataTableRewriterTest, RefusesSharedStorage) {
+    DataTable table(DataTable::Rows{{"a"}});
+    const DataTable copy = table;
+    EXPECT_FALSE(DataTableRewriter::adopt(table).has_value());
+    EXPECT_EQ(table, copy);
+}
+
+TEST(DataTableRewriterTest, RewritesRowsInPlaceAndMovesOutWhenTextsGrow) {
+    struct Case {
+        const char* name;
+        std::function<std::string(std::size_t, std::string_view)> rewrite;
+    } const cases[] = {
+        {"shorter",
+         [](std::size_t c, std::string_view old) { return std::string(old.substr(0, c)); }},
+        {"same", [](std::size_t, std::string_view old) { return std::string(old); }},
+        {"longer", [](std::size_t, std::string_view old) { return std::string(old) + "+"; }},
+    };
+    const DataTable::Rows rows = {{"alpha", "beta", ""}, {}, {"gamma"}, {"", "delta", "eps"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTable::Rows expected = rows;
+        for (auto& row : expected)
+            for (std::size_t i = 0; i < row.size(); ++i)
+                row[i] = c.rewrite(i, row[i]);
+        DataTable table(rows);
+        auto rewriter = DataTableRewriter::adopt(table);
+        ASSERT_TRUE(rewriter.has_value());
+        EXPECT_EQ(table.rowCount(), 0u);
+        std::string scratch;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            // Rows ahead are still readable as they were.
+            for (std::size_t later = r; later < rows.size(); ++later)
+                for (std::size_t i = 0; i < rows[later].size(); ++i)
+                    ASSERT_EQ(rewriter->cell(later, i), rows[later][i]);
+            rewriter->rewriteRow([&](std::size_t i, std::string_view old) -> std::string_view {
+                scratch = c.rewrite(i, old);
+                return scratch;
+            });
+        }
+        EXPECT_EQ(rewriter->finish().toRows(), expected);
+    }
 }
 
 }  // namespace

@@ -15,3 +15,54 @@ namespace sw::internal {
 void adviseHugePages(void* data, std::size_t size) noexcept;
 
 }  // namespace sw::internal
+
+#include <cstring>
+#include <utility>
+
+namespace sw::internal {
+
+// A fixed-size array of trivially copyable T, zero-filled. Large arrays come from the system
+// as fresh zero pages (with huge pages advised), so creating one touches no memory.
+template <typename T>
+class ZeroedArray {
+  public:
+    ZeroedArray() = default;
+    explicit ZeroedArray(std::size_t count) : count_(count) {
+        data_ = static_cast<T*>(allocateZeroed(count * sizeof(T)));
+    }
+    ~ZeroedArray() { releaseZeroed(data_, count_ * sizeof(T)); }
+    ZeroedArray(ZeroedArray&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+    ZeroedArray& operator=(ZeroedArray&& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(count_, other.count_);
+        return *this;
+    }
+
+    [[nodiscard]] std::size_t size() const noexcept { return count_; }
+    [[nodiscard]] bool empty() const noexcept { return count_ == 0; }
+    T& operator[](std::size_t i) noexcept { return data_[i]; }
+    const T& operator[](std::size_t i) const noexcept { return data_[i]; }
+
+  private:
+    static void* allocateZeroed(std::size_t bytes);
+    static void releaseZeroed(void* data, std::size_t bytes) noexcept;
+
+    T* data_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+// Zeroed memory for ZeroedArray; throws std::bad_alloc when out of memory, as new does.
+void* allocateZeroedMemory(std::size_t bytes);
+void releaseZeroedMemory(void* data, std::size_t bytes) noexcept;
+
+template <typename T>
+void* ZeroedArray<T>::allocateZeroed(std::size_t bytes) {
+    return allocateZeroedMemory(bytes);
+}
+template <typename T>
+void ZeroedArray<T>::releaseZeroed(void* data, std::size_t bytes) noexcept {
+    releaseZeroedMemory(data, bytes);
+}
+
+}  // namespace sw::internal

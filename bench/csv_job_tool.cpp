@@ -1,0 +1,86 @@
+// Whole-job timing of the CSV path, for bench/csv_read_compare.sh:
+//   csv_job_tool read FILE                    read and parse
+//   csv_job_tool anonymise FILE COLUMNS       read, then anonymise COLUMNS (comma-separated,
+//                                             zero-based) with consistent mapping
+//   csv_job_tool job FILE OUT COLUMNS         read, anonymise, write OUT
+// Prints one line per phase: "<phase> <wall seconds> <cpu seconds>", plus "rows N".
+#include <time.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "core/anonymizer.h"
+#include "core/csv_reader.h"
+#include "core/csv_writer.h"
+
+namespace {
+
+struct Clock {
+    double wall = now(CLOCK_MONOTONIC);
+    double cpu = now(CLOCK_PROCESS_CPUTIME_ID);
+    static double now(clockid_t id) {
+        timespec t{};
+        clock_gettime(id, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    void report(const char* phase) {
+        const Clock end;
+        std::printf("%s %.6f %.6f\n", phase, end.wall - wall, end.cpu - cpu);
+        *this = end;
+    }
+};
+
+std::vector<std::size_t> parseColumns(std::string_view list) {
+    std::vector<std::size_t> columns;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        std::size_t column = 0;
+        std::from_chars(item.data(), item.data() + item.size(), column);
+        columns.push_back(column);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return columns;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return fail(
+            "usage: csv_job_tool read FILE | anonymise FILE COLUMNS | job FILE OUT COLUMNS");
+    const std::string_view mode = argv[1];
+    Clock clock;
+    auto file = sw::readCSVFile(argv[2]);
+    if (!file)
+        return fail(file.error().description());
+    clock.report("read");
+    std::printf("rows %zu\n", file->table.rowCount());
+    if (mode == "read")
+        return 0;
+    if ((mode == "anonymise" && argc != 4) || (mode == "job" && argc != 5))
+        return fail("wrong number of arguments");
+    const auto columns = parseColumns(argv[argc - 1]);
+    sw::DataTable result;
+    {
+        sw::Anonymizer anonymizer({.consistentMapping = true});
+        result = anonymizer.anonymizeTable(std::move(file->table), columns, true);
+        std::printf("replaced %lld\n", static_cast<long long>(anonymizer.replacedCount()));
+    }
+    clock.report("anonymise");
+    if (mode == "anonymise")
+        return 0;
+    file->table = sw::DataTable();  // the source is not needed for writing
+    if (auto written = sw::writeCSV(result, file->delimiter, argv[3]); !written)
+        return fail(written.error().description());
+    clock.report("write");
+    return 0;
+}
