@@ -1,0 +1,55 @@
+#pragma once
+
+// The export job shared by the app and the command-line tool: anonymise a copy of a table with
+// a fresh anonymizer, write it as CSV or as a one-sheet workbook, report how many cells were
+// replaced.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <set>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "core/anonymizer.h"
+#include "core/csv_writer.h"
+#include "core/data_table.h"
+#include "core/progress.h"
+#include "core/random_source.h"
+#include "workbook/output_format.h"
+#include "workbook/xlsx_writer.h"
+
+namespace sw {
+
+struct ExportOptions {
+    std::set<std::int64_t> columns;  // zero-based columns to anonymise; others are ignored
+    bool hasHeaderRow = true;        // the first row is written unchanged
+    AnonymizerOptions anonymizer;
+    OutputFormat format = OutputFormat::csv;
+    char delimiter = ';';   // CSV output only
+    std::string sheetName;  // XLSX output only; see exportSheetName
+};
+
+// Why an export failed: the writer's error, unchanged.
+struct ExportError {
+    std::variant<CSVWriteError, XLSXWriteError> cause;
+
+    [[nodiscard]] std::string description() const;
+};
+
+// The worksheet name an export uses: the name of the selected sheet when `selectedSheet` is a
+// valid index into `sheetNames`, otherwise langDefaultSheetName (always for CSV sources).
+[[nodiscard]] std::string exportSheetName(std::span<const std::string> sheetNames,
+                                          std::int64_t selectedSheet);
+
+// Anonymises a copy of `table` (the header row, when there is one, and all other columns stay
+// as they are) and writes it to `destination` atomically: on failure no file and no temporary
+// file is left there, and an existing file is unchanged. Returns the number of replaced cells.
+// `progress` hears the whole job, anonymising and writing, as one fraction. `random` feeds the
+// anonymizer (tests hand in a fixed source).
+[[nodiscard]] std::expected<std::int64_t, ExportError> exportAnonymized(
+    const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
+    const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
+
+}  // namespace sw

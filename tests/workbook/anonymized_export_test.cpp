@@ -1,0 +1,181 @@
+#include "workbook/anonymized_export.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <span>
+
+#include "core/csv_reader.h"
+#include "core/localization.h"
+#include "support/temp_dir.h"
+#include "workbook/xlsx_reader.h"
+#include "workbook/zip_reader.h"
+
+namespace sw {
+namespace {
+
+using Rows = DataTable::Rows;
+using ::testing::HasSubstr;
+
+// Column B is a number column; column C has an empty cell and a short row.
+const Rows kRows = {
+    {"Name", "Kundennummer", "Ort"},
+    {"Anna", "1001", "Köln"},
+    {"Ben", "1002", ""},
+    {"Anna", "1003"},
+};
+
+std::size_t codePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// Same shape; selected non-empty cells below the header have new same-length texts; the rest
+// is unchanged.
+void expectAnonymisedCopy(const Rows& source, const Rows& output,
+                          const std::set<std::int64_t>& columns, bool header) {
+    ASSERT_EQ(output.size(), source.size());
+    for (std::size_t r = 0; r < source.size(); ++r) {
+        ASSERT_EQ(output[r].size(), source[r].size()) << "row " << r;
+        for (std::size_t c = 0; c < source[r].size(); ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            const bool replaced = !(header && r == 0) &&
+                                  columns.contains(static_cast<std::int64_t>(c)) &&
+                                  !source[r][c].empty();
+            if (!replaced) {
+                EXPECT_EQ(output[r][c], source[r][c]);
+            } else {
+                EXPECT_NE(output[r][c], source[r][c]);
+                EXPECT_EQ(codePoints(output[r][c]), codePoints(source[r][c]));
+            }
+        }
+    }
+}
+
+TEST(ExportAnonymized, WritesCsvWithTheChosenDelimiter) {
+    const test::TempDir dir;
+    for (const bool header : {true, false}) {
+        SCOPED_TRACE(header ? "with header row" : "without header row");
+        ExportOptions options;
+        options.columns = {0, 2};
+        options.hasHeaderRow = header;
+        options.delimiter = '|';
+        const auto count = exportAnonymized(DataTable(kRows), options, dir / "out.csv");
+        ASSERT_TRUE(count.has_value()) << count.error().description();
+        // Non-empty cells of A and C below the header: 3 + 1, plus "Name" and "Ort" without it.
+        EXPECT_EQ(*count, header ? 4 : 6);
+
+        const auto file = readCSVFile(dir / "out.csv");
+        ASSERT_TRUE(file.has_value());
+        EXPECT_EQ(file->delimiter, '|');
+        const Rows output = file->table.toRows();
+        expectAnonymisedCopy(kRows, output, options.columns, header);
+        // Consistent mapping is on by default.
+        EXPECT_EQ(output[1][0], output[3][0]);
+    }
+}
+
+TEST(ExportAnonymized, WritesXlsxWithAnonymisedColumnsAsText) {
+    const test::TempDir dir;
+    ExportOptions options;
+    options.columns = {1};
+    options.format = OutputFormat::xlsx;
+    options.sheetName = "Kunden";
+    const auto count = exportAnonymized(DataTable(kRows), options, dir / "out.xlsx");
+    ASSERT_TRUE(count.has_value()) << count.error().description();
+    EXPECT_EQ(*count, 3);
+
+    const auto workbook = XLSXDocument::open(dir / "out.xlsx");
+    ASSERT_TRUE(workbook.has_value()) << workbook.error().description();
+    ASSERT_EQ((*workbook)->sheets().size(), 1u);
+    EXPECT_EQ((*workbook)->sheets()[0].name, "Kunden");
+    const auto table = (*workbook)->table(0);
+    ASSERT_TRUE(table.has_value());
+    // A worksheet is a rectangle: the short row comes back with an empty cell.
+    Rows padded = kRows;
+    padded[3].resize(3);
+    expectAnonymisedCopy(padded, table->toRows(), options.columns, true);
+}
+
+// A source that always yields the same byte; 0xDB makes every drawn character a "1".
+class ConstantRandom : public RandomSource {
+  public:
+    void fill(std::span<std::uint8_t> bytes) override { std::ranges::fill(bytes, 0xDB); }
+};
+
+TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
+    // Replacements made only of digits ("1111") must not become numbers, while an untouched
+    // number column still does.
+    const test::TempDir dir;
+    ConstantRandom random;
+    ExportOptions options;
+    options.columns = {0};
+    options.hasHeaderRow = false;
+    options.format = OutputFormat::xlsx;
+    options.sheetName = "S";
+    const Rows rows{{"1001", "2002"}};
+    const auto count = exportAnonymized(DataTable(rows), options, dir / "out.xlsx", {}, random);
+    ASSERT_TRUE(count.has_value()) << count.error().description();
+
+    const auto zip = ZipReader::open(test::readFile(dir / "out.xlsx"));
+    ASSERT_TRUE(zip.has_value());
+    const auto sheet = (*zip)->read("xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_THAT(*sheet,
+                HasSubstr("<c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">1111<"));
+    EXPECT_THAT(*sheet, HasSubstr("<c r=\"B1\"><v>2002</v></c>"));
+}
+
+TEST(ExportAnonymized, AFailedWriteLeavesNothingBehind) {
+    const test::TempDir dir;
+    test::writeFile(dir / "existing.csv", "keep me");
+    for (const OutputFormat format : allOutputFormats) {
+        SCOPED_TRACE(std::string(rawValue(format)));
+        ExportOptions options;
+        options.columns = {0};
+        options.format = format;
+        options.sheetName = "S";
+        const auto missing = exportAnonymized(DataTable(kRows), options, dir / "no" / "out");
+        ASSERT_FALSE(missing.has_value());
+        EXPECT_THAT(missing.error().description(), HasSubstr(FileError{ENOENT, {}}.description()));
+
+        // A folder in the way: the rename fails after everything was written.
+        std::filesystem::create_directory(dir / "folder");
+        const auto blocked = exportAnonymized(DataTable(kRows), options, dir / "folder");
+        EXPECT_FALSE(blocked.has_value());
+        std::filesystem::remove(dir / "folder");
+
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"existing.csv"});
+        EXPECT_EQ(test::readFile(dir / "existing.csv"), "keep me");
+    }
+}
+
+TEST(ExportSheetName, TakesTheSelectedSheetElseTheDefault) {
+    const std::vector<std::string> names{"Kunden", "Umsatz"};
+    EXPECT_EQ(exportSheetName(names, 0), "Kunden");
+    EXPECT_EQ(exportSheetName(names, 1), "Umsatz");
+    EXPECT_EQ(exportSheetName(names, 2), L("langDefaultSheetName"));
+    EXPECT_EQ(exportSheetName(names, -1), L("langDefaultSheetName"));
+    EXPECT_EQ(exportSheetName({}, 0), L("langDefaultSheetName"));
+}
+
+TEST(OutputFormat, RawValuesAndExtensions) {
+    EXPECT_EQ(rawValue(OutputFormat::csv), "CSV");
+    EXPECT_EQ(rawValue(OutputFormat::xlsx), "XLSX");
+    EXPECT_EQ(fileExtension(OutputFormat::csv), "csv");
+    EXPECT_EQ(fileExtension(OutputFormat::xlsx), "xlsx");
+    EXPECT_EQ(outputFormatFromRawValue("XLSX"), OutputFormat::xlsx);
+    EXPECT_EQ(outputFormatFromRawValue("CSV"), OutputFormat::csv);
+    EXPECT_EQ(outputFormatFromRawValue("xlsx"), std::nullopt);
+    EXPECT_EQ(outputFormatFromRawValue(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace sw
