@@ -1,0 +1,203 @@
+#include "cli/commands.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "cli/cli_texts.h"
+#include "cli/column_list.h"
+#include "cli/output_guard.h"
+#include "cli/progress_display.h"
+#include "cli/table_printer.h"
+#include "core/localization.h"
+#include "workbook/anonymized_export.h"
+#include "workbook/document_loader.h"
+#include "workbook/output_format.h"
+
+namespace sw::cli {
+
+namespace {
+
+void printError(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    std::fputc('\n', stderr);
+}
+
+std::optional<std::int64_t> parseNonNegative(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::string lowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return lower;
+}
+
+std::optional<char> parseDelimiter(std::string_view text) {
+    if (text == ";" || text == "," || text == "|")
+        return text.front();
+    if (text == "\t" || lowerCased(text) == "tab")
+        return '\t';
+    return std::nullopt;
+}
+
+std::optional<OutputFormat> parseFormat(std::string_view text) {
+    const std::string lower = lowerCased(text);
+    for (const OutputFormat format : allOutputFormats)
+        if (lower == fileExtension(format))
+            return format;
+    return std::nullopt;
+}
+
+// The format OUT's extension names, else CSV.
+OutputFormat formatForPath(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    return parseFormat(std::string_view(extension).substr(extension.empty() ? 0 : 1))
+        .value_or(OutputFormat::csv);
+}
+
+// The app shows extension refusals on their own and read failures inside its open-failed text.
+std::string loadFailureMessage(const LoadError& error) {
+    if (error.rejectedByExtension())
+        return error.description();
+    return LF("langOpenFailed", error.description());
+}
+
+bool progressWanted() {
+    return isatty(STDERR_FILENO) == 1;
+}
+
+}  // namespace
+
+int runShow(const ShowArguments& arguments) {
+    const std::optional<std::int64_t> sheet = parseNonNegative(arguments.sheet);
+    if (!sheet) {
+        printError(textf("langCliErrSheet", arguments.sheet));
+        return exitUsage;
+    }
+    std::optional<std::size_t> limit;
+    if (arguments.limit) {
+        const std::optional<std::int64_t> value = parseNonNegative(*arguments.limit);
+        if (!value) {
+            printError(textf("langCliErrLimit", *arguments.limit));
+            return exitUsage;
+        }
+        limit = static_cast<std::size_t>(*value);
+    }
+
+    ProgressDisplay display(stderr, progressWanted());
+    auto document = loadDocument(arguments.file, *sheet, display.stage(text("langCliReading")));
+    display.finish();
+    if (!document) {
+        printError(loadFailureMessage(document.error()));
+        return exitFailure;
+    }
+
+    OutputBuffer out(stdout);
+    const TableListing listing{.table = &document->table,
+                               .delimiter = document->delimiter,
+                               .sheetNames = document->sheetNames,
+                               .sheet = document->sheetIndex,
+                               .rowLimit = limit};
+    if (arguments.json) {
+        printTableJson(out, listing);
+    } else {
+        printTableText(out, listing);
+    }
+    return out.flush() ? exitSuccess : exitFailure;
+}
+
+int runSheets(const SheetsArguments& arguments) {
+    ProgressDisplay display(stderr, progressWanted());
+    auto document = openDocument(arguments.file, display.stage(text("langCliReading")));
+    display.finish();
+    if (!document) {
+        printError(loadFailureMessage(document.error()));
+        return exitFailure;
+    }
+    OutputBuffer out(stdout);
+    printSheetList(out, document->sheetNames, arguments.json);
+    return out.flush() ? exitSuccess : exitFailure;
+}
+
+int runAnonymise(const AnonymiseArguments& arguments) {
+    // Everything about the arguments is checked before any file is touched.
+    const std::optional<std::int64_t> sheet = parseNonNegative(arguments.sheet);
+    if (!sheet) {
+        printError(textf("langCliErrSheet", arguments.sheet));
+        return exitUsage;
+    }
+    const std::optional<char> delimiter = parseDelimiter(arguments.delimiter);
+    if (!delimiter) {
+        printError(textf("langCliErrDelimiter", arguments.delimiter));
+        return exitUsage;
+    }
+    OutputFormat format = formatForPath(arguments.output);
+    if (arguments.format) {
+        const std::optional<OutputFormat> chosen = parseFormat(*arguments.format);
+        if (!chosen) {
+            printError(textf("langCliErrFormat", *arguments.format));
+            return exitUsage;
+        }
+        format = *chosen;
+    }
+    const auto columnList = parseColumnList(arguments.columns);
+    if (!columnList) {
+        printError(columnList.error().description());
+        return exitUsage;
+    }
+    if (wouldOverwriteSource(arguments.file, arguments.output)) {
+        printError(L("langDontOverwrite"));
+        return exitFailure;
+    }
+
+    ProgressDisplay display(stderr, progressWanted());
+    auto document = loadDocument(arguments.file, *sheet, display.stage(text("langCliReading")));
+    display.finish();
+    if (!document) {
+        printError(loadFailureMessage(document.error()));
+        return exitFailure;
+    }
+    const auto columns = resolveColumns(*columnList, document->table.columnCount());
+    if (!columns) {
+        printError(columns.error().description());
+        return exitUsage;
+    }
+    if (columns->empty()) {  // "all" on a table without columns: nothing to anonymise
+        printError(L("langTableEmpty"));
+        return exitFailure;
+    }
+
+    ExportOptions options;
+    options.columns.insert(columns->begin(), columns->end());
+    options.hasHeaderRow = !arguments.noHeader;
+    options.anonymizer.consistentMapping = !arguments.noConsistent;
+    options.anonymizer.keepSpecialCharacters = arguments.keepSpecial;
+    options.format = format;
+    options.delimiter = *delimiter;
+    options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
+
+    const auto replaced = exportAnonymized(document->table, options, arguments.output,
+                                           display.stage(text("langCliWriting")));
+    display.finish();
+    if (!replaced) {
+        printError(LF("langSaveFailed", replaced.error().description()));
+        return exitFailure;
+    }
+    const std::string status =
+        LF("langSavedStatus", *replaced, static_cast<std::int64_t>(options.columns.size()),
+           arguments.output.filename().string());
+    std::fputs(status.c_str(), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
+}
+
+}  // namespace sw::cli

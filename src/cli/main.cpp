@@ -1,0 +1,74 @@
+// schleierwerk-cli: the headless front end over the same load and export code as the app.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+#include "core/localization.h"
+
+int main(int argc, char** argv) {
+    using namespace sw::cli;
+
+    CLI::App app{text("langCliAbout"), "schleierwerk-cli"};
+    app.footer(text("langCliFooter"));
+    app.set_version_flag("--version", sw::appVersion() + " (" + sw::appBuild() + ")");
+    app.require_subcommand(1);
+
+    ShowArguments show;
+    CLI::App* showCommand = app.add_subcommand("show", text("langCliShowHelp"));
+    showCommand->add_option("FILE", show.file, text("langCliOptFile"))->required()->type_name("");
+    showCommand->add_option("--sheet", show.sheet, text("langCliOptSheet"))->type_name("N");
+    showCommand->add_flag("--json", show.json, text("langCliOptJson"));
+    showCommand->add_option("--limit", show.limit, text("langCliOptLimit"))->type_name("ROWS");
+
+    SheetsArguments sheets;
+    CLI::App* sheetsCommand = app.add_subcommand("sheets", text("langCliSheetsHelp"));
+    sheetsCommand->add_option("FILE", sheets.file, text("langCliOptFile"))
+        ->required()
+        ->type_name("");
+    sheetsCommand->add_flag("--json", sheets.json, text("langCliOptJson"));
+
+    AnonymiseArguments anonymise;
+    CLI::App* anonymiseCommand = app.add_subcommand("anonymise", text("langCliAnonymiseHelp"));
+    anonymiseCommand->alias("anonymize");
+    anonymiseCommand->add_option("FILE", anonymise.file, text("langCliOptFile"))
+        ->required()
+        ->type_name("");
+    anonymiseCommand->add_option("-o,--output", anonymise.output, text("langCliOptOutput"))
+        ->required()
+        ->type_name("OUT");
+    anonymiseCommand->add_option("--columns", anonymise.columns, text("langCliOptColumns"))
+        ->required()
+        ->type_name("LIST");
+    anonymiseCommand->add_option("--sheet", anonymise.sheet, text("langCliOptSheet"))
+        ->type_name("N");
+    anonymiseCommand->add_flag("--no-header", anonymise.noHeader, text("langCliOptNoHeader"));
+    anonymiseCommand->add_option("--format", anonymise.format, text("langCliOptFormat"))
+        ->type_name("csv|xlsx");
+    anonymiseCommand->add_option("--delimiter", anonymise.delimiter, text("langCliOptDelimiter"))
+        ->type_name("D");
+    anonymiseCommand->add_flag("--no-consistent", anonymise.noConsistent,
+                               text("langCliOptNoConsistent"));
+    anonymiseCommand->add_flag("--keep-special", anonymise.keepSpecial,
+                               text("langCliOptKeepSpecial"));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        (void)app.exit(e);
+        return exitUsage;
+    }
+
+    if (showCommand->parsed())
+        return runShow(show);
+    if (sheetsCommand->parsed())
+        return runSheets(sheets);
+    return runAnonymise(anonymise);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Runs the real schleierwerk-cli binary and captures what it prints.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sw::test {
+
+struct CliResult {
+    int exitCode = -1;  // the exit status, or -1 when the process did not exit normally
+    std::string out;    // standard output
+    std::string err;    // standard error
+};
+
+// Runs the binary with `arguments` in the folder `workingDirectory`, standard input closed.
+[[nodiscard]] CliResult runCli(const std::vector<std::string>& arguments,
+                               const std::filesystem::path& workingDirectory);
+
+}  // namespace sw::test
