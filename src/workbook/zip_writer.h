@@ -22,7 +22,7 @@ namespace sw {
 class ZipWriter {
   public:
     // The deflate level used for entries (libdeflate's scale, 1-12).
-    static constexpr int kCompressionLevel = 6;
+    static constexpr int kCompressionLevel = 4;
 
     // The timestamp all entries carry (local time of this moment); the clock is passed in for
     // tests. Years before 1980 are written as 1980.
