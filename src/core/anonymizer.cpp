@@ -9,6 +9,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <vector>
 
@@ -65,12 +66,14 @@ std::uint64_t hashText(std::string_view text) {
     return h == 0 ? 1 : h;  // 0 marks an empty slot
 }
 
-// Bytes that live as long as the anonymizer, in large blocks of fresh (huge) pages.
+// Bytes that live as long as the anonymizer, in blocks that grow from 64 KiB to 4 MiB, so a
+// small run (a preview) stays small and a big one gets huge pages.
 class Arena {
   public:
     const char* store(std::string_view text) {
         if (text.size() > free_) {
-            blocks_.emplace_back(std::max(kBlock, text.size()));
+            nextBlock_ = std::min(nextBlock_ * 2, kLargestBlock);
+            blocks_.emplace_back(std::max(nextBlock_, text.size()));
             next_ = &blocks_.back()[0];
             free_ = blocks_.back().size();
         }
@@ -82,30 +85,40 @@ class Arena {
     }
 
   private:
-    static constexpr std::size_t kBlock = std::size_t{4} << 20;
+    static constexpr std::size_t kLargestBlock = std::size_t{4} << 20;
     std::vector<internal::ZeroedArray<char>> blocks_;
+    std::size_t nextBlock_ = std::size_t{32} << 10;
     char* next_ = nullptr;
     std::size_t free_ = 0;
 };
 
-// A growing sequence whose elements never move: chunks of fresh pages, nothing is copied
-// when it grows.
+// A growing sequence whose elements never move: chunk k holds kFirst * 2^k elements, so
+// nothing is copied when it grows and a short sequence stays small.
 template <typename T>
 class StableVector {
   public:
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    T& operator[](std::size_t i) noexcept { return chunks_[i / kChunk][i % kChunk]; }
-    const T& operator[](std::size_t i) const noexcept { return chunks_[i / kChunk][i % kChunk]; }
+    T& operator[](std::size_t i) noexcept { return at(i); }
+    const T& operator[](std::size_t i) const noexcept {
+        return const_cast<StableVector*>(this)->at(i);
+    }
     T& push_back(const T& value) {
-        if (size_ == chunks_.size() * kChunk)
-            chunks_.emplace_back(kChunk);
-        T& slot = (*this)[size_++];
+        const std::size_t capacity = kFirst * ((std::size_t{1} << chunks_.size()) - 1);
+        if (size_ == capacity)
+            chunks_.emplace_back(kFirst << chunks_.size());
+        T& slot = at(size_++);
         slot = value;
         return slot;
     }
 
   private:
-    static constexpr std::size_t kChunk = (std::size_t{4} << 20) / sizeof(T);
+    static constexpr std::size_t kFirst = 64;
+    T& at(std::size_t i) noexcept {
+        const std::size_t n = i + kFirst;
+        const int chunk = std::bit_width(n) - 1 - std::countr_zero(kFirst);
+        return chunks_[static_cast<std::size_t>(chunk)][n - (kFirst << chunk)];
+    }
+
     std::vector<internal::ZeroedArray<T>> chunks_;
     std::size_t size_ = 0;
 };

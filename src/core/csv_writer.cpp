@@ -30,7 +30,10 @@ void appendRow(std::string& line, const DataTable& table, std::size_t row, char 
         if (c > 0)
             line.push_back(delimiter);
         const std::string_view cell = table.cell(row, c);
-        if (!needsQuoting(cell, delimiter)) {
+        // A reader drops one U+FEFF after the byte-order mark; quoting keeps a first cell
+        // that begins with one intact.
+        const bool keepMark = row == 0 && c == 0 && cell.starts_with(kByteOrderMark);
+        if (!keepMark && !needsQuoting(cell, delimiter)) {
             line.append(cell);
             continue;
         }

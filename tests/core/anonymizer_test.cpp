@@ -384,3 +384,23 @@ TEST(AnonymizeTableTest, ReplacementLongerThanItsCanonicallyEquivalentValue) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(AnonymizerTest, ThousandsOfValuesKeepDistinctReplacements) {
+    SeededRandom random(11);
+    Anonymizer anonymizer({}, random);
+    std::vector<std::string> first;
+    std::set<std::string> distinct;
+    for (int i = 0; i < 20000; ++i) {
+        first.push_back(anonymizer.anonymizeValue("value " + std::to_string(i)));
+        distinct.insert(first.back());
+    }
+    EXPECT_EQ(distinct.size(), first.size());
+    for (int i = 0; i < 20000; i += 7)
+        ASSERT_EQ(anonymizer.anonymizeValue("value " + std::to_string(i)), first[i]);
+}
+
+}  // namespace
+}  // namespace sw

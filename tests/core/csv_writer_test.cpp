@@ -59,6 +59,12 @@ TEST(CSVTextTest, WritesMarkQuotesOnlyWhereNeededAndEndsEveryRow) {
          "a\r\n\r\nb\r\n"},
         {"empty cells are empty fields", {{"", "", ""}}, '|', "\xEF\xBB\xBF||\r\n"},
         {"tab delimiter", {{"a\tb", "c d"}}, '\t', "\xEF\xBB\xBF\"a\tb\"\tc d\r\n"},
+        // Reading drops a U+FEFF right after the mark, so a first cell starting with one is
+        // quoted to survive; elsewhere it is ordinary text.
+        {"leading U+FEFF in the first cell",
+         {{"\xEF\xBB\xBFx", "\xEF\xBB\xBFy"}, {"\xEF\xBB\xBFz"}},
+         ';',
+         "\xEF\xBB\xBF\"\xEF\xBB\xBFx\";\xEF\xBB\xBFy\r\n\xEF\xBB\xBFz\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,8 +97,9 @@ TEST(CSVTextTest, RejectsCellsThatAreNotUTF8WithTheirRow) {
 }
 
 TEST(CSVTextTest, ReadingBackGivesTheSameRows) {
-    const std::string pieces[] = {"a",  "Jürgen", ",",    ";", "\t", "|",       "\"",
-                                  "\r", "\n",     "\r\n", " ", "😀",  "e\u0301", ""};
+    const std::string pieces[] = {"a",       "Jürgen",       ",",  ";",    "\t", "|",
+                                  "\"",      "\r",           "\n", "\r\n", " ",  "😀",
+                                  "e\u0301", "\xEF\xBB\xBF", ""};
     std::mt19937 random(777);
     for (int round = 0; round < 500; ++round) {
         Rows rows(random() % 6);

@@ -1,0 +1,82 @@
+// Decoding, delimiter detection, parsing, writing and anonymising arbitrary bytes: nothing may
+// crash or hang, and what is written must read back as the same rows.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/anonymizer.h"
+#include "core/csv_reader.h"
+#include "core/csv_writer.h"
+#include "core/internal/utf8.h"
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+class CountingRandom final : public sw::RandomSource {
+  public:
+    void fill(std::span<std::uint8_t> bytes) override {
+        for (auto& byte : bytes) {
+            state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+            byte = static_cast<std::uint8_t>(state_ >> 56);
+        }
+    }
+
+  private:
+    std::uint64_t state_ = 1;
+};
+
+void checkTable(const sw::DataTable& table, char delimiter) {
+    std::size_t widest = 0;
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        check(table.rowLength(r) >= 1);  // every parsed row has at least one cell
+        widest = std::max(widest, table.rowLength(r));
+    }
+    check(static_cast<std::size_t>(table.columnCount()) == widest);
+    if (table.rowCount() > 0)
+        check(!table.rowText(table.rowCount() - 1).empty());  // no blank last row
+
+    // What the writer makes of it reads back as the same rows.
+    auto written = sw::csvText(table, delimiter);
+    check(written.has_value());
+    auto decoded = sw::decodeCSVText(*written);
+    check(decoded.has_value());
+    check(sw::parseCSV(std::move(*decoded), delimiter) == table);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    auto text = sw::decodeCSVText(bytes);
+    if (!text)
+        return 0;
+    check(sw::internal::firstInvalidUTF8(*text) == std::string_view::npos);
+    const char detected = sw::detectDelimiter(*text);
+    check(std::string_view(";,\t|").find(detected) != std::string_view::npos);
+    const sw::DataTable table = sw::parseCSV(*text, detected);
+    checkTable(table, detected);
+    // Another delimiter splits the same text differently; the rules must hold as well.
+    checkTable(sw::parseCSV(*text, detected == ';' ? ',' : ';'), detected == ';' ? ',' : ';');
+
+    // Anonymising keeps every row's shape; each run over a table and its handed-over copy.
+    CountingRandom random;
+    for (const bool keepSpecial : {false, true}) {
+        sw::Anonymizer anonymizer({.consistentMapping = true, .keepSpecialCharacters = keepSpecial},
+                                  random);
+        const std::vector<std::size_t> columns = {0, 1, 2};
+        const sw::DataTable result = anonymizer.anonymizeTable(table, columns, false);
+        check(result.rowCount() == table.rowCount());
+        for (std::size_t r = 0; r < table.rowCount(); ++r)
+            check(result.rowLength(r) == table.rowLength(r));
+        sw::DataTable copy = sw::parseCSV(*text, detected);
+        const sw::DataTable inPlace = anonymizer.anonymizeTable(std::move(copy), columns, false);
+        check(inPlace == result);  // the mapping is shared, so both runs agree
+    }
+    return 0;
+}
