@@ -256,7 +256,7 @@ struct Anonymizer::Impl {
     std::int64_t replaced = 0;
 
     // Random bytes are fetched in blocks: one system call per character would dominate.
-    std::array<std::uint8_t, 4096> pool{};
+    std::array<std::uint8_t, 16384> pool{};
     std::size_t poolNext = pool.size();
 
     UBreakIterator* breaker = nullptr;
@@ -283,6 +283,22 @@ struct Anonymizer::Impl {
         }
     }
 
+    // Appends `count` characters drawn from the alphabet.
+    void appendDrawn(std::string& out, std::size_t count) {
+        const std::size_t start = out.size();
+        out.resize(start + count);
+        char* target = out.data() + start;
+        for (std::size_t i = 0; i < count;) {
+            if (poolNext == pool.size()) {
+                random.fill(pool);
+                poolNext = 0;
+            }
+            std::uint8_t index = 0;
+            if (internal::uniformIndex<std::uint8_t, std::uint16_t>(pool[poolNext++], 62, index))
+                target[i++] = kAlphabet[index];
+        }
+    }
+
     // One character [begin, end) of `value` into `out`.
     void replaceCharacter(std::string_view value, std::size_t begin, std::size_t end, UChar32 first,
                           std::string& out) {
@@ -298,6 +314,17 @@ struct Anonymizer::Impl {
         if (isSimpleText(value)) {
             const auto* p = reinterpret_cast<const unsigned char*>(value.data());
             const std::size_t n = value.size();
+            if (!options.keepSpecialCharacters) {
+                // Only the number of characters matters (the same walk as below).
+                std::size_t characters = 0;
+                for (std::size_t i = 0; i < n; ++characters) {
+                    const bool pair = i + 1 < n && ((p[i] >= 0xC2 && (p[i + 1] & 0xC0) == 0x80) ||
+                                                    (p[i] == '\r' && p[i + 1] == '\n'));
+                    i += pair ? 2 : 1;
+                }
+                appendDrawn(out, characters);
+                return;
+            }
             for (std::size_t i = 0; i < n;) {
                 std::size_t length = 1;
                 UChar32 first = p[i];

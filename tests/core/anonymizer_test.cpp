@@ -155,6 +155,8 @@ TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
         {"Hangul jamo", utf8(U"\u1100\u1161\u11A8"), 1},
         {"CJK", "漢字", 2},
         {"ill-formed bytes", "a\xFF\xC3", 3},
+        {"ill-formed bytes among Latin letters", "\x80\xC3\xA4\xC3", 3},
+        {"lead byte before CR LF", "\xC3\r\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
