@@ -208,8 +208,10 @@ char* writeEscaped(char* out, std::string_view text) {
                 }
                 break;
         }
-        std::memcpy(out, replacement.data(), replacement.size());
-        out += replacement.size();
+        if (!replacement.empty()) {  // empty for dropped characters
+            std::memcpy(out, replacement.data(), replacement.size());
+            out += replacement.size();
+        }
         p += consumed;
     }
     return out;
@@ -393,6 +395,7 @@ std::string sheetXML(const DataTable& table, bool headerRow,
         const std::size_t oldSize = xml.size();
         if (xml.capacity() < oldSize + bound) {
             xml.reserve(std::max(oldSize + bound, xml.capacity() + xml.capacity() / 2));
+            adviseLargePages(xml);
         }
         xml.resize_and_overwrite(oldSize + bound, [&](char* data, std::size_t) {
             char* out = data + oldSize;
