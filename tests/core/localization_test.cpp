@@ -178,11 +178,14 @@ constexpr std::array<std::string_view, 155> kKeys = {
 
 // Keys added after the original set. To add a key: put it into the marked block at the end of
 // both de.po and en.po, list it here, and, if it is a format, in kFormatArguments too.
-const std::vector<std::string_view> kAdditionalKeys = {};
+const std::vector<std::string_view> kAdditionalKeys = {
+    "langErrXLSXTooLarge",
+};
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
+    {"langErrXLSXTooLarge", "dd"},   // rows, columns
     {"langAbout", "s"},              // product name
     {"langAdminPrompt", "s"},        // product name
     {"langColumnN", "s"},            // column letters
