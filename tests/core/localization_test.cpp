@@ -180,12 +180,16 @@ constexpr std::array<std::string_view, 155> kKeys = {
 // both de.po and en.po, list it here, and, if it is a format, in kFormatArguments too.
 const std::vector<std::string_view> kAdditionalKeys = {
     "langErrXLSXTooLarge",
+    "langErrSheetTooLarge",
+    "langErrXMLDetail",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},   // rows, columns
+    {"langErrSheetTooLarge", "sdd"},  // sheet name, rows, columns
+    {"langErrXMLDetail", "sdds"},     // part, line, column, parser message
     {"langAbout", "s"},              // product name
     {"langAdminPrompt", "s"},        // product name
     {"langColumnN", "s"},            // column letters
