@@ -374,6 +374,12 @@ TEST(XlsxWrite, SizeLimitsOnBothSides) {
         } else {
             ASSERT_FALSE(built);
             EXPECT_EQ(built.error(), (XLSXWriteError{XLSXTableTooLarge{c.rows, c.columns}}));
+            const std::string text = built.error().description();
+            EXPECT_NE(text.find(std::to_string(c.rows) + " rows and " + std::to_string(c.columns) +
+                                " columns"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("CSV"), std::string::npos) << text;
         }
     }
 }
