@@ -27,7 +27,7 @@ std::string exportSheetName(std::span<const std::string> sheetNames, std::int64_
     return L("langDefaultSheetName");
 }
 
-std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table,
+std::expected<std::int64_t, ExportError> exportAnonymized(DataTable table,
                                                           const ExportOptions& options,
                                                           const std::filesystem::path& destination,
                                                           const ProgressCallback& progress,
@@ -38,8 +38,8 @@ std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table
         if (column >= 0)
             columns.push_back(static_cast<std::size_t>(column));
     Anonymizer anonymizer(options.anonymizer, random);
-    const DataTable output =
-        anonymizer.anonymizeTable(table, columns, options.hasHeaderRow, span(progress, 0, 0.5));
+    const DataTable output = anonymizer.anonymizeTable(
+        std::move(table), columns, options.hasHeaderRow, span(progress, 0, 0.5));
 
     if (options.format == OutputFormat::xlsx) {
         // The anonymised columns are text columns: a replacement made only of digits must not

@@ -64,8 +64,10 @@ TEST(ExportAnonymized, WritesCsvWithTheChosenDelimiter) {
         options.columns = {0, 2};
         options.hasHeaderRow = header;
         options.delimiter = '|';
-        const auto count = exportAnonymized(DataTable(kRows), options, dir / "out.csv");
+        const DataTable source(kRows);
+        const auto count = exportAnonymized(source, options, dir / "out.csv");
         ASSERT_TRUE(count.has_value()) << count.error().description();
+        EXPECT_EQ(source.toRows(), kRows);  // the caller's copy is never anonymised in place
         // Non-empty cells of A and C below the header: 3 + 1, plus "Name" and "Ort" without it.
         EXPECT_EQ(*count, header ? 4 : 6);
 
