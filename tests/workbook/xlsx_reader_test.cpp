@@ -219,6 +219,11 @@ TEST(XmlParser, ReportsPartLineAndColumnOfMalformedXml) {
     EXPECT_EQ(parsed.error().line, 2U);
     EXPECT_EQ(parsed.error().column, 8U);
     EXPECT_FALSE(parsed.error().message.empty());
+    const std::string description = parsed.error().description();
+    EXPECT_EQ(description,
+              L("langErrInvalidXML") + " " +
+                  LF("langErrXMLDetail", "xl/workbook.xml", 2, 8, parsed.error().message));
+    EXPECT_NE(description.find("xl/workbook.xml"), std::string::npos) << description;
 
     EXPECT_FALSE(parseXml("", recorder, "empty.xml").has_value());
 }
@@ -397,7 +402,8 @@ TEST(SheetTable, RefusesARectangleBeyondTheLimitOnBothSides) {
         {}, "xl/worksheets/s.xml", "Huge");
     ASSERT_FALSE(huge.has_value());
     EXPECT_NE(std::get_if<XLSXError>(&huge.error().cause), nullptr);
-    EXPECT_FALSE(huge.error().description().empty());
+    EXPECT_EQ(huge.error().description(), LF("langErrSheetTooLarge", "Huge", 1048576, 16384));
+    EXPECT_NE(huge.error().description().find("1048576"), std::string::npos);
 }
 
 TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
