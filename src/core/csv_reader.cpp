@@ -160,7 +160,7 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
     DataTableBuilder builder(std::move(text));
     const char* s = builder.arenaData();
     reserveForText(builder, std::string_view(s + start, total), delimiter);
-    constexpr std::size_t kProgressStep = std::size_t{8} << 20;
+    constexpr std::size_t kProgressStep = std::size_t{1} << 20;
     std::size_t nextReport = start + kProgressStep;
     bool inQuotes = false;
     std::size_t i = start;

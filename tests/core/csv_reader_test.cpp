@@ -291,9 +291,9 @@ TEST(ReadCSVFileTest, ReadsDecodesDetectsAndParses) {
 
 TEST(ReadCSVFileTest, ReportsProgressOnLongInput) {
     test::TempDir dir;
-    std::string text;
-    while (text.size() < (40u << 20))
-        text += "alpha;beta;gamma;delta\r\n";
+    std::string text = "alpha;beta;gamma;delta\r\n";
+    while (text.size() < (4u << 20))
+        text += text;
     test::writeFile(dir / "long.csv", text);
     std::vector<double> reports;
     auto file = readCSVFile(dir / "long.csv", [&](double done) { reports.push_back(done); });

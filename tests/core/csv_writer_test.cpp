@@ -141,13 +141,13 @@ TEST(WriteCSVTest, FailureLeavesTheExistingFileAndNoTemporaryFile) {
     const auto path = dir / "out.csv";
     test::writeFile(path, "keep me");
     // Many good rows first, so the failure comes after data went to the temporary file.
-    Rows rows(200000, {"some text that fills the write buffer", "more"});
+    Rows rows(40000, {"some text that fills the write buffer", "and a little more text"});
     rows.push_back({"\xC3("});
     auto written = writeCSV(DataTable(rows), ';', path);
     ASSERT_FALSE(written.has_value());
     ASSERT_NE(written.error().csvError(), nullptr);
     EXPECT_EQ(written.error().csvError()->kind, CSVError::Kind::writeFailed);
-    EXPECT_EQ(written.error().csvError()->row, 200000u);
+    EXPECT_EQ(written.error().csvError()->row, 40000u);
     EXPECT_EQ(test::readFile(path), "keep me");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
