@@ -10,4 +10,7 @@ endfunction()
 
 embed_file(${GERMAN} germanStringTable german)
 embed_file(${ENGLISH} englishStringTable english)
-file(WRITE ${OUTPUT} "// Generated from resources/strings; do not edit.\n#include <cstddef>\nnamespace sw::internal {\n${german}${english}}\n")
+if(NOT DEFINED NAMESPACE)
+    set(NAMESPACE sw::internal)
+endif()
+file(WRITE ${OUTPUT} "// Generated from resources/strings; do not edit.\n#include <cstddef>\nnamespace ${NAMESPACE} {\n${german}${english}}\n")
