@@ -10,7 +10,8 @@ void adoptPlatformLanguages() {
     std::vector<std::string> languages;
     for (const QString& language : QLocale::system().uiLanguages())
         languages.push_back(language.toStdString());
-    if (!languages.empty()) setPreferredLanguages(std::move(languages));
+    if (!languages.empty())
+        setPreferredLanguages(std::move(languages));
 }
 
 void configureApplication(QApplication& application) {

@@ -7,7 +7,7 @@ namespace sw::app {
 // The application's main window.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
 };
 

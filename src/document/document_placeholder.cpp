@@ -1,4 +1,6 @@
 // The document model lives here; this unit keeps the library target non-empty until it arrives.
 namespace sw::document {
-int documentLayerVersion() { return 1; }
+int documentLayerVersion() {
+    return 1;
+}
 }  // namespace sw::document

@@ -1,4 +1,6 @@
 // The self-update lives here; this unit keeps the library target non-empty until it arrives.
 namespace sw::update {
-int updateLayerVersion() { return 1; }
+int updateLayerVersion() {
+    return 1;
+}
 }  // namespace sw::update

@@ -1,10 +1,11 @@
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/main_window.h"
 #include "core/localization.h"
 
 namespace {
