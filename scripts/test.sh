@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/setup.sh test
+echo "== Formatting"
+cmake --build "${BUILD_DIR:-build}" --target format-check
 [ -x scripts/setup-test-tools.sh ] && scripts/setup-test-tools.sh
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$jobs")
 
