@@ -26,62 +26,13 @@ ZipError corrupt(std::string text) {
     return ZipError{ZipError::Kind::corrupt, std::move(text)};
 }
 
-// Appends the UTF-8 form of U+FFFD.
-void appendReplacement(std::string& out) {
-    out += "\xEF\xBF\xBD";
-}
-
-// Decodes `bytes` as UTF-8, replacing each maximal invalid subpart by U+FFFD.
+// Decodes `bytes` as UTF-8, replacing each maximal invalid subpart by U+FFFD (ICU follows the
+// Unicode recommendation for that), so a damaged name still shows and can be looked up.
 std::string decodeUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = at(i);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;  // overlong
-            if (lead == 0xED)
-                high = 0x9F;  // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;  // overlong
-            if (lead == 0xF4)
-                high = 0x8F;  // beyond U+10FFFF
-        } else {
-            appendReplacement(out);
-            ++i;
-            continue;
-        }
-        std::size_t valid = 1;
-        while (valid < length && i + valid < bytes.size()) {
-            const unsigned char next = at(i + valid);
-            const unsigned char lo = valid == 1 ? low : 0x80;
-            const unsigned char hi = valid == 1 ? high : 0xBF;
-            if (next < lo || next > hi)
-                break;
-            ++valid;
-        }
-        if (valid == length) {
-            out.append(bytes.substr(i, length));
-        } else {
-            appendReplacement(out);
-        }
-        i += valid;
-    }
+    icu::UnicodeString::fromUTF8(
+        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(bytes.size())))
+        .toUTF8String(out);
     return out;
 }
 
