@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "cli/cli_texts.h"
@@ -75,6 +76,18 @@ bool progressWanted() {
     return isatty(STDERR_FILENO) == 1;
 }
 
+// Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
+std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
+                                                   std::int64_t sheet, ProgressDisplay& display) {
+    auto document = loadDocument(file, sheet, display.stage(text("langCliReading")));
+    display.finish();
+    if (!document) {
+        printError(loadFailureMessage(document.error()));
+        return std::nullopt;
+    }
+    return std::move(*document);
+}
+
 }  // namespace
 
 int runShow(const ShowArguments& arguments) {
@@ -94,12 +107,9 @@ int runShow(const ShowArguments& arguments) {
     }
 
     ProgressDisplay display(stderr, progressWanted());
-    auto document = loadDocument(arguments.file, *sheet, display.stage(text("langCliReading")));
-    display.finish();
-    if (!document) {
-        printError(loadFailureMessage(document.error()));
+    auto document = loadReportingFailure(arguments.file, *sheet, display);
+    if (!document)
         return exitFailure;
-    }
 
     OutputBuffer out(stdout);
     const TableListing listing{.table = &document->table,
@@ -160,12 +170,9 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     }
 
     ProgressDisplay display(stderr, progressWanted());
-    auto document = loadDocument(arguments.file, *sheet, display.stage(text("langCliReading")));
-    display.finish();
-    if (!document) {
-        printError(loadFailureMessage(document.error()));
+    auto document = loadReportingFailure(arguments.file, *sheet, display);
+    if (!document)
         return exitFailure;
-    }
     const auto columns = resolveColumns(*columnList, document->table.columnCount());
     if (!columns) {
         printError(columns.error().description());
