@@ -59,4 +59,22 @@ void BM_FormatCSV(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatCSV)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Formatting alone, as writeCSV streams it: the pieces go to a sink that only looks at them, so
+// no output memory is touched for the first time while timing.
+void BM_FormatCSVStream(benchmark::State& state) {
+    const sw::DataTable table =
+        sw::parseCSV(peopleText(static_cast<std::size_t>(state.range(0))), ';');
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto formatted = sw::formatCSV(table, ';', [&](std::string_view piece) {
+            benchmark::DoNotOptimize(piece.data());
+            bytes += piece.size();
+        });
+        if (!formatted)
+            state.SkipWithError("formatting failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_FormatCSVStream)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,86 +1,235 @@
 #include "core/csv_writer.h"
 
+#include <cstring>
+#include <memory>
+
 #include "core/file_io.h"
 #include "core/internal/utf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sw {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Output is formatted into one reused block and handed on in pieces of this size: fresh memory
+// is slow to touch the first time, and a piece this large goes to the file without another copy.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+// Short cells are copied in 16- or 32-byte blocks that may run past their end; the block keeps
+// this much room spare behind the worst-case size of a row.
+constexpr std::size_t kSlack = 64;
+constexpr std::size_t kProgressRows = 16384;
 
 CSVError writeFailed(std::optional<std::uint64_t> row) {
     return CSVError{CSVError::Kind::writeFailed, {}, row};
 }
 
-bool rowIsValidUTF8(const DataTable& table, std::size_t row) {
-    if (internal::isASCII(table.rowText(row)))
-        return true;
-    // Checked cell by cell: a sequence split across two cells is invalid in both.
-    for (std::size_t c = 0; c < table.rowLength(row); ++c)
-        if (internal::firstInvalidUTF8(table.cell(row, c)) != std::string_view::npos)
+// What a text holds of the bytes that matter to the writer.
+struct Scan {
+    bool special = false;   // the delimiter, a double quote, LF or CR: the cell needs quoting
+    bool nonASCII = false;  // a byte above 0x7F: the text needs a UTF-8 check
+};
+
+#if !defined(__SSE2__)
+// True when some byte of `word` is zero (exact, no false positives).
+constexpr bool hasZeroByte(std::uint64_t word) noexcept {
+    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+}
+#endif
+
+Scan scan(std::string_view text, char delimiter) noexcept {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    Scan result;
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i d = _mm_set1_epi8(delimiter);
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        __m128i special = _mm_setzero_si128();
+        __m128i any = _mm_setzero_si128();
+        const auto add = [&](const char* at) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i hit =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, quote)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+            special = _mm_or_si128(special, hit);
+            any = _mm_or_si128(any, v);
+        };
+        for (; i + 16 <= n; i += 16)
+            add(p + i);
+        if (i < n)
+            add(p + n - 16);  // the last block overlaps bytes already seen; that is harmless
+        return {_mm_movemask_epi8(special) != 0, _mm_movemask_epi8(any) != 0};
+    }
+#else
+    const std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t d = ones * static_cast<unsigned char>(delimiter);
+    std::uint64_t high = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        high |= w;
+        if (hasZeroByte(w ^ d) || hasZeroByte(w ^ (ones * '"')) || hasZeroByte(w ^ (ones * '\n')) ||
+            hasZeroByte(w ^ (ones * '\r')))
+            result.special = true;
+    }
+    result.nonASCII = (high & 0x8080808080808080ULL) != 0;
+#endif
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == delimiter || c == '"' || c == '\n' || c == '\r')
+            result.special = true;
+        if (static_cast<unsigned char>(c) >= 0x80)
+            result.nonASCII = true;
+    }
+    return result;
+}
+
+// True when every cell of a row whose text holds non-ASCII bytes is valid UTF-8. The row's text
+// is checked in one piece; then a sequence split across two cells (invalid in both) can only
+// show as a cell that begins with a continuation byte.
+bool rowIsValidUTF8(const DataTable& table, std::size_t row, std::string_view text) {
+    if (internal::firstInvalidUTF8(text) != std::string_view::npos)
+        return false;
+    for (std::size_t c = 0; c < table.rowLength(row); ++c) {
+        const std::string_view cell = table.cell(row, c);
+        if (!cell.empty() && (static_cast<unsigned char>(cell[0]) & 0xC0) == 0x80)
             return false;
+    }
     return true;
 }
 
-// Appends row `row` as one line, CR LF included.
-void appendRow(std::string& line, const DataTable& table, std::size_t row, char delimiter) {
+// Copies `length` bytes; short ones as one fixed-size block when `from` has that many bytes
+// before `readEnd` (the block may run into later cells and past `length` in the output).
+inline void copyCell(char* out, const char* from, std::size_t length, const char* readEnd) {
+    const auto available = static_cast<std::size_t>(readEnd - from);
+    if (length <= 16 && available >= 16)
+        std::memcpy(out, from, 16);
+    else if (length <= 32 && available >= 32)
+        std::memcpy(out, from, 32);
+    else if (length > 0)
+        std::memcpy(out, from, length);
+}
+
+// Appends a row none of whose cells needs quoting. The cells lie back to back in the table.
+char* appendPlainRow(char* out, const DataTable& table, std::size_t row, const char* readEnd,
+                     char delimiter) {
+    const std::size_t length = table.rowLength(row);
+    const char* from = table.rowText(row).data();
+    for (std::size_t c = 0; c < length; ++c) {
+        const std::size_t size = table.cell(row, c).size();
+        copyCell(out, from, size, readEnd);
+        out += size;
+        from += size;
+        *out++ = delimiter;
+    }
+    if (length > 0)
+        --out;  // no delimiter after the last field
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+// Appends a row cell by cell, quoting the cells that need it.
+char* appendQuotingRow(char* out, const DataTable& table, std::size_t row, char delimiter) {
     const std::size_t length = table.rowLength(row);
     for (std::size_t c = 0; c < length; ++c) {
         if (c > 0)
-            line.push_back(delimiter);
-        const std::string_view cell = table.cell(row, c);
+            *out++ = delimiter;
+        std::string_view cell = table.cell(row, c);
         // A reader drops one U+FEFF after the byte-order mark; quoting keeps a first cell
         // that begins with one intact.
         const bool keepMark = row == 0 && c == 0 && cell.starts_with(kByteOrderMark);
-        if (!keepMark && !needsQuoting(cell, delimiter)) {
-            line.append(cell);
+        if (!keepMark && !scan(cell, delimiter).special) {
+            if (!cell.empty())
+                std::memcpy(out, cell.data(), cell.size());
+            out += cell.size();
             continue;
         }
-        line.push_back('"');
-        for (const char ch : cell) {
-            if (ch == '"')
-                line.push_back('"');
-            line.push_back(ch);
+        *out++ = '"';
+        // Runs between double quotes are copied whole; each double quote is doubled.
+        for (;;) {
+            const std::size_t quote = cell.find('"');
+            const std::size_t run = quote == std::string_view::npos ? cell.size() : quote + 1;
+            if (run > 0)
+                std::memcpy(out, cell.data(), run);
+            out += run;
+            if (quote == std::string_view::npos)
+                break;
+            *out++ = '"';
+            cell.remove_prefix(run);
         }
-        line.push_back('"');
+        *out++ = '"';
     }
-    line.append("\r\n");
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
 // Feeds the whole output to `sink` in pieces; stops at the first failure of `sink`.
 template <typename Sink>
 auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& progress,
-               Sink&& sink) -> decltype(sink(std::string_view{}, std::uint64_t{})) {
-    using Error = typename decltype(sink(std::string_view{}, std::uint64_t{}))::error_type;
+               Sink&& sink) -> decltype(sink(std::string_view{})) {
+    using Error = typename decltype(sink(std::string_view{}))::error_type;
     if (static_cast<unsigned char>(delimiter) >= 0x80)
         return std::unexpected(Error{writeFailed({})});
-    std::string chunk(kByteOrderMark);
-    constexpr std::size_t kChunk = 256 * 1024;
-    constexpr std::size_t kProgressRows = 16384;
     const std::size_t rows = table.rowCount();
+    // The end of the cell texts: blocks copied for short cells never read beyond it.
+    const char* readEnd = nullptr;
+    if (rows > 0) {
+        const std::string_view last = table.rowText(rows - 1);
+        readEnd = last.data() + last.size();
+    }
+    std::size_t capacity = kPiece + kPiece / 4;
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(block.get(), kByteOrderMark.data(), kByteOrderMark.size());
+    char* out = block.get() + kByteOrderMark.size();
+    const auto filled = [&] { return static_cast<std::size_t>(out - block.get()); };
     for (std::size_t r = 0; r < rows; ++r) {
-        if (!rowIsValidUTF8(table, r))
+        const std::string_view text = table.rowText(r);
+        const std::size_t cells = table.rowLength(r);
+        // Every byte doubled, two quotes and a delimiter per cell, CR LF.
+        const std::size_t worst = 2 * text.size() + 3 * cells + 2 + kSlack;
+        if (worst > capacity - filled()) {
+            if (filled() > 0) {
+                if (auto written = sink(std::string_view(block.get(), filled())); !written)
+                    return written;
+                out = block.get();
+            }
+            if (worst > capacity) {  // a row larger than a piece gets a block of its own
+                capacity = worst;
+                block = std::make_unique_for_overwrite<char[]>(capacity);
+                out = block.get();
+            }
+        }
+        const Scan found = scan(text, delimiter);
+        if (found.nonASCII && !rowIsValidUTF8(table, r, text))
             return std::unexpected(Error{writeFailed(r)});
-        appendRow(chunk, table, r, delimiter);
-        if (chunk.size() >= kChunk) {
-            if (auto written = sink(chunk, r); !written)
+        if (found.special || r == 0)
+            out = appendQuotingRow(out, table, r, delimiter);
+        else
+            out = appendPlainRow(out, table, r, readEnd, delimiter);
+        if (filled() >= kPiece) {
+            if (auto written = sink(std::string_view(block.get(), filled())); !written)
                 return written;
-            chunk.clear();
+            out = block.get();
         }
         if (progress && r % kProgressRows == kProgressRows - 1)
             progress(static_cast<double>(r + 1) / static_cast<double>(rows));
     }
-    return sink(chunk, rows);
+    return sink(std::string_view(block.get(), filled()));
 }
 
 }  // namespace
 
 bool needsQuoting(std::string_view cell, char delimiter) noexcept {
-    for (const char c : cell)
-        if (c == delimiter || c == '"' || c == '\n' || c == '\r')
-            return true;
-    return false;
+    return scan(cell, delimiter).special;
 }
 
 std::expected<void, CSVWriteError> writeCSV(const DataTable& table, char delimiter,
@@ -90,13 +239,12 @@ std::expected<void, CSVWriteError> writeCSV(const DataTable& table, char delimit
     if (!writer)
         return std::unexpected(CSVWriteError{writer.error()});
     // The writer removes its temporary file when it is dropped before commit().
-    auto written =
-        writeRows(table, delimiter, progress,
-                  [&](std::string_view bytes, std::uint64_t) -> std::expected<void, CSVWriteError> {
-                      if (auto ok = writer->write(bytes); !ok)
-                          return std::unexpected(CSVWriteError{ok.error()});
-                      return {};
-                  });
+    auto written = writeRows(table, delimiter, progress,
+                             [&](std::string_view bytes) -> std::expected<void, CSVWriteError> {
+                                 if (auto ok = writer->write(bytes); !ok)
+                                     return std::unexpected(CSVWriteError{ok.error()});
+                                 return {};
+                             });
     if (!written)
         return written;
     if (auto committed = writer->commit(); !committed)
@@ -106,14 +254,18 @@ std::expected<void, CSVWriteError> writeCSV(const DataTable& table, char delimit
     return {};
 }
 
+std::expected<void, CSVError> formatCSV(const DataTable& table, char delimiter,
+                                        const std::function<void(std::string_view)>& consume) {
+    return writeRows(table, delimiter, {},
+                     [&](std::string_view bytes) -> std::expected<void, CSVError> {
+                         consume(bytes);
+                         return {};
+                     });
+}
+
 std::expected<std::string, CSVError> csvText(const DataTable& table, char delimiter) {
     std::string out;
-    auto written =
-        writeRows(table, delimiter, {},
-                  [&](std::string_view bytes, std::uint64_t) -> std::expected<void, CSVError> {
-                      out.append(bytes);
-                      return {};
-                  });
+    auto written = formatCSV(table, delimiter, [&](std::string_view bytes) { out.append(bytes); });
     if (!written)
         return std::unexpected(written.error());
     return out;

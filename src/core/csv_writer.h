@@ -7,6 +7,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ namespace sw {
 [[nodiscard]] std::expected<void, CSVWriteError> writeCSV(const DataTable& table, char delimiter,
                                                           const std::filesystem::path& path,
                                                           const ProgressCallback& progress = {});
+
+// Formats the table exactly as writeCSV writes it and hands the bytes to `consume` in order, in
+// pieces of about a megabyte that stay valid only during the call. Fails like csvText, possibly
+// after some pieces were handed on.
+[[nodiscard]] std::expected<void, CSVError> formatCSV(
+    const DataTable& table, char delimiter, const std::function<void(std::string_view)>& consume);
 
 // The bytes writeCSV would write, for small tables and tests.
 [[nodiscard]] std::expected<std::string, CSVError> csvText(const DataTable& table, char delimiter);
