@@ -17,6 +17,8 @@ namespace sw {
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
+// How much written data may pile up in the page cache before its write-back is started.
+constexpr std::uint64_t kWriteBackStep = std::uint64_t{8} << 20;
 
 std::unexpected<FileError> failure(const std::filesystem::path& path, int code = errno) {
     return std::unexpected(FileError{code, path});
@@ -114,7 +116,9 @@ AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
     : destination_(std::move(other.destination_)),
       temporary_(std::move(other.temporary_)),
       fd_(other.fd_),
-      buffer_(std::move(other.buffer_)) {
+      buffer_(std::move(other.buffer_)),
+      written_(other.written_),
+      writeBackFrom_(other.writeBackFrom_) {
     other.fd_ = -1;
     other.temporary_.clear();
 }
@@ -147,8 +151,24 @@ std::expected<void, FileError> AtomicFileWriter::writeAll(std::string_view bytes
             return failure(destination_);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        written_ += static_cast<std::uint64_t>(n);
     }
+    startWriteBack();
     return {};
+}
+
+// Writing back a large file only in commit()'s fsync leaves the whole file to wait for at the
+// end; starting it while later data is still being produced overlaps the two. This is a hint:
+// it does not wait, and its errors are left alone because the fsync in commit() reports any
+// failed write-back of the file (and fails the commit).
+void AtomicFileWriter::startWriteBack() noexcept {
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+    if (written_ - writeBackFrom_ < kWriteBackStep)
+        return;
+    ::sync_file_range(fd_, static_cast<off_t>(writeBackFrom_),
+                      static_cast<off_t>(written_ - writeBackFrom_), SYNC_FILE_RANGE_WRITE);
+    writeBackFrom_ = written_;
+#endif
 }
 
 std::expected<void, FileError> AtomicFileWriter::write(std::string_view bytes) {

@@ -3,6 +3,7 @@
 // Reading whole files and writing files atomically.
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <string>
@@ -32,8 +33,10 @@ class AtomicFileWriter {
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
     ~AtomicFileWriter();
 
-    // Appends bytes; they are buffered and written in large blocks. After a failure the
-    // temporary file is already removed and every further call fails.
+    // Appends bytes; they are buffered and written in large blocks, and the system is asked to
+    // start putting written data on disk every few megabytes so that commit() has little left
+    // to wait for. After a failure the temporary file is already removed and every further
+    // call fails.
     [[nodiscard]] std::expected<void, FileError> write(std::string_view bytes);
     // Writes what is buffered, syncs, and renames the file into place. The writer is spent.
     [[nodiscard]] std::expected<void, FileError> commit();
@@ -42,12 +45,15 @@ class AtomicFileWriter {
     AtomicFileWriter(std::filesystem::path destination, std::filesystem::path temporary, int fd);
     [[nodiscard]] std::expected<void, FileError> flushBuffer();
     [[nodiscard]] std::expected<void, FileError> writeAll(std::string_view bytes);
+    void startWriteBack() noexcept;
     void discard() noexcept;
 
     std::filesystem::path destination_;
     std::filesystem::path temporary_;
     int fd_ = -1;
     std::string buffer_;
+    std::uint64_t written_ = 0;        // bytes handed to the file so far
+    std::uint64_t writeBackFrom_ = 0;  // where data not yet sent on to the disk begins
 };
 
 // Writes `bytes` to `destination` atomically (see AtomicFileWriter).

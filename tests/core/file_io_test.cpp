@@ -15,6 +15,41 @@ std::size_t entryCount(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
+// Bytes that differ from their neighbours, so a piece written twice, dropped or out of order
+// shows in a comparison.
+std::string patternBytes(std::size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + seed) % 251);
+    return bytes;
+}
+
+// While alive, writes beyond `bytes` in any file fail with EFBIG, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ok_ = ::sigaction(SIGXFSZ, &ignore, &previousAction_) == 0 &&
+              ::getrlimit(RLIMIT_FSIZE, &previousLimit_) == 0;
+        rlimit limit = previousLimit_;
+        limit.rlim_cur = bytes;
+        ok_ = ok_ && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previousLimit_);
+        ::sigaction(SIGXFSZ, &previousAction_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    [[nodiscard]] bool ok() const { return ok_; }
+
+  private:
+    struct sigaction previousAction_ {};
+    rlimit previousLimit_{};
+    bool ok_ = false;
+};
+
 TEST(ReadWholeFileTest, ReadsEveryByteOrFailsWithTheCause) {
     test::TempDir dir;
     std::string content(3 << 20, '\0');
@@ -100,6 +135,54 @@ TEST(AtomicFileWriterTest, WriteFailureLeavesTheExistingFileAndNoTemporaryFile) 
 
     ::setrlimit(RLIMIT_FSIZE, &previousLimit);
     ::sigaction(SIGXFSZ, &previousAction, nullptr);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().code, EFBIG);
+    EXPECT_EQ(result.error().path, path);
+    EXPECT_EQ(test::readFile(path), "old");
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+// Large files are handed to the disk in steps of several megabytes while writing goes on; the
+// pieces must still arrive whole and in order, whatever their sizes.
+TEST(AtomicFileWriterTest, LargeFileArrivesWholeWhileWriteBackRuns) {
+    test::TempDir dir;
+    const auto path = dir / "big.bin";
+    test::writeFile(path, "old");
+    const std::string content = patternBytes(17 << 20, 7);
+    const std::size_t pieces[] = {1, 4095, 3 << 20, 10, 9 << 20, 1 << 20, 65536, 777};
+    auto writer = AtomicFileWriter::create(path);
+    ASSERT_TRUE(writer.has_value());
+    std::size_t at = 0;
+    for (std::size_t k = 0; at < content.size(); ++k) {
+        const std::size_t size = std::min(pieces[k % std::size(pieces)], content.size() - at);
+        ASSERT_TRUE(writer->write(std::string_view(content).substr(at, size)).has_value());
+        at += size;
+    }
+    EXPECT_EQ(test::readFile(path), "old");
+    ASSERT_TRUE(writer->commit().has_value());
+    const std::string written = test::readFile(path);
+    EXPECT_EQ(written.size(), content.size());
+    EXPECT_TRUE(written == content);  // not EXPECT_EQ: megabytes would flood the log
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriterTest, FailureAfterWriteBackStartedLeavesTheExistingFile) {
+    test::TempDir dir;
+    const auto path = dir / "out.bin";
+    test::writeFile(path, "old");
+    const std::string piece = patternBytes(1 << 20, 3);
+    std::expected<void, FileError> result;
+    {
+        // Fails well after the first megabytes were sent on to the disk.
+        FileSizeLimit limit(std::size_t{21} << 20);
+        ASSERT_TRUE(limit.ok());
+        auto writer = AtomicFileWriter::create(path);
+        ASSERT_TRUE(writer.has_value());
+        for (int k = 0; k < 30 && result; ++k)
+            result = writer->write(piece);
+        if (result)
+            result = writer->commit();
+    }
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().code, EFBIG);
     EXPECT_EQ(result.error().path, path);
