@@ -18,20 +18,16 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Output is formatted into one reused block and handed on in pieces of this size: fresh memory
 // is slow to touch the first time, and a piece this large goes to the file without another copy.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
-// Short cells are copied in 16- or 32-byte blocks that may run past their end; the block keeps
-// this much room spare behind the worst-case size of a row.
+// Short cells are copied as 32-byte blocks that may run past their end; the block keeps this
+// much room spare behind the worst-case size of a row.
 constexpr std::size_t kSlack = 64;
 constexpr std::size_t kProgressRows = 16384;
+// Rows whose text is checked for UTF-8 in one piece.
+constexpr std::size_t kBatchRows = 256;
 
 CSVError writeFailed(std::optional<std::uint64_t> row) {
     return CSVError{CSVError::Kind::writeFailed, {}, row};
 }
-
-// What a text holds of the bytes that matter to the writer.
-struct Scan {
-    bool special = false;   // the delimiter, a double quote, LF or CR: the cell needs quoting
-    bool nonASCII = false;  // a byte above 0x7F: the text needs a UTF-8 check
-};
 
 #if !defined(__SSE2__)
 // True when some byte of `word` is zero (exact, no false positives).
@@ -40,94 +36,101 @@ constexpr bool hasZeroByte(std::uint64_t word) noexcept {
 }
 #endif
 
-Scan scan(std::string_view text, char delimiter) noexcept {
+// True when the text holds the delimiter, a double quote, LF or CR. Looks at 16 (or 8) bytes
+// at a time: most rows hold none, and a whole row is checked at once.
+bool holdsSpecial(std::string_view text, char delimiter) noexcept {
     const char* p = text.data();
     const std::size_t n = text.size();
     std::size_t i = 0;
-    Scan result;
 #if defined(__SSE2__)
     if (n >= 16) {
         const __m128i d = _mm_set1_epi8(delimiter);
         const __m128i quote = _mm_set1_epi8('"');
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
-        __m128i special = _mm_setzero_si128();
-        __m128i any = _mm_setzero_si128();
+        __m128i hits = _mm_setzero_si128();
         const auto add = [&](const char* at) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            const __m128i hit =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, quote)),
-                             _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-            special = _mm_or_si128(special, hit);
-            any = _mm_or_si128(any, v);
+            hits = _mm_or_si128(
+                hits, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, quote)),
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
         };
         for (; i + 16 <= n; i += 16)
             add(p + i);
         if (i < n)
             add(p + n - 16);  // the last block overlaps bytes already seen; that is harmless
-        return {_mm_movemask_epi8(special) != 0, _mm_movemask_epi8(any) != 0};
+        return _mm_movemask_epi8(hits) != 0;
     }
 #else
     const std::uint64_t ones = 0x0101010101010101ULL;
     const std::uint64_t d = ones * static_cast<unsigned char>(delimiter);
-    std::uint64_t high = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t w;
         std::memcpy(&w, p + i, 8);
-        high |= w;
         if (hasZeroByte(w ^ d) || hasZeroByte(w ^ (ones * '"')) || hasZeroByte(w ^ (ones * '\n')) ||
             hasZeroByte(w ^ (ones * '\r')))
-            result.special = true;
+            return true;
     }
-    result.nonASCII = (high & 0x8080808080808080ULL) != 0;
 #endif
     for (; i < n; ++i) {
         const char c = p[i];
         if (c == delimiter || c == '"' || c == '\n' || c == '\r')
-            result.special = true;
-        if (static_cast<unsigned char>(c) >= 0x80)
-            result.nonASCII = true;
+            return true;
     }
-    return result;
+    return false;
 }
 
-// True when every cell of a row whose text holds non-ASCII bytes is valid UTF-8. The row's text
-// is checked in one piece; then a sequence split across two cells (invalid in both) can only
-// show as a cell that begins with a continuation byte.
-bool rowIsValidUTF8(const DataTable& table, std::size_t row, std::string_view text) {
-    if (internal::firstInvalidUTF8(text) != std::string_view::npos)
-        return false;
-    for (std::size_t c = 0; c < table.rowLength(row); ++c) {
-        const std::string_view cell = table.cell(row, c);
-        if (!cell.empty() && (static_cast<unsigned char>(cell[0]) & 0xC0) == 0x80)
+// True when every cell of the row is valid UTF-8. Checked cell by cell: a sequence split
+// across two cells is invalid in both.
+bool rowIsValidUTF8(const DataTable& table, std::size_t row) {
+    if (internal::isASCII(table.rowText(row)))
+        return true;
+    for (std::size_t c = 0; c < table.rowLength(row); ++c)
+        if (internal::firstInvalidUTF8(table.cell(row, c)) != std::string_view::npos)
             return false;
-    }
     return true;
 }
 
-// Copies `length` bytes; short ones as one fixed-size block when `from` has that many bytes
-// before `readEnd` (the block may run into later cells and past `length` in the output).
-inline void copyCell(char* out, const char* from, std::size_t length, const char* readEnd) {
-    const auto available = static_cast<std::size_t>(readEnd - from);
-    if (length <= 16 && available >= 16)
-        std::memcpy(out, from, 16);
-    else if (length <= 32 && available >= 32)
-        std::memcpy(out, from, 32);
-    else if (length > 0)
-        std::memcpy(out, from, length);
+// The first row in [from, to) with a cell that is not valid UTF-8; `to` when there is none.
+std::size_t firstInvalidRow(const DataTable& table, std::size_t from, std::size_t to) {
+    while (from < to && rowIsValidUTF8(table, from))
+        ++from;
+    return from;
 }
 
-// Appends a row none of whose cells needs quoting. The cells lie back to back in the table.
+constexpr bool isContinuationByte(char c) noexcept {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+constexpr std::size_t kCellsAtOnce = 32;
+
+// Appends a row none of whose cells needs quoting. The cells lie back to back in the table;
+// each is copied as one 32-byte block when it fits and the table's text reaches that far
+// (`readEnd`): the block may write past the cell, but the next field overwrites that and the
+// output keeps room to spare. `split` is set when a cell begins with a UTF-8 continuation byte.
 char* appendPlainRow(char* out, const DataTable& table, std::size_t row, const char* readEnd,
-                     char delimiter) {
+                     char delimiter, bool& split) {
     const std::size_t length = table.rowLength(row);
     const char* from = table.rowText(row).data();
-    for (std::size_t c = 0; c < length; ++c) {
-        const std::size_t size = table.cell(row, c).size();
-        copyCell(out, from, size, readEnd);
-        out += size;
-        from += size;
-        *out++ = delimiter;
+    // The sizes are fetched first: after a store through a char pointer the compiler has to
+    // reload the table's arrays for every cell.
+    std::uint32_t sizes[kCellsAtOnce];
+    for (std::size_t first = 0; first < length; first += kCellsAtOnce) {
+        const std::size_t count = std::min(kCellsAtOnce, length - first);
+        for (std::size_t k = 0; k < count; ++k)
+            sizes[k] = static_cast<std::uint32_t>(table.cell(row, first + k).size());
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t size = sizes[k];
+            if (size <= 32 && static_cast<std::size_t>(readEnd - from) >= 32)
+                std::memcpy(out, from, 32);
+            else if (size > 0)
+                std::memcpy(out, from, size);
+            if (size > 0)
+                split |= isContinuationByte(*from);
+            out += size;
+            from += size;
+            *out++ = delimiter;
+        }
     }
     if (length > 0)
         --out;  // no delimiter after the last field
@@ -137,16 +140,19 @@ char* appendPlainRow(char* out, const DataTable& table, std::size_t row, const c
 }
 
 // Appends a row cell by cell, quoting the cells that need it.
-char* appendQuotingRow(char* out, const DataTable& table, std::size_t row, char delimiter) {
+char* appendQuotingRow(char* out, const DataTable& table, std::size_t row, char delimiter,
+                       bool& split) {
     const std::size_t length = table.rowLength(row);
     for (std::size_t c = 0; c < length; ++c) {
         if (c > 0)
             *out++ = delimiter;
         std::string_view cell = table.cell(row, c);
+        if (!cell.empty() && isContinuationByte(cell[0]))
+            split = true;
         // A reader drops one U+FEFF after the byte-order mark; quoting keeps a first cell
         // that begins with one intact.
         const bool keepMark = row == 0 && c == 0 && cell.starts_with(kByteOrderMark);
-        if (!keepMark && !scan(cell, delimiter).special) {
+        if (!keepMark && !holdsSpecial(cell, delimiter)) {
             if (!cell.empty())
                 std::memcpy(out, cell.data(), cell.size());
             out += cell.size();
@@ -173,6 +179,11 @@ char* appendQuotingRow(char* out, const DataTable& table, std::size_t row, char 
 }
 
 // Feeds the whole output to `sink` in pieces; stops at the first failure of `sink`.
+//
+// Rows are taken in batches whose text, back to back in the table, is checked for UTF-8 in
+// one piece. A valid batch can still hold an invalid cell only where a sequence is split
+// between two cells, and such a split shows as a cell that begins with a continuation byte;
+// either finding sends the batch through the exact row-by-row check for the row to report.
 template <typename Sink>
 auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& progress,
                Sink&& sink) -> decltype(sink(std::string_view{})) {
@@ -191,37 +202,48 @@ auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& p
     std::memcpy(block.get(), kByteOrderMark.data(), kByteOrderMark.size());
     char* out = block.get() + kByteOrderMark.size();
     const auto filled = [&] { return static_cast<std::size_t>(out - block.get()); };
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::string_view text = table.rowText(r);
-        const std::size_t cells = table.rowLength(r);
-        // Every byte doubled, two quotes and a delimiter per cell, CR LF.
-        const std::size_t worst = 2 * text.size() + 3 * cells + 2 + kSlack;
-        if (worst > capacity - filled()) {
-            if (filled() > 0) {
+    const auto invalidRow = [&](std::size_t from, std::size_t to) {
+        return std::unexpected(Error{writeFailed(firstInvalidRow(table, from, to))});
+    };
+    for (std::size_t batch = 0; batch < rows;) {
+        const std::size_t batchEnd = std::min(rows, batch + kBatchRows);
+        const char* textBegin = table.rowText(batch).data();
+        const std::string_view lastRow = table.rowText(batchEnd - 1);
+        const std::string_view text(textBegin, lastRow.data() + lastRow.size() - textBegin);
+        if (internal::firstInvalidUTF8(text) != std::string_view::npos)
+            return invalidRow(batch, batchEnd);
+        for (std::size_t r = batch; r < batchEnd; ++r) {
+            const std::size_t cells = table.rowLength(r);
+            // Every byte doubled, two quotes and a delimiter per cell, CR LF.
+            const std::size_t worst = 2 * table.rowText(r).size() + 3 * cells + 2 + kSlack;
+            if (worst > capacity - filled()) {
+                if (filled() > 0) {
+                    if (auto written = sink(std::string_view(block.get(), filled())); !written)
+                        return written;
+                    out = block.get();
+                }
+                if (worst > capacity) {  // a row larger than a piece gets a block of its own
+                    capacity = worst;
+                    block = std::make_unique_for_overwrite<char[]>(capacity);
+                    out = block.get();
+                }
+            }
+            bool split = false;
+            if (r > 0 && !holdsSpecial(table.rowText(r), delimiter))
+                out = appendPlainRow(out, table, r, readEnd, delimiter, split);
+            else
+                out = appendQuotingRow(out, table, r, delimiter, split);
+            if (split)
+                return invalidRow(batch, r + 1);
+            if (filled() >= kPiece) {
                 if (auto written = sink(std::string_view(block.get(), filled())); !written)
                     return written;
                 out = block.get();
             }
-            if (worst > capacity) {  // a row larger than a piece gets a block of its own
-                capacity = worst;
-                block = std::make_unique_for_overwrite<char[]>(capacity);
-                out = block.get();
-            }
+            if (progress && r % kProgressRows == kProgressRows - 1)
+                progress(static_cast<double>(r + 1) / static_cast<double>(rows));
         }
-        const Scan found = scan(text, delimiter);
-        if (found.nonASCII && !rowIsValidUTF8(table, r, text))
-            return std::unexpected(Error{writeFailed(r)});
-        if (found.special || r == 0)
-            out = appendQuotingRow(out, table, r, delimiter);
-        else
-            out = appendPlainRow(out, table, r, readEnd, delimiter);
-        if (filled() >= kPiece) {
-            if (auto written = sink(std::string_view(block.get(), filled())); !written)
-                return written;
-            out = block.get();
-        }
-        if (progress && r % kProgressRows == kProgressRows - 1)
-            progress(static_cast<double>(r + 1) / static_cast<double>(rows));
+        batch = batchEnd;
     }
     return sink(std::string_view(block.get(), filled()));
 }
@@ -229,7 +251,7 @@ auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& p
 }  // namespace
 
 bool needsQuoting(std::string_view cell, char delimiter) noexcept {
-    return scan(cell, delimiter).special;
+    return holdsSpecial(cell, delimiter);
 }
 
 std::expected<void, CSVWriteError> writeCSV(const DataTable& table, char delimiter,
