@@ -9,11 +9,11 @@
 #include <unicode/utf8.h>
 
 #include <array>
-#include <bit>
-#include <functional>
+#include <cstring>
 #include <vector>
 
-#include "core/internal/huge_pages.h"
+#include "core/internal/replacement_tables.h"
+#include "core/internal/text_hash.h"
 #include "core/internal/utf8.h"
 
 namespace sw {
@@ -54,189 +54,57 @@ bool isLetterOrNumber(UChar32 c) {
     return isLetterOrNumberSlow(c);
 }
 
+// True when no byte is 0xCC or above; eight bytes at a time.
 bool isSimpleText(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= kFirstCombiningLead)
+    const char* p = text.data();
+    std::size_t n = text.size();
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    // A byte's low seven bits plus 0x34 reach 0x80 exactly when they are 0x4C or more; with the
+    // byte's own high bit that means 0xCC or more. No carry crosses into the next byte.
+    constexpr std::uint64_t kAdd = 0x3434343434343434ull;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((((word & kLow7) + kAdd) & word & kHigh) != 0)
+            return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= kFirstCombiningLead)
             return false;
     return true;
 }
 
-std::uint64_t hashText(std::string_view text) {
-    const std::uint64_t h = std::hash<std::string_view>{}(text);
-    return h == 0 ? 1 : h;  // 0 marks an empty slot
+// The alphabet character each random byte draws, 0 for the bytes the draw rejects (see
+// uniformIndex): 248 of the 256 values are accepted, each character by exactly four of them.
+constexpr std::array<char, 256> kDrawTable = [] {
+    std::array<char, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        std::uint8_t index = 0;
+        if (internal::uniformIndex<std::uint8_t, std::uint16_t>(static_cast<std::uint8_t>(b), 62,
+                                                                index))
+            table[b] = kAlphabet[index];
+    }
+    return table;
+}();
+
+bool hasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
 }
 
-// Bytes that live as long as the anonymizer, in blocks that grow from 64 KiB to 4 MiB, so a
-// small run (a preview) stays small and a big one gets huge pages.
-class Arena {
-  public:
-    const char* store(std::string_view text) {
-        if (text.size() > free_) {
-            nextBlock_ = std::min(nextBlock_ * 2, kLargestBlock);
-            blocks_.emplace_back(std::max(nextBlock_, text.size()));
-            next_ = &blocks_.back()[0];
-            free_ = blocks_.back().size();
-        }
-        char* stored = next_;
-        std::char_traits<char>::copy(stored, text.data(), text.size());
-        next_ += text.size();
-        free_ -= text.size();
-        return stored;
-    }
+// Candidates with at least this many drawn characters are taken as unique without looking
+// them up: two of them are equal with a probability of at most 62^-16 (about 2^-95), far below
+// any chance of a hardware fault, so neither the lookup nor the memory for them pays off.
+// Shorter candidates (names, short codes) are checked against every replacement handed out.
+constexpr std::size_t kUniqueDraws = 16;
 
-  private:
-    static constexpr std::size_t kLargestBlock = std::size_t{4} << 20;
-    std::vector<internal::ZeroedArray<char>> blocks_;
-    std::size_t nextBlock_ = std::size_t{32} << 10;
-    char* next_ = nullptr;
-    std::size_t free_ = 0;
-};
-
-// A growing sequence whose elements never move: chunk k holds kFirst * 2^k elements, so
-// nothing is copied when it grows and a short sequence stays small.
-template <typename T>
-class StableVector {
-  public:
-    [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    T& operator[](std::size_t i) noexcept { return at(i); }
-    const T& operator[](std::size_t i) const noexcept {
-        return const_cast<StableVector*>(this)->at(i);
-    }
-    T& push_back(const T& value) {
-        const std::size_t capacity = kFirst * ((std::size_t{1} << chunks_.size()) - 1);
-        if (size_ == capacity)
-            chunks_.emplace_back(kFirst << chunks_.size());
-        T& slot = at(size_++);
-        slot = value;
-        return slot;
-    }
-
-  private:
-    static constexpr std::size_t kFirst = 64;
-    T& at(std::size_t i) noexcept {
-        const std::size_t n = i + kFirst;
-        const int chunk = std::bit_width(n) - 1 - std::countr_zero(kFirst);
-        return chunks_[static_cast<std::size_t>(chunk)][n - (kFirst << chunk)];
-    }
-
-    std::vector<internal::ZeroedArray<T>> chunks_;
-    std::size_t size_ = 0;
-};
-
-// value -> replacement, keyed by the value's normalised form. The entries sit in insertion
-// order; the index is open addressing with linear probing over 8-byte slots (upper half: the
-// key hash's upper half, lower half: entry number + 1, 0 = empty), so one cache line holds
-// eight slots and a miss is usually settled without touching an entry.
-class Mapping {
-  public:
-    struct Entry {
-        std::uint64_t hash;
-        const char* key;
-        const char* value;
-        std::uint32_t keyLength;
-        std::uint32_t valueLength;
-    };
-
-    void prefetch(std::uint64_t hash) const {
-        if (!slots_.empty())
-            __builtin_prefetch(&slots_[hash & mask_]);
-    }
-
-    const Entry* find(std::string_view key, std::uint64_t hash) const {
-        if (slots_.empty())
-            return nullptr;
-        const std::uint64_t tag = hash >> 32;
-        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const std::uint64_t slot = slots_[i];
-            if (slot == 0)
-                return nullptr;
-            if ((slot >> 32) == tag) {
-                const Entry& entry = entries_[(slot & 0xFFFFFFFFu) - 1];
-                if (entry.hash == hash && std::string_view(entry.key, entry.keyLength) == key)
-                    return &entry;
-            }
-        }
-    }
-
-    // `key` must not be present yet. Returns the stored copy of `value`.
-    const char* insert(std::string_view key, std::uint64_t hash, std::string_view value,
-                       Arena& arena) {
-        if ((entries_.size() + 1) * 4 > slots_.size() * 3)
-            rehash();
-        const Entry& entry = entries_.push_back(Entry{hash, arena.store(key), arena.store(value),
-                                                      static_cast<std::uint32_t>(key.size()),
-                                                      static_cast<std::uint32_t>(value.size())});
-        place(hash, entries_.size());
-        return entry.value;
-    }
-
-  private:
-    void place(std::uint64_t hash, std::size_t number) {
-        std::size_t i = hash & mask_;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = (hash >> 32 << 32) | number;
-    }
-    void rehash() {
-        slots_ =
-            internal::ZeroedArray<std::uint64_t>(std::max<std::size_t>(1024, slots_.size() * 2));
-        mask_ = slots_.size() - 1;
-        for (std::size_t n = 0; n < entries_.size(); ++n)
-            place(entries_[n].hash, n + 1);
-    }
-
-    StableVector<Entry> entries_;
-    internal::ZeroedArray<std::uint64_t> slots_;
-    std::size_t mask_ = 0;
-};
-
-// The replacements handed out, kept as 64-bit hashes of their normalised forms. A hash that
-// matches counts as taken: two different texts with one hash would cost a needless redraw
-// (odds about 1 in 2^64 / count), never a replacement handed out twice.
-class HashSet {
-  public:
-    void prefetch(std::uint64_t hash) const {
-        if (!slots_.empty())
-            __builtin_prefetch(&slots_[hash & mask_]);
-    }
-    bool contains(std::uint64_t hash) const {
-        if (slots_.empty())
-            return false;
-        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            if (slots_[i] == hash)
-                return true;
-            if (slots_[i] == 0)
-                return false;
-        }
-    }
-    void insert(std::uint64_t hash) {
-        if (contains(hash))
-            return;
-        if ((count_ + 1) * 4 > slots_.size() * 3) {
-            internal::ZeroedArray<std::uint64_t> old =
-                std::exchange(slots_, internal::ZeroedArray<std::uint64_t>(
-                                          std::max<std::size_t>(1024, slots_.size() * 2)));
-            mask_ = slots_.size() - 1;
-            for (std::size_t i = 0; i < old.size(); ++i)
-                if (old[i] != 0)
-                    place(old[i]);
-        }
-        place(hash);
-        ++count_;
-    }
-
-  private:
-    void place(std::uint64_t hash) {
-        std::size_t i = hash & mask_;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = hash;
-    }
-
-    internal::ZeroedArray<std::uint64_t> slots_;
-    std::size_t mask_ = 0;
-    std::size_t count_ = 0;
-};
+internal::TextHashSeeds randomSeeds() {
+    internal::TextHashSeeds seeds;
+    std::uint8_t bytes[sizeof seeds.k];
+    systemRandomSource().fill(bytes);
+    std::memcpy(seeds.k, bytes, sizeof bytes);
+    return seeds;
+}
 
 }  // namespace
 
@@ -262,55 +130,107 @@ struct Anonymizer::Impl {
     UBreakIterator* breaker = nullptr;
     const icu::Normalizer2* nfc = nullptr;
 
-    Arena arena;
-    Mapping mapping;
-    HashSet used;
+    // Consistent mapping: which values have a replacement and where its text lies. The texts of
+    // a table run are the ones written into its output, so they are not stored twice; that
+    // output is kept (a shared, immutable table) as store 1, 2, ... for later lookups.
+    internal::TextHashSeeds seeds = randomSeeds();
+    internal::ReplacementIndex mapping;
+    internal::HashSet used;
+    std::string ownStore;                // store 0: replacements made outside a table run
+    std::vector<std::string> longTexts;  // store 0 texts too long for a location
+    std::vector<DataTable> outputs;      // store k + 1 = outputs[k]
+    std::size_t runStore = 0;            // the store of the table run under way, 0 if none
+    std::string_view runOutput;          // its text so far (updated by the run)
+    bool runLocated = false;             // whether a location points into that run's output
 
     // Reused buffers, so a replacement costs no allocation.
     std::string candidate;
     std::string keyScratch;
     std::string usedScratch;
 
+    void refillPool() {
+        random.fill(pool);
+        poolNext = 0;
+    }
+
     char drawCharacter() {
         for (;;) {
-            if (poolNext == pool.size()) {
-                random.fill(pool);
-                poolNext = 0;
-            }
+            if (poolNext == pool.size())
+                refillPool();
             std::uint8_t index = 0;
             if (internal::uniformIndex<std::uint8_t, std::uint16_t>(pool[poolNext++], 62, index))
                 return kAlphabet[index];
         }
     }
 
-    // Appends `count` characters drawn from the alphabet.
+    // Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, eight
+    // bytes at a time where none of them is rejected.
     void appendDrawn(std::string& out, std::size_t count) {
         const std::size_t start = out.size();
-        out.resize(start + count);
+        // The callback may be offered more room than asked for; the size is what it returns.
+        out.resize_and_overwrite(start + count,
+                                 [size = start + count](char*, std::size_t) { return size; });
         char* target = out.data() + start;
-        for (std::size_t i = 0; i < count;) {
-            if (poolNext == pool.size()) {
-                random.fill(pool);
-                poolNext = 0;
+        const std::uint8_t* next = pool.data() + poolNext;
+        const std::uint8_t* const end = pool.data() + pool.size();
+        std::size_t i = 0;
+        while (i < count) {
+            if (next == end) {
+                refillPool();
+                next = pool.data();
             }
-            std::uint8_t index = 0;
-            if (internal::uniformIndex<std::uint8_t, std::uint16_t>(pool[poolNext++], 62, index))
-                target[i++] = kAlphabet[index];
+            while (count - i >= 8 && end - next >= 8) {
+                std::uint64_t word = 0;
+                for (int k = 0; k < 8; ++k)
+                    word |=
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(kDrawTable[next[k]]))
+                        << (8 * k);
+                next += 8;
+                if (!hasZeroByte(word)) {
+                    std::memcpy(target + i, &word, sizeof word);
+                    i += 8;
+                    continue;
+                }
+                for (int k = 0; k < 8; ++k) {
+                    const char c = static_cast<char>(word >> (8 * k));
+                    target[i] = c;
+                    i += c != 0 ? 1 : 0;
+                }
+            }
+            // Each byte gives at most one character, so this many need no further check.
+            const std::size_t take =
+                std::min<std::size_t>(static_cast<std::size_t>(end - next), count - i);
+            for (std::size_t j = 0; j < take && i < count; ++j) {
+                const char c = kDrawTable[next[j]];
+                target[i] = c;
+                i += c != 0 ? 1 : 0;
+            }
+            next += take;
         }
+        poolNext = static_cast<std::size_t>(next - pool.data());
     }
 
-    // One character [begin, end) of `value` into `out`.
-    void replaceCharacter(std::string_view value, std::size_t begin, std::size_t end, UChar32 first,
+    // One character [begin, end) of `value` into `out`; true when it was drawn.
+    bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end, UChar32 first,
                           std::string& out) {
-        if (!options.keepSpecialCharacters || isLetterOrNumber(first))
+        if (!options.keepSpecialCharacters || isLetterOrNumber(first)) {
             out.push_back(drawCharacter());
-        else
-            out.append(value.substr(begin, end - begin));
+            return true;
+        }
+        out.append(value.substr(begin, end - begin));
+        return false;
     }
 
-    // A fresh random text with as many characters as `value`.
-    void randomReplacement(std::string_view value, std::string& out) {
+    // A fresh random text with as many characters as `value`, into `out`. Returns the number
+    // of characters drawn (the others were kept).
+    std::size_t randomReplacement(std::string_view value, std::string& out) {
         out.clear();
+        if (!options.keepSpecialCharacters && internal::isASCII(value) &&
+            value.find('\r') == std::string_view::npos) {
+            appendDrawn(out, value.size());  // one character per byte
+            return value.size();
+        }
+        std::size_t drawn = 0;
         if (isSimpleText(value)) {
             const auto* p = reinterpret_cast<const unsigned char*>(value.data());
             const std::size_t n = value.size();
@@ -323,7 +243,7 @@ struct Anonymizer::Impl {
                     i += pair ? 2 : 1;
                 }
                 appendDrawn(out, characters);
-                return;
+                return characters;
             }
             for (std::size_t i = 0; i < n;) {
                 std::size_t length = 1;
@@ -338,10 +258,10 @@ struct Anonymizer::Impl {
                 } else if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
                     length = 2;
                 }
-                replaceCharacter(value, i, i + length, first, out);
+                drawn += replaceCharacter(value, i, i + length, first, out) ? 1 : 0;
                 i += length;
             }
-            return;
+            return drawn;
         }
         UErrorCode status = U_ZERO_ERROR;
         if (breaker == nullptr)
@@ -351,7 +271,7 @@ struct Anonymizer::Impl {
         ubrk_setUText(breaker, &text, &status);
         if (U_FAILURE(status)) {
             // Without ICU's data every scalar counts as a character; still same-length output.
-            fallbackByScalars(value, out);
+            drawn = fallbackByScalars(value, out);
         } else {
             std::int32_t begin = ubrk_first(breaker);
             for (std::int32_t end = ubrk_next(breaker); end != UBRK_DONE;
@@ -360,23 +280,30 @@ struct Anonymizer::Impl {
                 UChar32 first = 0;
                 U8_NEXT(reinterpret_cast<const std::uint8_t*>(value.data()), at,
                         static_cast<std::int32_t>(value.size()), first);
-                replaceCharacter(value, static_cast<std::size_t>(begin),
-                                 static_cast<std::size_t>(end), first, out);
+                drawn += replaceCharacter(value, static_cast<std::size_t>(begin),
+                                          static_cast<std::size_t>(end), first, out)
+                             ? 1
+                             : 0;
             }
         }
         utext_close(&text);
+        return drawn;
     }
 
-    void fallbackByScalars(std::string_view value, std::string& out) {
+    std::size_t fallbackByScalars(std::string_view value, std::string& out) {
         const auto* p = reinterpret_cast<const std::uint8_t*>(value.data());
         const auto n = static_cast<std::int32_t>(value.size());
+        std::size_t drawn = 0;
         for (std::int32_t i = 0; i < n;) {
             const std::int32_t begin = i;
             UChar32 c = 0;
             U8_NEXT(p, i, n, c);
-            replaceCharacter(value, static_cast<std::size_t>(begin), static_cast<std::size_t>(i), c,
-                             out);
+            drawn += replaceCharacter(value, static_cast<std::size_t>(begin),
+                                      static_cast<std::size_t>(i), c, out)
+                         ? 1
+                         : 0;
         }
+        return drawn;
     }
 
     // The canonical (NFC) form of `text`: `text` itself when it already is, else `scratch`.
@@ -401,45 +328,94 @@ struct Anonymizer::Impl {
         return U_FAILURE(status) ? text : std::string_view(scratch);
     }
 
-    // Draws for a value not in the mapping, starting from a first candidate already drawn into
-    // `candidate` (with its normalised `form` and that form's hash), records the result and
-    // returns the stored replacement. A candidate that was handed out before or equals the
-    // value is redrawn, at most 25 times; the last candidate is taken as it is.
-    std::string_view settle(std::string_view value, std::string_view key, std::uint64_t keyHash,
-                            std::string& candidateText, std::string& formScratch,
-                            std::string_view form, std::uint64_t formHash) {
-        for (int redraws = 0; (used.contains(formHash) || form == key) && redraws < 25; ++redraws) {
-            randomReplacement(value, candidateText);
-            form = normalized(candidateText, formScratch);
-            formHash = hashText(form);
-        }
-        const char* stored = mapping.insert(key, keyHash, candidateText, arena);
-        used.insert(formHash);
-        return {stored, candidateText.size()};
+    [[nodiscard]] internal::TextHash hashOf(std::string_view text) const noexcept {
+        return internal::hashText128(text, seeds);
     }
 
-    // The replacement of `value` (not empty); valid until the next call.
+    // The text at `location`.
+    [[nodiscard]] std::string_view textAt(internal::TextLocation location) const noexcept {
+        const std::size_t store = location.store();
+        if (store == 0 && location.length() == internal::TextLocation::kMaxLength)
+            return longTexts[location.offset()];
+        const std::string_view bytes = store == 0          ? std::string_view(ownStore)
+                                       : store == runStore ? runOutput
+                                                           : outputs[store - 1].text();
+        return bytes.substr(location.offset(), location.length());
+    }
+
+    // Keeps `text` in store 0.
+    internal::TextLocation storeOwn(std::string_view text) {
+        if (!internal::TextLocation::fits(ownStore.size(), text.size()) ||
+            text.size() == internal::TextLocation::kMaxLength) {
+            longTexts.emplace_back(text);
+            return internal::TextLocation::make(0, longTexts.size() - 1,
+                                                internal::TextLocation::kMaxLength);
+        }
+        const auto location = internal::TextLocation::make(0, ownStore.size(), text.size());
+        ownStore.append(text);
+        return location;
+    }
+
+    // Where the replacement `text` of a table run will lie once written at `outputOffset` of
+    // the run's output (store 0 when the run has no store of its own).
+    internal::TextLocation runLocation(std::string_view text, std::size_t outputOffset) {
+        if (runStore != 0 && internal::TextLocation::fits(outputOffset, text.size()) &&
+            text.size() != internal::TextLocation::kMaxLength) {
+            runLocated = true;
+            return internal::TextLocation::make(runStore, outputOffset, text.size());
+        }
+        return storeOwn(text);
+    }
+
+    [[nodiscard]] bool taken(std::size_t drawn, std::uint64_t formHash) const noexcept {
+        return drawn < kUniqueDraws && used.contains(formHash);
+    }
+
+    // Draws for a value not in the mapping, starting from a first candidate already drawn into
+    // `candidateText` (`drawn` characters drawn; its normalised `form` and that form's hash),
+    // redrawing while the candidate was handed out before or equals the value, at most 25
+    // times; the last candidate is taken as it is. Leaves the result in `candidateText` and
+    // records it; `locate` says where its text is kept.
+    template <typename Locate>
+    void settle(std::string_view value, std::string_view key, const internal::TextHash& keyHash,
+                std::string& candidateText, std::string& formScratch, std::string_view form,
+                std::uint64_t formHash, std::size_t drawn, Locate&& locate) {
+        for (int redraws = 0; (taken(drawn, formHash) || form == key) && redraws < 25; ++redraws) {
+            drawn = randomReplacement(value, candidateText);
+            form = normalized(candidateText, formScratch);
+            formHash = hashOf(form).low;
+        }
+        mapping.insert(keyHash, locate(std::string_view(candidateText)));
+        if (drawn < kUniqueDraws)
+            used.insert(formHash);
+    }
+
+    // The replacement of `value` (not empty) outside a table run; valid until the next call.
     std::string_view replacementFor(std::string_view value) {
         if (!options.consistentMapping) {
             randomReplacement(value, candidate);
             return candidate;
         }
         const std::string_view key = normalized(value, keyScratch);
-        const std::uint64_t keyHash = hashText(key);
-        if (const Mapping::Entry* entry = mapping.find(key, keyHash))
-            return {entry->value, entry->valueLength};
-        randomReplacement(value, candidate);
+        const internal::TextHash keyHash = hashOf(key);
+        if (const internal::TextLocation* location = mapping.find(keyHash))
+            return textAt(*location);
+        const std::size_t drawn = randomReplacement(value, candidate);
         const std::string_view form = normalized(candidate, usedScratch);
-        return settle(value, key, keyHash, candidate, usedScratch, form, hashText(form));
+        settle(value, key, keyHash, candidate, usedScratch, form, hashOf(form).low, drawn,
+               [&](std::string_view text) { return storeOwn(text); });
+        return candidate;
     }
 
     // A value of the table path waiting for its replacement. Views into the scratch strings
     // are rebuilt on use, so the batch may grow.
     struct Pending {
         std::string_view value;
-        std::string_view result;
-        std::uint64_t keyHash = 0;
+        internal::TextHash keyHash;
         std::uint64_t formHash = 0;
+        internal::TextLocation location;
+        std::size_t drawn = 0;
+        bool found = false;
         bool keyInScratch = false;
         bool formInScratch = false;
         std::string keyScratch;
@@ -455,42 +431,50 @@ struct Anonymizer::Impl {
     };
     std::vector<Pending> batch;
 
-    // Resolves batch[0, count) through the mapping. Lookups in the big tables are cache misses;
-    // hashing every value first and prefetching its slot lets those misses overlap instead of
-    // being paid one after the other. The outcome is the same as resolving one by one.
-    void resolveBatch(std::size_t count) {
+    // Looks batch[0, count) up in the mapping and draws a first candidate for each value not
+    // found. Lookups in the big tables are cache misses; hashing every value first and
+    // prefetching its slot lets those misses overlap instead of being paid one after the other.
+    void lookUpBatch(std::size_t count) {
         for (std::size_t k = 0; k < count; ++k) {
             Pending& p = batch[k];
             const std::string_view key = normalized(p.value, p.keyScratch);
             p.keyInScratch = key.data() != p.value.data();
-            p.keyHash = hashText(key);
-            mapping.prefetch(p.keyHash);
+            p.keyHash = hashOf(key);
         }
+        std::uint64_t fetched = 0;
+        for (std::size_t k = 0; k < count; ++k)
+            fetched += mapping.firstSlot(batch[k].keyHash);
+        for (std::size_t k = 0; k < count; ++k)
+            fetched += mapping.firstEntry(batch[k].keyHash);
+        asm volatile("" : : "r"(fetched));
         for (std::size_t k = 0; k < count; ++k) {
             Pending& p = batch[k];
-            if (const Mapping::Entry* entry = mapping.find(p.key(), p.keyHash)) {
-                p.result = {entry->value, entry->valueLength};
+            if (const internal::TextLocation* location = mapping.find(p.keyHash)) {
+                p.location = *location;
+                p.found = true;
                 continue;
             }
-            p.result = {};
-            randomReplacement(p.value, p.candidate);
+            p.found = false;
+            p.drawn = randomReplacement(p.value, p.candidate);
             const std::string_view form = normalized(p.candidate, p.formScratch);
             p.formInScratch = form.data() != p.candidate.data();
-            p.formHash = hashText(form);
-            used.prefetch(p.formHash);
+            p.formHash = hashOf(form).low;
+            if (p.drawn < kUniqueDraws)
+                used.prefetch(p.formHash);
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            Pending& p = batch[k];
-            if (p.result.data() != nullptr)
-                continue;
-            // An equal value earlier in this batch may have been mapped meanwhile.
-            if (const Mapping::Entry* entry = mapping.find(p.key(), p.keyHash)) {
-                p.result = {entry->value, entry->valueLength};
-                continue;
-            }
-            p.result = settle(p.value, p.key(), p.keyHash, p.candidate, p.formScratch, p.form(),
-                              p.formHash);
-        }
+    }
+
+    // The replacement of batch item `p`, about to be written at `outputOffset` of the run's
+    // output (whose text so far is runOutput).
+    std::string_view settleBatchItem(Pending& p, std::size_t outputOffset) {
+        if (p.found)
+            return textAt(p.location);
+        // An equal value earlier in this batch may have been mapped meanwhile.
+        if (const internal::TextLocation* location = mapping.find(p.keyHash))
+            return textAt(*location);
+        settle(p.value, p.key(), p.keyHash, p.candidate, p.formScratch, p.form(), p.formHash,
+               p.drawn, [&](std::string_view text) { return runLocation(text, outputOffset); });
+        return p.candidate;
     }
 };
 
@@ -532,6 +516,10 @@ class BuildingSink {
             builder_.appendCell(newText(c, table_.cell(r, c)));
         builder_.endRow();
     }
+    // The output so far.
+    [[nodiscard]] std::string_view written() {
+        return {builder_.arenaData(), builder_.byteCount()};
+    }
     [[nodiscard]] DataTable finish() { return builder_.build(); }
 
   private:
@@ -551,6 +539,7 @@ class RewritingSink {
     void emitRow(std::size_t, NewText&& newText) {
         rewriter_.rewriteRow(std::forward<NewText>(newText));
     }
+    [[nodiscard]] std::string_view written() const { return rewriter_.written(); }
     [[nodiscard]] DataTable finish() { return rewriter_.finish(); }
 
   private:
@@ -590,9 +579,17 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             }
         }
     } else {
-        // Values are looked up in batches of whole rows (see resolveBatch), then the rows are
-        // written out.
-        auto& batch = impl_->batch;
+        // Values are looked up in batches of whole rows (see lookUpBatch), then the rows are
+        // written out; a new value's replacement is recorded as it is written, so the mapping
+        // can point at its text in the output.
+        Impl& impl = *impl_;
+        const std::size_t store = impl.outputs.size() + 1;
+        impl.runStore = store <= internal::TextLocation::kMaxStore ? store : 0;
+        std::size_t chosenColumns = 0;
+        for (const std::uint8_t c : chosen)
+            chosenColumns += c;
+        impl.mapping.reserve(rows * chosenColumns);
+        auto& batch = impl.batch;
         std::size_t groupStart = 0;
         std::size_t pending = 0;
         for (std::size_t r = 0; r < rows; ++r) {
@@ -606,11 +603,14 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             }
             if (pending < kBatch && r + 1 < rows)
                 continue;
-            impl_->resolveBatch(pending);
+            impl.lookUpBatch(pending);
             std::size_t next = 0;
             for (std::size_t g = groupStart; g <= r; ++g) {
-                sink.emitRow(g, [&](std::size_t c, std::string_view cell) {
-                    return replaces(g, c, cell) ? batch[next++].result : cell;
+                sink.emitRow(g, [&](std::size_t c, std::string_view cell) -> std::string_view {
+                    if (!replaces(g, c, cell))
+                        return cell;
+                    impl.runOutput = sink.written();
+                    return impl.settleBatchItem(batch[next++], impl.runOutput.size());
                 });
             }
             replaced += static_cast<std::int64_t>(pending);
@@ -621,6 +621,17 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
                 nextReport = r + 1 + kProgressRows;
             }
         }
+        DataTable result = sink.finish();
+        // Later lookups read this run's replacements from its output.
+        if (impl.runStore != 0 && impl.runLocated)
+            impl.outputs.push_back(result);
+        impl.runStore = 0;
+        impl.runLocated = false;
+        impl.runOutput = {};
+        impl.replaced += replaced;
+        if (progress)
+            progress(1.0);
+        return result;
     }
     impl_->replaced += replaced;
     if (progress)

@@ -91,6 +91,18 @@ void DataTableBuilder::grow(std::size_t extra) {
     growArena(std::max({size_ + extra, bytes_.size() * 2, std::size_t{256}}));
 }
 
+void DataTableBuilder::appendGrowing(std::string_view text) {
+    // Text this builder wrote itself moves with the arena.
+    const char* arena = bytes_.data();
+    const bool own = !text.empty() && text.data() >= arena && text.data() < arena + size_;
+    const std::size_t offset = own ? static_cast<std::size_t>(text.data() - arena) : 0;
+    grow(text.size());
+    if (own)
+        text = {bytes_.data() + offset, text.size()};
+    std::char_traits<char>::copy(bytes_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+}
+
 void DataTableBuilder::growArena(std::size_t size) {
     // The room beyond size_ is scratch space: it is neither zero-filled nor read before written.
     const std::size_t kept = size_;
@@ -161,10 +173,16 @@ void DataTableRewriter::write(std::string_view text, std::uint64_t readEnd) {
     if (inPlace_ && written_ + text.size() > readEnd)
         leaveInPlace(text.size());
     if (!inPlace_ && written_ + text.size() > targetSize_) {
+        // Text from written() moves with the buffer.
+        const bool own =
+            !text.empty() && text.data() >= target_ && text.data() < target_ + written_;
+        const std::size_t offset = own ? static_cast<std::size_t>(text.data() - target_) : 0;
         const std::size_t size = std::max(targetSize_ * 2, written_ + text.size());
         fresh_.resize_and_overwrite(size, [](char*, std::size_t n) { return n; });
         target_ = fresh_.data();
         targetSize_ = size;
+        if (own)
+            text = {target_ + offset, text.size()};
     }
     if (!text.empty())
         std::char_traits<char>::move(target_ + written_, text.data(), text.size());

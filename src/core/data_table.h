@@ -54,6 +54,8 @@ class DataTable {
         const std::uint64_t begin = rowByteBegin(row);
         return {storage_->bytes.data() + begin, storage_->rowByteEnd[row] - begin};
     }
+    // All cell texts of all rows, back to back, row after row.
+    [[nodiscard]] std::string_view text() const noexcept { return storage_->bytes; }
     // The total size of all cell texts in bytes.
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
     // The total number of cells of all rows.
@@ -103,10 +105,13 @@ class DataTableBuilder {
     // Reserves room for about `bytes` of cell text, `cells` cells and `rows` rows.
     void reserve(std::size_t bytes, std::size_t cells, std::size_t rows);
 
-    // Appends bytes to the cell being built (a cell is open until endCell).
+    // Appends bytes to the cell being built (a cell is open until endCell). `text` may be bytes
+    // this builder wrote before (arenaData()[0, byteCount())).
     void appendToCell(std::string_view text) {
-        if (size_ + text.size() > bytes_.size())
-            grow(text.size());
+        if (size_ + text.size() > bytes_.size()) [[unlikely]] {
+            appendGrowing(text);
+            return;
+        }
         if (!text.empty())
             std::char_traits<char>::move(bytes_.data() + size_, text.data(), text.size());
         size_ += text.size();
@@ -178,6 +183,7 @@ class DataTableBuilder {
 
   private:
     void grow(std::size_t extra);
+    void appendGrowing(std::string_view text);
     void growArena(std::size_t size);
     void splitOversizedRow();
 
@@ -216,9 +222,12 @@ class DataTableRewriter {
         return {source_ + rowBegin + begin, storage_->cellEnd[first + column] - begin};
     }
     [[nodiscard]] std::size_t nextRow() const noexcept { return nextRow_; }
+    // The new texts written so far, back to back: the finished table's text() begins with them.
+    // Valid until the next rewriteRow.
+    [[nodiscard]] std::string_view written() const noexcept { return {target_, written_}; }
 
     // Rewrites row nextRow(): cell c gets the text `newText(c, oldText)` returns, which may be
-    // `oldText` itself or any view that does not point into later rows.
+    // `oldText` itself, a view into written(), or any view that does not point into later rows.
     template <typename NewText>
     void rewriteRow(NewText&& newText) {
         auto& s = *storage_;

@@ -1,6 +1,10 @@
 #include "core/random_source.h"
 
+#include <openssl/rand.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +23,19 @@ namespace {
 class SystemRandomSource final : public RandomSource {
   public:
     void fill(std::span<std::uint8_t> bytes) override {
+        // OpenSSL's generator (seeded and reseeded from the operating system) delivers several
+        // times what a system call per block does; the system's generator stays the fallback.
+        while (!bytes.empty()) {
+            const std::size_t part = std::min<std::size_t>(bytes.size(), INT_MAX);
+            if (RAND_bytes(bytes.data(), static_cast<int>(part)) != 1)
+                break;
+            bytes = bytes.subspan(part);
+        }
+        fillFromSystem(bytes);
+    }
+
+  private:
+    static void fillFromSystem(std::span<std::uint8_t> bytes) {
 #if defined(__linux__)
         while (!bytes.empty()) {
             const ssize_t n = ::getrandom(bytes.data(), bytes.size(), 0);
@@ -35,7 +52,6 @@ class SystemRandomSource final : public RandomSource {
 #endif
     }
 
-  private:
 #if defined(__linux__)
     // Kernels without getrandom (before 3.17) still have the device.
     static void fillFromDevice(std::span<std::uint8_t> bytes) {

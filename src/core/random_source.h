@@ -17,8 +17,10 @@ class RandomSource {
     virtual void fill(std::span<std::uint8_t> bytes) = 0;
 };
 
-// The operating system's generator (getrandom on Linux, arc4random_buf on macOS and the BSDs).
-// It holds no state, so the one shared instance may be used from any thread.
+// The cryptographically secure generator: OpenSSL's, which is seeded and reseeded from the
+// operating system, with the operating system's own (getrandom on Linux, arc4random_buf
+// elsewhere) as the fallback.
+// The one shared instance may be used from any thread.
 [[nodiscard]] RandomSource& systemRandomSource();
 
 namespace internal {
