@@ -1,11 +1,13 @@
 #include "workbook/sheet_parser.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/localization.h"
+#include "workbook/internal/zip_part.h"
 
 namespace sw {
 
@@ -69,7 +71,22 @@ class CellCollector {
   public:
     enum class Outcome { ok, outOfOrder, tooLarge };
 
-    CellCollector(bool sparse, std::uint64_t maxCells) : sparse_(sparse), maxCells_(maxCells) {}
+    // `sizeHint` is the length of the sheet's XML: room for the table is reserved from it up
+    // front (address space only; memory is touched as the table fills), so the table does not
+    // move while it grows.
+    CellCollector(bool sparse, std::uint64_t maxCells, std::uint64_t sizeHint = 0)
+        : sparse_(sparse), maxCells_(maxCells) {
+        // A forged size must not reserve more than address space can spare.
+        sizeHint = std::min(sizeHint, std::uint64_t{4} << 30);
+        if (!sparse && sizeHint > 0) {
+            // Typical sheets hold about one cell per 40 bytes of XML and one row per few
+            // hundred; the text is well under half of the XML. Too little is merely regrown.
+            const std::uint64_t cells = std::min(sizeHint / 24, maxCells);
+            builder_.reserve(static_cast<std::size_t>(sizeHint / 2),
+                             static_cast<std::size_t>(cells),
+                             static_cast<std::size_t>(std::min(sizeHint / 256, cells)));
+        }
+    }
 
     [[nodiscard]] Outcome outcome() const noexcept { return outcome_; }
     [[nodiscard]] std::uint64_t spanRows() const noexcept { return spanRows_; }
@@ -357,13 +374,21 @@ CellReference parseCellReference(std::string_view reference) noexcept {
     return result;
 }
 
-std::expected<DataTable, XLSXReadError> readSheetTable(
-    std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
-    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
+namespace {
+
+// One pass over the sheet's XML with the given handler.
+using SheetPass = std::function<std::expected<void, XLSXReadError>(XmlHandler&)>;
+
+// Reads the sheet with `pass`, streaming the cells into the table; only a sheet whose cells
+// come out of order is read a second time. `sizeHint` is the XML's length; `release` frees
+// what the passes read from once they are done.
+std::expected<DataTable, XLSXReadError> readSheetTableWith(
+    const SheetPass& pass, std::uint64_t sizeHint, const std::function<void()>& release,
+    const SharedStrings& sharedStrings, std::string_view sheetName, std::uint64_t maxCells) {
     auto run = [&](CellCollector& collector) -> std::expected<void, XLSXReadError> {
         SheetParser parser(sharedStrings, collector);
-        if (auto parsed = parseXml(xml, parser, partName, progress); !parsed)
-            return std::unexpected(XLSXReadError{std::move(parsed.error())});
+        if (auto parsed = pass(parser); !parsed)
+            return parsed;
         if (collector.outcome() == CellCollector::Outcome::tooLarge) {
             return std::unexpected(
                 XLSXReadError{XLSXError{XLSXError::Kind::sheetTooLarge, std::string(sheetName), 0,
@@ -371,11 +396,9 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
         }
         return {};
     };
-    // The XML is released before the table is finished, which may need a padded copy.
-    auto release = [&] { std::string().swap(xml); };
 
     {
-        CellCollector streaming(false, maxCells);
+        CellCollector streaming(false, maxCells, sizeHint);
         if (auto done = run(streaming); !done)
             return std::unexpected(std::move(done.error()));
         if (streaming.outcome() == CellCollector::Outcome::ok) {
@@ -388,6 +411,44 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
         return std::unexpected(std::move(done.error()));
     release();
     return sparse.build();
+}
+
+}  // namespace
+
+std::expected<DataTable, XLSXReadError> readSheetTable(
+    std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
+    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
+    const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
+        if (auto parsed = parseXml(xml, handler, partName, progress); !parsed)
+            return std::unexpected(XLSXReadError{std::move(parsed.error())});
+        return {};
+    };
+    // The XML is released before the table is finished, which may need a padded copy.
+    return readSheetTableWith(
+        pass, xml.size(), [&] { std::string().swap(xml); }, sharedStrings, sheetName, maxCells);
+}
+
+std::expected<DataTable, XLSXReadError> readSheetTable(
+    const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
+    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
+    const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
+        auto parsed = internal::parseZipPart(
+            zip, partName, [&](XmlSource& source) -> std::expected<bool, XMLParseError> {
+                if (auto result = parseXml(source, handler, partName, progress); !result)
+                    return std::unexpected(std::move(result.error()));
+                return true;
+            });
+        if (!parsed) {
+            return std::unexpected(std::visit(
+                [](auto& error) { return XLSXReadError{std::move(error)}; }, parsed.error()));
+        }
+        return {};
+    };
+    std::uint64_t sizeHint = 0;
+    if (const auto stream = zip.stream(partName))
+        sizeHint = stream->declaredSize();
+    return readSheetTableWith(
+        pass, sizeHint, [] {}, sharedStrings, sheetName, maxCells);
 }
 
 }  // namespace sw

@@ -19,6 +19,7 @@
 #include "core/progress.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"
+#include "workbook/zip_reader.h"
 
 namespace sw {
 
@@ -45,6 +46,13 @@ struct CellReference {
 // A0) or overflows are dropped.
 [[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
     std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
+    std::string_view sheetName, const ProgressCallback& progress = {},
+    std::uint64_t maxCells = kMaxSheetCells);
+
+// The same for the worksheet part `partName` of `zip`, decoded and parsed piece by piece. Fails
+// also with the ZipError of a missing or damaged part.
+[[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
+    const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
     std::string_view sheetName, const ProgressCallback& progress = {},
     std::uint64_t maxCells = kMaxSheetCells);
 

@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/localization.h"
+#include "workbook/internal/zip_part.h"
 #include "workbook/sheet_parser.h"
 
 namespace sw {
@@ -81,9 +82,14 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::
     }
     SharedStrings sharedStrings;
     if (zip->entry(sharedStringsPath)) {
-        auto parsed = readPart(*zip, sharedStringsPath, parseSharedStrings);
-        if (!parsed)
-            return std::unexpected(std::move(parsed.error()));
+        // Often a hundred megabytes and more: parsed as it is decoded.
+        auto parsed = internal::parseZipPart(*zip, sharedStringsPath, [&](XmlSource& source) {
+            return parseSharedStrings(source, sharedStringsPath);
+        });
+        if (!parsed) {
+            return std::unexpected(std::visit(
+                [](auto& error) { return XLSXOpenError{std::move(error)}; }, parsed.error()));
+        }
         sharedStrings = std::move(*parsed);
     }
 
@@ -99,11 +105,7 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
     }
     const Sheet& sheet = sheets_[sheetIndex];
-    auto xml = zip_->read(sheet.path);
-    if (!xml)
-        return std::unexpected(XLSXReadError{std::move(xml.error())});
-    auto result =
-        readSheetTable(std::move(*xml), sharedStrings_, sheet.path, sheet.name, progress, maxCells);
+    auto result = readSheetTable(*zip_, sheet.path, sharedStrings_, sheet.name, progress, maxCells);
     if (result && progress)
         progress(1.0);
     return result;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/internal/huge_pages.h"
 #include "core/localization.h"
 
 namespace sw {
@@ -127,10 +128,35 @@ std::expected<std::vector<WorkbookSheet>, XMLParseError> parseWorkbookSheets(
     return std::move(parser.sheets);
 }
 
+void SharedStrings::reserve(std::size_t bytes, std::size_t count) {
+    if (bytes > bytes_.capacity()) {
+        bytes_.reserve(bytes);
+        internal::adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
+    }
+    if (count > ends_.capacity()) {
+        ends_.reserve(count);
+        internal::adviseHugePages(ends_.data() + ends_.size(),
+                                  (ends_.capacity() - ends_.size()) * sizeof(std::uint64_t));
+    }
+}
+
 std::expected<SharedStrings, XMLParseError> parseSharedStrings(std::string_view xml,
                                                                std::string_view partName) {
     SharedStringsParser parser;
     if (auto parsed = parseXml(xml, parser, partName); !parsed)
+        return std::unexpected(std::move(parsed.error()));
+    return std::move(parser.strings);
+}
+
+std::expected<SharedStrings, XMLParseError> parseSharedStrings(XmlSource& source,
+                                                               std::string_view partName) {
+    SharedStringsParser parser;
+    // The text is shorter than the XML around it, and an item takes at least about 16 bytes
+    // of XML: reserving by these bounds costs address space, not memory, and spares the
+    // copies of a growing table. Capped, so a forged size cannot exhaust address space.
+    const std::uint64_t size = std::min(source.sizeHint(), std::uint64_t{4} << 30);
+    parser.strings.reserve(static_cast<std::size_t>(size), static_cast<std::size_t>(size / 16));
+    if (auto parsed = parseXml(source, parser, partName); !parsed)
         return std::unexpected(std::move(parsed.error()));
     return std::move(parser.strings);
 }

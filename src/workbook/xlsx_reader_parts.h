@@ -28,6 +28,9 @@ class SharedStrings {
         bytes_.append(text);
         ends_.push_back(bytes_.size());
     }
+    // Reserves room for `bytes` of text in `count` strings. Lookups jump all over the table, so
+    // it asks for huge pages, which spare most of the address-translation misses.
+    void reserve(std::size_t bytes, std::size_t count);
 
   private:
     std::string bytes_;
@@ -79,6 +82,9 @@ struct WorkbookSheet {
 // white space kept as written.
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
     std::string_view xml, std::string_view partName);
+// The same, read piece by piece from `source`.
+[[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
+    XmlSource& source, std::string_view partName);
 
 // The entry name of a relationship target: a leading "/" is dropped, a target beginning with
 // "xl/" stays, any other gets "xl/" in front. Dot segments are left as written.

@@ -11,9 +11,11 @@ namespace sw {
 
 namespace {
 
-// Expat is fed in slices: its length argument is an int, and slices keep its internal buffer
-// small while the caller holds the whole document anyway.
-constexpr std::size_t kSliceSize = std::size_t{1} << 20;
+// Expat is fed in pieces of this size (its length argument is an int): small enough to stay in
+// the cache between being written and being parsed, large enough that the calls cost nothing.
+constexpr std::size_t kPieceSize = std::size_t{256} << 10;
+// Progress is reported about once per megabyte.
+constexpr std::uint64_t kProgressStep = std::uint64_t{1} << 20;
 
 struct ParserDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
@@ -47,7 +49,7 @@ void XmlHandler::stopParsing() {
     XML_StopParser(static_cast<XML_Parser>(parser_), XML_FALSE);
 }
 
-std::expected<void, XMLParseError> parseXml(std::string_view bytes, XmlHandler& handler,
+std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handler,
                                             std::string_view partName,
                                             const ProgressCallback& progress) {
     // Not the namespace-aware variant: names must arrive as written.
@@ -63,21 +65,37 @@ std::expected<void, XMLParseError> parseXml(std::string_view bytes, XmlHandler& 
     handler.parser_ = parser.get();
     handler.stopped_ = false;
 
-    std::size_t offset = 0;
+    // The source writes straight into expat's own buffer, which expat reuses from piece to
+    // piece: no copy, and the same few hundred kilobytes stay in the cache.
+    const std::uint64_t expected = source.sizeHint();
+    std::uint64_t consumed = 0;
+    std::uint64_t reported = 0;
     bool failed = false;
-    do {
-        const std::size_t length = std::min(kSliceSize, bytes.size() - offset);
-        const bool last = offset + length == bytes.size();
-        const XML_Status status = XML_Parse(parser.get(), bytes.data() + offset,
-                                            static_cast<int>(length), last ? XML_TRUE : XML_FALSE);
-        offset += length;
-        if (status != XML_STATUS_OK) {
+    for (;;) {
+        void* buffer = XML_GetBuffer(parser.get(), static_cast<int>(kPieceSize));
+        if (buffer == nullptr) {
             failed = true;
             break;
         }
-        if (progress && !last)
-            progress(static_cast<double>(offset) / static_cast<double>(bytes.size()));
-    } while (offset < bytes.size());
+        const std::optional<std::size_t> length =
+            source.read(static_cast<char*>(buffer), kPieceSize);
+        if (!length)
+            break;
+        const bool last = *length == 0;
+        if (XML_ParseBuffer(parser.get(), static_cast<int>(*length), last ? XML_TRUE : XML_FALSE) !=
+            XML_STATUS_OK) {
+            failed = true;
+            break;
+        }
+        if (last)
+            break;
+        consumed += *length;
+        if (progress && expected != 0 && consumed - reported >= kProgressStep &&
+            consumed < expected) {
+            reported = consumed;
+            progress(static_cast<double>(consumed) / static_cast<double>(expected));
+        }
+    }
     handler.parser_ = nullptr;
 
     if (failed) {
@@ -92,6 +110,28 @@ std::expected<void, XMLParseError> parseXml(std::string_view bytes, XmlHandler& 
                           text != nullptr ? std::string(text) : std::string()});
     }
     return {};
+}
+
+std::expected<void, XMLParseError> parseXml(std::string_view bytes, XmlHandler& handler,
+                                            std::string_view partName,
+                                            const ProgressCallback& progress) {
+    class WholeDocument final : public XmlSource {
+      public:
+        explicit WholeDocument(std::string_view bytes) : rest_(bytes), size_(bytes.size()) {}
+        std::optional<std::size_t> read(char* buffer, std::size_t capacity) override {
+            const std::size_t count = std::min(capacity, rest_.size());
+            std::char_traits<char>::copy(buffer, rest_.data(), count);
+            rest_.remove_prefix(count);
+            return count;
+        }
+        std::uint64_t sizeHint() const noexcept override { return size_; }
+
+      private:
+        std::string_view rest_;
+        std::uint64_t size_;
+    };
+    WholeDocument source(bytes);
+    return parseXml(source, handler, partName, progress);
 }
 
 }  // namespace sw

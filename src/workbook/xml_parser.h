@@ -61,6 +61,22 @@ class XmlAttributes {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
+// Supplies a document piece by piece, so it never has to be held whole.
+class XmlSource {
+  public:
+    XmlSource() = default;
+    XmlSource(const XmlSource&) = delete;
+    XmlSource& operator=(const XmlSource&) = delete;
+    virtual ~XmlSource() = default;
+
+    // Writes the next bytes of the document to `buffer` (at most `capacity` > 0) and returns
+    // how many; 0 at the end of the document; nothing when the source failed (it keeps its
+    // own error, the parse then ends).
+    [[nodiscard]] virtual std::optional<std::size_t> read(char* buffer, std::size_t capacity) = 0;
+    // The expected length of the whole document, for progress; 0 if unknown.
+    [[nodiscard]] virtual std::uint64_t sizeHint() const noexcept { return 0; }
+};
+
 // Receives the events of one parse. A handler may end the parse early with stopParsing().
 class XmlHandler {
   public:
@@ -82,8 +98,8 @@ class XmlHandler {
     void stopParsing();
 
   private:
-    friend std::expected<void, XMLParseError> parseXml(std::string_view, XmlHandler&,
-                                                       std::string_view, const ProgressCallback&);
+    friend std::expected<void, XMLParseError> parseXml(XmlSource&, XmlHandler&, std::string_view,
+                                                       const ProgressCallback&);
     void* parser_ = nullptr;
     bool stopped_ = false;
 };
@@ -94,6 +110,13 @@ class XmlHandler {
 // holds what it collected before the fault.
 [[nodiscard]] std::expected<void, XMLParseError> parseXml(std::string_view bytes,
                                                           XmlHandler& handler,
+                                                          std::string_view partName,
+                                                          const ProgressCallback& progress = {});
+
+// The same for a document read from `source`. Progress is the fraction of the source's size
+// hint consumed. When the source fails, the parse ends there and returns success: the caller
+// asks the source for its error.
+[[nodiscard]] std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handler,
                                                           std::string_view partName,
                                                           const ProgressCallback& progress = {});
 

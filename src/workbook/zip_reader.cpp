@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <utility>
@@ -148,25 +149,35 @@ std::vector<std::string> ZipReader::entryNames() const {
     return names;
 }
 
-std::expected<std::string, ZipError> ZipReader::read(std::string_view name) const {
-    const Entry* entry = find(name);
-    if (entry == nullptr) {
-        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
-    }
+std::expected<std::string_view, ZipError> ZipReader::storedData(const Entry& entry,
+                                                                std::string_view name) const {
     const std::string_view data = bytes_;
     const std::uint64_t size = data.size();
     // Values come from 16- and 32-bit fields, so none of these sums can overflow.
-    const auto header = static_cast<std::uint64_t>(entry->localHeaderOffset);
+    const auto header = static_cast<std::uint64_t>(entry.localHeaderOffset);
     if (header + kLocalHeaderSize > size || read32(data, header) != kLocalHeaderSignature) {
         return std::unexpected(corrupt(LF("langPartLocalHeader", std::string(name))));
     }
     const std::uint64_t start =
         header + kLocalHeaderSize + read16(data, header + 26) + read16(data, header + 28);
-    const auto compressedSize = static_cast<std::uint64_t>(entry->compressedSize);
+    const auto compressedSize = static_cast<std::uint64_t>(entry.compressedSize);
     if (start + compressedSize > size) {
         return std::unexpected(corrupt(std::string(name)));
     }
-    const std::string_view compressed = data.substr(start, compressedSize);
+    return data.substr(start, compressedSize);
+}
+
+std::expected<std::string, ZipError> ZipReader::read(std::string_view name) const {
+    const Entry* entry = find(name);
+    if (entry == nullptr) {
+        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
+    }
+    const auto stored = storedData(*entry, name);
+    if (!stored) {
+        return std::unexpected(stored.error());
+    }
+    const std::string_view compressed = *stored;
+    const std::uint64_t compressedSize = compressed.size();
 
     std::string content;
     if (entry->method == kMethodStored) {
@@ -212,6 +223,139 @@ std::expected<std::string, ZipError> ZipReader::read(std::string_view name) cons
         return std::unexpected(corrupt(std::string(name)));
     }
     return content;
+}
+
+// One entry being decoded. The one-shot decoder above needs the whole output in one buffer;
+// zlib's inflate keeps its 32 KiB window itself, so the output can go out in pieces into a
+// buffer the caller reuses. The same limits and checks as for `read` apply.
+struct ZipEntryStream::State {
+    std::string name;
+    std::string_view compressed;
+    bool deflated = false;
+    std::uint64_t declared = 0;
+    std::uint64_t limit = 0;  // output beyond this fails, as it would not fit `read`'s buffer
+    std::uint64_t produced = 0;
+    std::uint32_t expectedCrc = 0;
+    std::uint32_t crc = 0;
+    bool started = false;
+    bool ended = false;  // inflate saw the end of the stream
+    bool finished = false;
+    std::optional<ZipError> failure;
+    z_stream zstream{};
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (started)
+            inflateEnd(&zstream);
+    }
+
+    std::expected<std::size_t, ZipError> fail(ZipError error) {
+        failure = std::move(error);
+        return std::unexpected(*failure);
+    }
+
+    // The end of the data: the CRC-32 decides.
+    std::expected<std::size_t, ZipError> finish() {
+        finished = true;
+        if (crc != expectedCrc)
+            return fail(corrupt(name));
+        return 0;
+    }
+
+    std::expected<std::size_t, ZipError> readStored(char* buffer, std::size_t capacity) {
+        const std::size_t count = std::min<std::uint64_t>(capacity, compressed.size() - produced);
+        if (count == 0)
+            return finish();
+        std::char_traits<char>::copy(buffer, compressed.data() + produced, count);
+        produced += count;
+        crc = libdeflate_crc32(crc, buffer, count);
+        return count;
+    }
+
+    std::expected<std::size_t, ZipError> readDeflated(char* buffer, std::size_t capacity) {
+        if (!started) {
+            // A negative window size: raw DEFLATE, no zlib header or trailer.
+            if (inflateInit2(&zstream, -15) != Z_OK)
+                throw std::bad_alloc();
+            started = true;
+            zstream.next_in =
+                reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));  // never written
+            zstream.avail_in = static_cast<uInt>(compressed.size());
+        }
+        // One byte more than the limit allows is enough to notice an overlong stream.
+        const std::uint64_t room =
+            std::min<std::uint64_t>({capacity, limit - produced + 1, std::uint64_t{UINT32_MAX}});
+        zstream.next_out = reinterpret_cast<Bytef*>(buffer);
+        zstream.avail_out = static_cast<uInt>(room);
+        const int status = inflate(&zstream, Z_NO_FLUSH);
+        const std::size_t count = static_cast<std::size_t>(room - zstream.avail_out);
+        produced += count;
+        if (produced > limit)
+            return fail(ZipError{ZipError::Kind::decompressionFailed, name});
+        crc = libdeflate_crc32(crc, buffer, count);
+        if (status == Z_STREAM_END) {
+            ended = true;
+            if (count > 0)
+                return count;  // the next read checks the CRC and reports the end
+            return finish();
+        }
+        // Z_BUF_ERROR with room left means the input ran out before the stream ended.
+        if (status != Z_OK || (count == 0 && zstream.avail_in == 0))
+            return fail(ZipError{ZipError::Kind::decompressionFailed, name});
+        return count;
+    }
+};
+
+ZipEntryStream::ZipEntryStream(std::unique_ptr<State> state) : state_(std::move(state)) {}
+ZipEntryStream::ZipEntryStream(ZipEntryStream&&) noexcept = default;
+ZipEntryStream& ZipEntryStream::operator=(ZipEntryStream&&) noexcept = default;
+ZipEntryStream::~ZipEntryStream() = default;
+
+std::uint64_t ZipEntryStream::declaredSize() const noexcept {
+    return std::min(state_->declared, state_->limit);
+}
+
+std::expected<std::size_t, ZipError> ZipEntryStream::read(char* buffer, std::size_t capacity) {
+    State& s = *state_;
+    if (s.failure)
+        return std::unexpected(*s.failure);
+    if (s.finished)
+        return 0;
+    if (!s.deflated)
+        return s.readStored(buffer, capacity);
+    if (s.declared == 0)
+        return s.finish();  // as in `read`: a deflated entry declared empty is not decoded
+    if (s.compressed.empty())
+        return s.fail(ZipError{ZipError::Kind::decompressionFailed, s.name});
+    if (s.ended)
+        return s.finish();
+    return s.readDeflated(buffer, capacity);
+}
+
+std::expected<ZipEntryStream, ZipError> ZipReader::stream(std::string_view name) const {
+    const Entry* entry = find(name);
+    if (entry == nullptr) {
+        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
+    }
+    const auto stored = storedData(*entry, name);
+    if (!stored) {
+        return std::unexpected(stored.error());
+    }
+    if (entry->method != kMethodStored && entry->method != kMethodDeflated) {
+        return std::unexpected(ZipError{ZipError::Kind::unsupportedCompression, {}, entry->method});
+    }
+    auto state = std::make_unique<ZipEntryStream::State>();
+    state->name = std::string(name);
+    state->compressed = *stored;
+    state->deflated = entry->method == kMethodDeflated;
+    state->declared =
+        state->deflated ? static_cast<std::uint64_t>(entry->uncompressedSize) : stored->size();
+    state->limit = std::min(state->declared + kDeclaredSizeSlack,
+                            static_cast<std::uint64_t>(stored->size()) * kMaxDeflateRatio);
+    state->expectedCrc = entry->crc32;
+    return ZipEntryStream(std::move(state));
 }
 
 }  // namespace sw

@@ -18,6 +18,31 @@
 
 namespace sw {
 
+// The uncompressed bytes of one entry, handed out piece by piece, so that a part of hundreds of
+// megabytes never has to be held (and its memory first touched) as a whole. Made by
+// ZipReader::stream; reads from the reader's archive, so the reader must outlive it.
+class ZipEntryStream {
+  public:
+    ZipEntryStream(ZipEntryStream&&) noexcept;
+    ZipEntryStream& operator=(ZipEntryStream&&) noexcept;
+    ~ZipEntryStream();
+
+    // Writes the next bytes of the entry to `buffer` (at most `capacity` > 0 of them) and returns
+    // how many; 0 once the entry has ended and its size and CRC-32 were found right. Fails with
+    // the errors of ZipReader::read, and keeps failing after the first failure.
+    [[nodiscard]] std::expected<std::size_t, ZipError> read(char* buffer, std::size_t capacity);
+
+    // The uncompressed size the archive declares, capped at what the data can expand to (a
+    // hint: a damaged entry may differ).
+    [[nodiscard]] std::uint64_t declaredSize() const noexcept;
+
+  private:
+    friend class ZipReader;
+    struct State;
+    explicit ZipEntryStream(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
 class ZipReader {
   public:
     // One central-directory record. The central directory's values rule over the local header's,
@@ -50,6 +75,11 @@ class ZipReader {
     // more than the declared size + 1024 bytes). Safe to call from several threads at once.
     [[nodiscard]] std::expected<std::string, ZipError> read(std::string_view name) const;
 
+    // The same bytes as `read`, checked the same way, but decoded piece by piece as they are
+    // asked for. Fails at once with entryNotFound, unsupportedCompression or corrupt (bad local
+    // header, data past the end); the other failures of `read` come from the stream's reads.
+    [[nodiscard]] std::expected<ZipEntryStream, ZipError> stream(std::string_view name) const;
+
     // The names of all entries, sorted.
     [[nodiscard]] std::vector<std::string> entryNames() const;
 
@@ -63,6 +93,9 @@ class ZipReader {
 
   private:
     [[nodiscard]] const Entry* find(std::string_view name) const;
+    // The stored bytes of `entry` (looked up as `name`), after checking its local header.
+    [[nodiscard]] std::expected<std::string_view, ZipError> storedData(const Entry& entry,
+                                                                       std::string_view name) const;
 
     std::string bytes_;
     std::map<std::string, Entry, std::less<>> entries_;

@@ -1,0 +1,60 @@
+#pragma once
+
+// Parses a ZIP entry as XML while it is being decoded, piece by piece: a worksheet of hundreds
+// of megabytes is never held whole, and its memory is never touched as a whole.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "workbook/xml_parser.h"
+#include "workbook/zip_reader.h"
+
+namespace sw::internal {
+
+// An XML source over one entry's stream. Keeps the stream's error.
+class ZipPartSource final : public XmlSource {
+  public:
+    explicit ZipPartSource(ZipEntryStream stream) : stream_(std::move(stream)) {}
+
+    std::optional<std::size_t> read(char* buffer, std::size_t capacity) override;
+    [[nodiscard]] std::uint64_t sizeHint() const noexcept override {
+        return stream_.declaredSize();
+    }
+
+    [[nodiscard]] const std::optional<ZipError>& error() const noexcept { return error_; }
+    // Decodes what the parse left unread, so that a damaged entry is reported as such even
+    // when the parse stopped before its end. False (with error()) when the rest is damaged.
+    bool drain();
+
+  private:
+    ZipEntryStream stream_;
+    std::optional<ZipError> error_;
+    bool ended_ = false;
+};
+
+using PartError = std::variant<ZipError, XMLParseError>;
+
+// Opens entry `name` of `zip` and calls parse(source), which returns std::expected<T,
+// XMLParseError>. A damaged entry (it does not decode, or its CRC-32 or size is wrong) fails
+// with its ZipError even where the XML is at fault too, as a whole-entry read would have
+// found the damage first.
+template <typename Parse>
+auto parseZipPart(const ZipReader& zip, std::string_view name, Parse&& parse)
+    -> std::expected<typename decltype(parse(std::declval<XmlSource&>()))::value_type, PartError> {
+    auto stream = zip.stream(name);
+    if (!stream)
+        return std::unexpected(PartError{std::move(stream.error())});
+    ZipPartSource source(std::move(*stream));
+    auto parsed = parse(static_cast<XmlSource&>(source));
+    if (!source.drain())
+        return std::unexpected(PartError{*source.error()});
+    if (!parsed)
+        return std::unexpected(PartError{std::move(parsed.error())});
+    return std::move(*parsed);
+}
+
+}  // namespace sw::internal
