@@ -625,6 +625,46 @@ TEST(XLSXDocument, ASheetPartMissingFromTheArchiveFailsOnlyItsTable) {
     EXPECT_EQ(b->toRows(), (Rows{{"b"}}));
 }
 
+// Sheets are parsed while they are decoded; a damaged part must still be reported as ZIP damage
+// (as a whole-entry read finds it first), also when the XML is broken too, or when the read
+// stops early because the sheet is too large.
+TEST(XLSXDocument, ADamagedSheetPartFailsAsZipDamage) {
+    std::string rows;
+    for (int r = 1; r <= 20000; ++r)  // several pieces of the parser's buffer
+        rows += "<row><c><v>" + std::to_string(r) + "</v></c><c><v>x</v></c></row>";
+    const struct {
+        const char* label;
+        std::string sheetData;
+        std::uint64_t maxCells;
+        std::string_view damage;  // replaces the last "#" of the sheet, after the CRC was taken
+    } cases[] = {
+        {"sound XML", rows + "<row><c><v>#</v></c></row>", kMaxSheetCells, "$"},
+        {"broken XML", rows + "<row><c><v>#</v></c></row>", kMaxSheetCells, "<"},
+        {"stopped early", "<row><c><v>1</v></c></row>" + rows + "<row><c><v>#</v></c></row>", 10,
+         "$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string bytes = simpleWorkbook({{"S", c.sheetData}});
+        const std::size_t at = bytes.rfind('#');
+        ASSERT_NE(at, std::string::npos);
+        {
+            const auto sound = openBytes(bytes);
+            ASSERT_TRUE(sound);
+            const auto table = sound->table(0, {}, c.maxCells);
+            EXPECT_EQ(table.has_value(), c.maxCells == kMaxSheetCells);
+        }
+        bytes.replace(at, 1, c.damage);
+        const auto document = openBytes(bytes);
+        ASSERT_TRUE(document);
+        const auto table = document->table(0, {}, c.maxCells);
+        ASSERT_FALSE(table.has_value());
+        const auto* error = std::get_if<ZipError>(&table.error().cause);
+        ASSERT_NE(error, nullptr) << table.error().description();
+        EXPECT_EQ(error->kind, ZipError::Kind::corrupt);
+    }
+}
+
 // --- Workbooks written by other programs (tests/data/xlsx, made by make_fixtures.sh) -----------
 
 TEST(XLSXDocument, ReadsWorkbooksOfRealProducers) {

@@ -369,5 +369,67 @@ TEST(ZipError, DescriptionsCarryTheirArgument) {
     }
 }
 
+// The piecewise stream that large parts are parsed from must agree with the whole-entry read on
+// every entry, sound or damaged, whatever the size of the pieces asked for.
+std::expected<std::string, ZipError> streamAll(const ZipReader& reader, std::string_view name,
+                                               std::size_t piece) {
+    auto stream = reader.stream(name);
+    if (!stream)
+        return std::unexpected(stream.error());
+    std::string out;
+    std::string buffer(piece, '\0');
+    for (;;) {
+        const auto count = stream->read(buffer.data(), piece);
+        if (!count)
+            return std::unexpected(count.error());
+        if (*count == 0)
+            return out;
+        EXPECT_LE(*count, piece);
+        out.append(buffer, 0, *count);
+    }
+}
+
+TEST(ZipReader, StreamAgreesWithTheWholeRead) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "<row r=\"" + std::to_string(i) + "\"><c><v>" + std::to_string(i * 7919 % 1000) +
+                "</v></c></row>";
+    const std::string small = repeated("0123456789", 500);
+    const std::string valid = test::rawDeflate(small);
+    const std::vector<RawEntry> entries = {
+        {.name = "stored", .content = text},
+        {.name = "deflated", .content = text, .method = 8},
+        {.name = "empty", .content = ""},
+        {.name = "declared just enough", .content = small, .method = 8, .uncompressedSize = 3976},
+        {.name = "declared too small", .content = small, .method = 8, .uncompressedSize = 3975},
+        {.name = "declared huge", .content = small, .method = 8, .uncompressedSize = 0xFFFFFFFE},
+        {.name = "declared zero", .content = "", .method = 8, .payload = "not deflate"},
+        {.name = "no data", .content = small, .method = 8, .payload = ""},
+        {.name = "reserved block", .content = small, .method = 8, .payload = "\xFF\xFF\xFF\xFF"},
+        {.name = "truncated",
+         .content = small,
+         .method = 8,
+         .payload = valid.substr(0, valid.size() / 2)},
+        {.name = "stored crc", .content = text, .crc = test::crcOf(text) ^ 1},
+        {.name = "deflated crc", .content = text, .method = 8, .crc = test::crcOf(text) ^ 1},
+        {.name = "bzip2", .content = small, .method = 12},
+        {.name = "bad local header", .content = small, .badLocalSignature = true},
+    };
+    RawArchive archive;
+    archive.entries = entries;
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    for (const RawEntry& entry : entries) {
+        const auto whole = reader->read(entry.name);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{65536}}) {
+            SCOPED_TRACE(entry.name + " in pieces of " + std::to_string(piece));
+            EXPECT_EQ(streamAll(*reader, entry.name, piece), whole);
+        }
+    }
+    EXPECT_EQ(reader->read("deflated"), text);
+    EXPECT_EQ(reader->stream("missing").error(),
+              (ZipError{ZipError::Kind::entryNotFound, "missing"}));
+}
+
 }  // namespace
 }  // namespace sw
