@@ -96,6 +96,133 @@ TEST(CSVTextTest, RejectsCellsThatAreNotUTF8WithTheirRow) {
     EXPECT_EQ(badDelimiter.error().kind, CSVError::Kind::writeFailed);
 }
 
+// The writer's rules spelled out byte by byte, as a check for the fast formatter.
+std::string referenceCSV(const Rows& rows, char delimiter) {
+    std::string out = "\xEF\xBB\xBF";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            if (c > 0)
+                out += delimiter;
+            const std::string& cell = rows[r][c];
+            const bool quoted =
+                (r == 0 && c == 0 && cell.starts_with("\xEF\xBB\xBF")) ||
+                cell.find_first_of(std::string{delimiter, '"', '\n', '\r'}) != std::string::npos;
+            if (!quoted) {
+                out += cell;
+                continue;
+            }
+            out += '"';
+            for (const char ch : cell) {
+                out += ch;
+                if (ch == '"')
+                    out += '"';
+            }
+            out += '"';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+// Where two long texts first differ, for a readable failure.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const auto around = [at](const std::string& text) {
+        const std::size_t from = at < 40 ? 0 : at - 40;
+        return testing::PrintToString(text.substr(from, 80));
+    };
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+           ", first difference at " + std::to_string(at) + ": " + around(a) + " vs " + around(b);
+}
+
+// Several megabytes, so the output goes out in many pieces: cells of every short length
+// (the fast copy works in blocks), rows wider than one group of cells, empty rows, cells that
+// need quoting, non-ASCII text, and single cells larger than the formatting block.
+TEST(CSVTextTest, LargeTablesMatchTheRulesByteForByte) {
+    const std::string pieces[] = {
+        "a", "Jürgen", "xyz0123456789", ",", ";", "\t", "|", "\"", "\r", "\n", " ", "😀", "ß",
+        "€", ""};
+    std::mt19937 random(4242);
+    Rows rows;
+    std::size_t bytes = 0;
+    while (bytes < (3u << 20)) {
+        std::vector<std::string> row(
+            random() % 8 == 0 ? 0 : 1 + random() % (random() % 10 == 0 ? 70 : 12));
+        for (auto& cell : row) {
+            const bool special = random() % 12 == 0;
+            for (int k = static_cast<int>(random() % 6); k > 0; --k)
+                cell += special ? pieces[random() % std::size(pieces)] : pieces[random() % 3];
+            bytes += cell.size();
+        }
+        rows.push_back(std::move(row));
+    }
+    rows.insert(rows.begin() + 100, {"head", std::string(2u << 20, 'L'), "tail"});
+    rows.insert(rows.begin() + 5000, {std::string(1u << 20, '"') + "x"});
+    rows.push_back({"", "last", "z"});  // a short last cell right at the end of the text
+
+    const DataTable table(rows);
+    for (const char delimiter : {';', '\t'}) {
+        SCOPED_TRACE(testing::PrintToString(delimiter));
+        const std::string expected = referenceCSV(rows, delimiter);
+        auto text = csvText(table, delimiter);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(*text == expected) << firstDifference(*text, expected);
+
+        test::TempDir dir;
+        auto written = writeCSV(table, delimiter, dir / "big.csv");
+        ASSERT_TRUE(written.has_value()) << written.error().description();
+        const std::string file = test::readFile(dir / "big.csv");
+        EXPECT_TRUE(file == expected) << firstDifference(file, expected);
+    }
+}
+
+// Rows are checked for UTF-8 in groups; whatever the grouping, the first bad row is reported,
+// also when a sequence is split between two cells or two rows.
+TEST(CSVTextTest, ReportsTheFirstInvalidRowOfALargeTable) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::size_t, std::vector<std::string>>> rows;  // replaced rows
+        std::uint64_t row;
+    } const cases[] = {
+        {"stray byte", {{1000, {"ok", "\xFF"}}}, 1000},
+        {"split between cells",
+         {{700,
+           {"a\xC3",
+            "\xA4"
+            "b"}}},
+         700},
+        {"split between cells around an empty one", {{70, {"\xC3", "", "\xA4"}}}, 70},
+        {"split between rows",
+         {{600, {"x", "a\xC3"}},
+          {601,
+           {"\xA4"
+            "b"}}},
+         600},
+        {"split between rows around an empty row",
+         {{40, {"a\xE2\x82"}}, {41, {}}, {42, {"\xAC"}}},
+         40},
+        {"split at row 255", {{255, {"a\xC3"}}, {256, {"\xA4"}}}, 255},
+        {"split at row 511", {{511, {"a\xC3"}}, {512, {"\xA4"}}}, 511},
+        {"split at row 1023", {{1023, {"a\xF0\x9F"}}, {1024, {"\x98\x80"}}}, 1023},
+        {"first of two", {{300, {"\xC3", "\xA4"}}, {900, {"\xFF"}}}, 300},
+        {"truncated at the very end", {{1999, {"ok", "end\xE2\x82"}}}, 1999},
+        {"surrogate", {{1500, {"\xED\xA0\x80"}}}, 1500},
+    };
+    Rows base(2000, {"Müller", "Straße 1", "Köln"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows rows = base;
+        for (const auto& [index, row] : c.rows)
+            rows[index] = row;
+        auto text = csvText(DataTable(rows), ';');
+        ASSERT_FALSE(text.has_value());
+        EXPECT_EQ(text.error().kind, CSVError::Kind::writeFailed);
+        EXPECT_EQ(text.error().row, c.row);
+    }
+}
+
 TEST(CSVTextTest, ReadingBackGivesTheSameRows) {
     const std::string pieces[] = {"a",       "Jürgen",       ",",  ";",    "\t", "|",
                                   "\"",      "\r",           "\n", "\r\n", " ",  "😀",
