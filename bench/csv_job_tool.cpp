@@ -4,10 +4,12 @@
 //                                             zero-based) with consistent mapping
 //   csv_job_tool job FILE OUT COLUMNS         read, anonymise, write OUT
 // Prints one line per phase: "<phase> <wall seconds> <cpu seconds>", plus "rows N".
+// With SW_INDEPENDENT set in the environment, anonymises without consistent mapping.
 #include <time.h>
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     const auto columns = parseColumns(argv[argc - 1]);
     sw::DataTable result;
     {
-        sw::Anonymizer anonymizer({.consistentMapping = true});
+        sw::Anonymizer anonymizer({.consistentMapping = std::getenv("SW_INDEPENDENT") == nullptr});
         result = anonymizer.anonymizeTable(std::move(file->table), columns, true);
         std::printf("replaced %lld\n", static_cast<long long>(anonymizer.replacedCount()));
     }

@@ -406,3 +406,44 @@ TEST(AnonymizerTest, ThousandsOfValuesKeepDistinctReplacements) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(AnonymizeTableTest, ReplacementsHoldAcrossManyRunsAfterTheirTablesAreGone) {
+    // Replacements are read back from the tables a run wrote; they must stay right after those
+    // tables are dropped, for any number of runs, copied or handed over.
+    SeededRandom random(12);
+    Anonymizer anonymizer({}, random);
+    const DataTable::Rows rows = {{"Anna", "Weber"}, {"Ömer", "Anna"}, {"x", ""}};
+    std::string anna;
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        DataTable table(rows);
+        const std::vector<std::size_t> columns = {0, 1};
+        const DataTable result = run % 2 == 0
+                                     ? anonymizer.anonymizeTable(std::move(table), columns, false)
+                                     : anonymizer.anonymizeTable(table, columns, false);
+        if (run == 0)
+            anna = std::string(result.cell(0, 0));
+        EXPECT_EQ(result.cell(0, 0), anna);
+        EXPECT_EQ(result.cell(1, 1), anna);
+        EXPECT_EQ(anonymizer.anonymizeValue("Anna"), anna);
+    }
+    EXPECT_EQ(anonymizer.anonymizeValue("Anna"), anna);
+    EXPECT_EQ(anonymizer.replacedCount(), 20 * 5);
+}
+
+TEST(AnonymizeTableTest, ValueOfMoreThanSixteenMebibytesKeepsItsReplacement) {
+    const std::string huge(std::size_t{1} << 24, 'h');
+    SeededRandom random(13);
+    Anonymizer anonymizer({}, random);
+    const DataTable result = anonymizer.anonymizeTable(DataTable(DataTable::Rows{{huge}, {huge}}),
+                                                       std::vector<std::size_t>{0}, false);
+    ASSERT_EQ(result.cell(0, 0).size(), huge.size());
+    EXPECT_EQ(result.cell(1, 0), result.cell(0, 0));
+    EXPECT_EQ(anonymizer.anonymizeValue(huge), result.cell(0, 0));
+}
+
+}  // namespace
+}  // namespace sw

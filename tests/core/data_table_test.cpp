@@ -158,3 +158,39 @@ TEST(DataTableRewriterTest, RewritesRowsInPlaceAndMovesOutWhenTextsGrow) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(DataTableTest, BuilderAndRewriterTakeTheirOwnTextWhileGrowing) {
+    // A cell may repeat text written before (the anonymizer reuses replacements that way),
+    // also when that append makes the storage move.
+    DataTableBuilder builder;
+    builder.appendCell("seed text");
+    builder.endRow();
+    for (int i = 0; i < 200; ++i) {
+        builder.appendCell(std::string_view(builder.arenaData(), builder.byteCount()).substr(0, 9));
+        builder.endRow();
+    }
+    const DataTable built = builder.build();
+    ASSERT_EQ(built.rowCount(), 201u);
+    for (std::size_t r = 0; r < built.rowCount(); ++r)
+        ASSERT_EQ(built.cell(r, 0), "seed text") << r;
+
+    DataTable table(DataTable::Rows(300, std::vector<std::string>{"a"}));
+    auto rewriter = DataTableRewriter::adopt(table);
+    ASSERT_TRUE(rewriter.has_value());
+    const std::string first(40, 'w');
+    for (std::size_t r = 0; r < 300; ++r) {
+        rewriter->rewriteRow([&](std::size_t, std::string_view) -> std::string_view {
+            return r == 0 ? std::string_view(first) : rewriter->written().substr(0, 40);
+        });
+    }
+    const DataTable rewritten = rewriter->finish();
+    ASSERT_EQ(rewritten.rowCount(), 300u);
+    for (std::size_t r = 0; r < rewritten.rowCount(); ++r)
+        ASSERT_EQ(rewritten.cell(r, 0), first) << r;
+}
+
+}  // namespace
+}  // namespace sw

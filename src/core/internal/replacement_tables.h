@@ -70,19 +70,14 @@ class StableVector {
 
 // The slots are 8 bytes (upper half: 32 bits of the key hash, lower half: entry number + 1,
 // 0 = empty), so one cache line holds eight and a value not present is usually settled in
-// one line without touching an entry. The entries hold the rest of the hash and the location,
-// in insertion order. A value is identified by 96 bits of its hash.
+// one line without touching an entry. The entries hold 64 more bits of the hash and the
+// location, in insertion order. A value is identified by 96 bits of its hash.
 class ReplacementIndex {
   public:
-    void prefetch(const TextHash& key) const noexcept {
-        if (!slots_.empty())
-            __builtin_prefetch(&slots_[key.high & mask_]);
-    }
-
     // The first slot `key` probes. Reading these for many keys in a row, with no branch on the
     // values, lets the memory system fetch them all at once; find() then finds them cached.
     [[nodiscard]] std::uint64_t firstSlot(const TextHash& key) const noexcept {
-        return slots_.empty() ? 0 : slots_[key.high & mask_];
+        return slots_.empty() ? 0 : slots_[key.low & mask_];
     }
 
     // The same for the entry the first slot names when its tag matches (entry 0 otherwise).
@@ -90,7 +85,7 @@ class ReplacementIndex {
     [[nodiscard]] std::uint64_t firstEntry(const TextHash& key) const noexcept {
         if (entries_.size() == 0)
             return 0;
-        const std::uint64_t slot = slots_[key.high & mask_];
+        const std::uint64_t slot = slots_[key.low & mask_];
         const bool match = (slot >> 32) == (key.high >> 32) && (slot & 0xFFFFFFFFu) != 0;
         return entries_[match ? (slot & 0xFFFFFFFFu) - 1 : 0].low;
     }
@@ -99,7 +94,7 @@ class ReplacementIndex {
         if (slots_.empty())
             return nullptr;
         const std::uint64_t tag = key.high >> 32;
-        for (std::size_t i = key.high & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = key.low & mask_;; i = (i + 1) & mask_) {
             const std::uint64_t slot = slots_[i];
             if (slot == 0)
                 return nullptr;
@@ -124,30 +119,32 @@ class ReplacementIndex {
     void insert(const TextHash& key, TextLocation location) {
         if ((entries_.size() + 1) * 4 > slots_.size() * 3)
             rehash(std::max<std::size_t>(1024, slots_.size() * 2));
-        entries_.push_back(Entry{key.low, key.high, location});
-        place(key.high, entries_.size());
+        entries_.push_back(Entry{key.low, location});
+        place(key.low, (key.high >> 32 << 32) | entries_.size());
     }
 
   private:
+    // The slot index comes from the hash's lower half, which the entry keeps, so growing needs
+    // no more than the slot and its entry.
     struct Entry {
         std::uint64_t low;
-        std::uint64_t high;
         TextLocation location;
     };
-
-    void place(std::uint64_t high, std::size_t number) {
-        std::size_t i = high & mask_;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = (high >> 32 << 32) | number;
-    }
     static constexpr std::size_t kMaxReserve = std::size_t{1} << 26;
 
+    void place(std::uint64_t low, std::uint64_t slot) {
+        std::size_t i = low & mask_;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask_;
+        slots_[i] = slot;
+    }
     void rehash(std::size_t size) {
-        slots_ = ZeroedArray<std::uint64_t>(size);
+        const ZeroedArray<std::uint64_t> old =
+            std::exchange(slots_, ZeroedArray<std::uint64_t>(size));
         mask_ = slots_.size() - 1;
-        for (std::size_t n = 0; n < entries_.size(); ++n)
-            place(entries_[n].high, n + 1);
+        for (std::size_t i = 0; i < old.size(); ++i)
+            if (old[i] != 0)
+                place(entries_[(old[i] & 0xFFFFFFFFu) - 1].low, old[i]);
     }
 
     StableVector<Entry> entries_;
