@@ -71,20 +71,23 @@ class CellCollector {
   public:
     enum class Outcome { ok, outOfOrder, tooLarge };
 
-    // `sizeHint` is the length of the sheet's XML: room for the table is reserved from it up
-    // front (address space only; memory is touched as the table fills), so the table does not
-    // move while it grows.
-    CellCollector(bool sparse, std::uint64_t maxCells, std::uint64_t sizeHint = 0)
-        : sparse_(sparse), maxCells_(maxCells) {
-        // A forged size must not reserve more than address space can spare.
-        sizeHint = std::min(sizeHint, std::uint64_t{4} << 30);
-        if (!sparse && sizeHint > 0) {
+    // `sizeHint` is the length of the sheet's XML, `position` tells how much of it was read.
+    // Room for the cell offsets is reserved from the size up front (address space only; memory
+    // is touched as the table fills). The text's room is projected from the first megabyte of
+    // text: neither regrowing the arena nor shrinking an oversized one costs a copy then.
+    CellCollector(bool sparse, std::uint64_t maxCells, std::uint64_t sizeHint = 0,
+                  std::function<std::uint64_t()> position = {})
+        : sparse_(sparse),
+          maxCells_(maxCells),
+          // A forged size must not reserve more than address space can spare.
+          sizeHint_(std::min(sizeHint, std::uint64_t{4} << 30)),
+          position_(std::move(position)) {
+        if (!sparse && sizeHint_ > 0) {
             // Typical sheets hold about one cell per 40 bytes of XML and one row per few
-            // hundred; the text is well under half of the XML. Too little is merely regrown.
-            const std::uint64_t cells = std::min(sizeHint / 24, maxCells);
-            builder_.reserve(static_cast<std::size_t>(sizeHint / 2),
-                             static_cast<std::size_t>(cells),
-                             static_cast<std::size_t>(std::min(sizeHint / 256, cells)));
+            // hundred. Too little is merely regrown.
+            const std::uint64_t cells = std::min(sizeHint_ / 24, maxCells);
+            builder_.reserve(0, static_cast<std::size_t>(cells),
+                             static_cast<std::size_t>(std::min(sizeHint_ / 256, cells)));
         }
     }
 
@@ -128,6 +131,8 @@ class CellCollector {
         }
         for (; openCells_ < column; ++openCells_)
             builder_.endCell();
+        if (builder_.byteCount() + text.size() > reservedBytes_) [[unlikely]]
+            reserveText(text.size());
         builder_.appendCell(text);
         ++openCells_;
         return true;
@@ -165,6 +170,23 @@ class CellCollector {
         openCells_ = 0;
     }
 
+    // Reserves text room for the whole sheet, projected from the text per XML byte so far.
+    void reserveText(std::size_t needed) {
+        constexpr std::uint64_t kSample = std::uint64_t{1} << 20;
+        const std::uint64_t used = builder_.byteCount();
+        const std::uint64_t at = position_ ? position_() : 0;
+        std::uint64_t target = std::max(kSample, used * 2);
+        if (used >= kSample && at > 0 && sizeHint_ > at) {
+            const double projected = static_cast<double>(used) * static_cast<double>(sizeHint_) /
+                                     static_cast<double>(at);
+            target = std::max(used + used / 4, static_cast<std::uint64_t>(
+                                                   std::min(projected * 1.05, double{1ULL << 40})));
+        }
+        target = std::max(target, used + needed);
+        builder_.reserve(static_cast<std::size_t>(target), 0, 0);
+        reservedBytes_ = target;
+    }
+
     static DataTable padded(const DataTable& table, std::size_t width) {
         DataTableBuilder builder;
         builder.reserve(table.byteSize(), table.rowCount() * width, table.rowCount());
@@ -185,6 +207,8 @@ class CellCollector {
             return a.row != b.row ? a.row < b.row : a.column < b.column;
         });
         CellCollector ordered(false, maxCells_);
+        ordered.builder_.reserve(arena_.size(), records_.size(), 0);
+        ordered.reservedBytes_ = arena_.size();
         for (std::size_t i = 0; i < records_.size(); ++i) {
             const Record& r = records_[i];
             if (i + 1 < records_.size() && records_[i + 1].row == r.row &&
@@ -197,6 +221,9 @@ class CellCollector {
 
     bool sparse_;
     std::uint64_t maxCells_;
+    std::uint64_t sizeHint_;
+    std::function<std::uint64_t()> position_;
+    std::uint64_t reservedBytes_ = 0;
     Outcome outcome_ = Outcome::ok;
     std::uint64_t spanRows_ = 0;
     std::uint64_t spanColumns_ = 0;
@@ -385,8 +412,11 @@ using SheetPass = std::function<std::expected<void, XLSXReadError>(XmlHandler&)>
 std::expected<DataTable, XLSXReadError> readSheetTableWith(
     const SheetPass& pass, std::uint64_t sizeHint, const std::function<void()>& release,
     const SharedStrings& sharedStrings, std::string_view sheetName, std::uint64_t maxCells) {
-    auto run = [&](CellCollector& collector) -> std::expected<void, XLSXReadError> {
+    auto run = [&](CellCollector& collector,
+                   const XmlHandler** current = nullptr) -> std::expected<void, XLSXReadError> {
         SheetParser parser(sharedStrings, collector);
+        if (current != nullptr)
+            *current = &parser;
         if (auto parsed = pass(parser); !parsed)
             return parsed;
         if (collector.outcome() == CellCollector::Outcome::tooLarge) {
@@ -398,8 +428,13 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
     };
 
     {
-        CellCollector streaming(false, maxCells, sizeHint);
-        if (auto done = run(streaming); !done)
+        const XmlHandler* handler = nullptr;
+        CellCollector streaming(false, maxCells, sizeHint, [&handler] {
+            return handler != nullptr ? handler->bytesBefore() : 0;
+        });
+        auto done = run(streaming, &handler);
+        handler = nullptr;
+        if (!done)
             return std::unexpected(std::move(done.error()));
         if (streaming.outcome() == CellCollector::Outcome::ok) {
             release();

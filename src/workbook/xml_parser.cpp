@@ -49,6 +49,13 @@ void XmlHandler::stopParsing() {
     XML_StopParser(static_cast<XML_Parser>(parser_), XML_FALSE);
 }
 
+std::uint64_t XmlHandler::bytesBefore() const noexcept {
+    if (parser_ == nullptr)
+        return 0;
+    const XML_Index index = XML_GetCurrentByteIndex(static_cast<XML_Parser>(parser_));
+    return index > 0 ? static_cast<std::uint64_t>(index) : 0;
+}
+
 std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handler,
                                             std::string_view partName,
                                             const ProgressCallback& progress) {

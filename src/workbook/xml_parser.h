@@ -91,6 +91,8 @@ class XmlHandler {
 
     // True once stopParsing() was called during the current parse.
     [[nodiscard]] bool stopped() const noexcept { return stopped_; }
+    // How many bytes of the document come before the current event; 0 outside a parse.
+    [[nodiscard]] std::uint64_t bytesBefore() const noexcept;
 
   protected:
     // Ends the parse after the current event; parseXml then returns success, and the handler
