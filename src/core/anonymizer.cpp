@@ -520,6 +520,8 @@ class BuildingSink {
     [[nodiscard]] std::string_view written() {
         return {builder_.arenaData(), builder_.byteCount()};
     }
+    // Where the next cell's text will begin in written().
+    [[nodiscard]] std::size_t nextOffset() const { return builder_.byteCount(); }
     [[nodiscard]] DataTable finish() { return builder_.build(); }
 
   private:
@@ -540,6 +542,7 @@ class RewritingSink {
         rewriter_.rewriteRow(std::forward<NewText>(newText));
     }
     [[nodiscard]] std::string_view written() const { return rewriter_.written(); }
+    [[nodiscard]] std::size_t nextOffset() const { return rewriter_.nextOffset(); }
     [[nodiscard]] DataTable finish() { return rewriter_.finish(); }
 
   private:
@@ -561,7 +564,7 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
     };
 
     constexpr std::size_t kProgressRows = 16384;
-    constexpr std::size_t kBatch = 64;
+    constexpr std::size_t kBatch = 256;
     const std::size_t rows = sink.rowCount();
     std::size_t nextReport = kProgressRows;
     std::int64_t replaced = 0;
@@ -594,8 +597,15 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
         auto& batch = impl.batch;
         std::size_t groupStart = 0;
         std::size_t pending = 0;
+        std::vector<std::size_t> chosenList;
+        for (std::size_t c = 0; c < width; ++c)
+            if (chosen[c] != 0)
+                chosenList.push_back(c);
         for (std::size_t r = 0; r < rows; ++r) {
-            for (std::size_t c = 0; c < sink.rowLength(r); ++c) {
+            const std::size_t length = sink.rowLength(r);
+            for (const std::size_t c : chosenList) {
+                if (c >= length)
+                    break;
                 const std::string_view cell = sink.cell(r, c);
                 if (!replaces(r, c, cell))
                     continue;
@@ -612,7 +622,7 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
                     if (!replaces(g, c, cell))
                         return cell;
                     impl.runOutput = sink.written();
-                    return impl.settleBatchItem(batch[next++], impl.runOutput.size());
+                    return impl.settleBatchItem(batch[next++], sink.nextOffset());
                 });
             }
             replaced += static_cast<std::int64_t>(pending);

@@ -189,6 +189,21 @@ void DataTableRewriter::write(std::string_view text, std::uint64_t readEnd) {
     written_ += text.size();
 }
 
+void DataTableRewriter::writeAfterKept(std::string_view text, std::uint64_t keptEnd,
+                                       std::uint64_t kept, std::uint64_t readEnd) {
+    if (kept == 0) {
+        write(text, readEnd);
+        return;
+    }
+    // Moving the kept cells may move the output buffer; text from written() moves with it.
+    const bool own = !text.empty() && text.data() >= target_ && text.data() < target_ + written_;
+    const std::size_t offset = own ? static_cast<std::size_t>(text.data() - target_) : 0;
+    write(std::string_view(source_ + keptEnd - kept, kept), keptEnd);
+    if (own)
+        text = {target_ + offset, text.size()};
+    write(text, readEnd);
+}
+
 void DataTableRewriter::leaveInPlace(std::size_t needed) {
     // Writing on would overwrite input not read yet: continue in a buffer of our own.
     const std::size_t size = storage_->bytes.size() + storage_->bytes.size() / 8 + needed;

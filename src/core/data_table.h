@@ -228,6 +228,7 @@ class DataTableRewriter {
 
     // Rewrites row nextRow(): cell c gets the text `newText(c, oldText)` returns, which may be
     // `oldText` itself, a view into written(), or any view that does not point into later rows.
+    // Cells kept as they are, side by side, are moved with one copy.
     template <typename NewText>
     void rewriteRow(NewText&& newText) {
         auto& s = *storage_;
@@ -237,19 +238,32 @@ class DataTableRewriter {
         const std::uint64_t oldRowBegin = oldRowEnd_;
         const std::uint64_t newRowBegin = written_;
         std::uint32_t oldBegin = 0;
+        std::uint64_t& kept = pendingKept_;  // bytes of kept cells not moved yet, up to oldBegin
         for (std::uint64_t index = first; index < last; ++index) {
             const std::uint32_t oldEnd = s.cellEnd[index];
-            const std::string_view text =
-                newText(static_cast<std::size_t>(index - first),
-                        std::string_view(source_ + oldRowBegin + oldBegin, oldEnd - oldBegin));
-            write(text, oldRowBegin + oldEnd);
-            s.cellEnd[index] = static_cast<std::uint32_t>(written_ - newRowBegin);
+            const std::string_view old(source_ + oldRowBegin + oldBegin, oldEnd - oldBegin);
+            const std::string_view text = newText(static_cast<std::size_t>(index - first), old);
+            if (text.data() == old.data() && text.size() == old.size()) {
+                kept += old.size();
+            } else {
+                writeAfterKept(text, oldRowBegin + oldBegin, kept, oldRowBegin + oldEnd);
+                kept = 0;
+            }
+            s.cellEnd[index] = static_cast<std::uint32_t>(written_ + kept - newRowBegin);
             oldBegin = oldEnd;
         }
+        if (kept > 0)
+            write(std::string_view(source_ + oldRowBegin + oldBegin - kept, kept),
+                  oldRowBegin + oldBegin);
+        kept = 0;
         oldRowEnd_ = s.rowByteEnd[row];
         s.rowByteEnd[row] = written_;
         ++nextRow_;
     }
+
+    // Where the text of the cell rewriteRow is asking for will begin in written() once the
+    // kept cells before it are moved; meant for the `newText` callback.
+    [[nodiscard]] std::uint64_t nextOffset() const noexcept { return written_ + pendingKept_; }
 
     // The rewritten table; rows never rewritten are dropped.
     [[nodiscard]] DataTable finish();
@@ -258,6 +272,9 @@ class DataTableRewriter {
     explicit DataTableRewriter(std::shared_ptr<DataTable::Storage> storage);
     // Appends `text` to the output; `readEnd` is where the unread input begins.
     void write(std::string_view text, std::uint64_t readEnd);
+    // Appends the `kept` bytes of old text that end at `keptEnd`, then `text`.
+    void writeAfterKept(std::string_view text, std::uint64_t keptEnd, std::uint64_t kept,
+                        std::uint64_t readEnd);
     void leaveInPlace(std::size_t needed);
 
     std::shared_ptr<DataTable::Storage> storage_;
@@ -267,7 +284,8 @@ class DataTableRewriter {
     std::string fresh_;
     bool inPlace_ = true;
     std::uint64_t written_ = 0;
-    std::uint64_t oldRowEnd_ = 0;  // old end of the row before nextRow_
+    std::uint64_t pendingKept_ = 0;  // kept bytes of the row being rewritten, not moved yet
+    std::uint64_t oldRowEnd_ = 0;    // old end of the row before nextRow_
     std::size_t nextRow_ = 0;
 };
 

@@ -192,5 +192,39 @@ TEST(DataTableTest, BuilderAndRewriterTakeTheirOwnTextWhileGrowing) {
         ASSERT_EQ(rewritten.cell(r, 0), first) << r;
 }
 
+TEST(DataTableRewriterTest, KeptCellsAroundChangedOnesStayIntact) {
+    // Cells returned as they are move together; changed cells between them shrink or grow the
+    // row, and the offset a changed cell will get is known while it is asked for.
+    const DataTable::Rows rows = {{"keep1", "shrink-me", "keep2", "keep3", "grow"},
+                                  {"", "x", "", "abc"},
+                                  {"only kept"},
+                                  {"a", "b", "c", "d", "e"}};
+    DataTable::Rows expected = rows;
+    DataTable table(rows);
+    auto rewriter = DataTableRewriter::adopt(table);
+    ASSERT_TRUE(rewriter.has_value());
+    std::string scratch;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rewriter->rewriteRow([&](std::size_t c, std::string_view old) -> std::string_view {
+            if (c % 2 == 0)
+                return old;
+            scratch = c == 1 ? std::string(old.substr(0, 1)) : std::string(old) + "++";
+            expected[r][c] = scratch;
+            const std::uint64_t offset = rewriter->nextOffset();
+            std::uint64_t before = 0;
+            for (std::size_t i = 0; i < c; ++i)
+                before += expected[r][i].size();
+            std::uint64_t rowsBefore = 0;
+            for (std::size_t i = 0; i < r; ++i)
+                for (const std::string& cell : expected[i])
+                    rowsBefore += cell.size();
+            EXPECT_EQ(offset, rowsBefore + before);
+            return scratch;
+        });
+    }
+    const DataTable result = rewriter->finish();
+    EXPECT_EQ(result.toRows(), expected);
+}
+
 }  // namespace
 }  // namespace sw
