@@ -1,6 +1,6 @@
 // Kernels of the CSV path on a synthetic people table held in memory: parsing, anonymising
-// (consistent mapping over four text columns) and formatting. Whole-file comparisons with
-// other tools are in csv_read_compare.sh.
+// (consistent mapping over four text columns), formatting and the UTF-8 check. Whole-file
+// comparisons with other tools are in csv_read_compare.sh.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +9,7 @@
 #include "core/anonymizer.h"
 #include "core/csv_reader.h"
 #include "core/csv_writer.h"
+#include "core/internal/utf8.h"
 
 namespace {
 
@@ -76,5 +77,14 @@ void BM_FormatCSVStream(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_FormatCSVStream)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The UTF-8 check the reader runs over a whole file and the writer over groups of rows.
+void BM_CheckUTF8(benchmark::State& state) {
+    const std::string text = peopleText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sw::internal::firstInvalidUTF8(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CheckUTF8)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
