@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/localization.h"
+#include "workbook/internal/zip_part.h"
 #include "zip_test_archive.h"
 
 namespace sw {
@@ -429,6 +430,65 @@ TEST(ZipReader, StreamAgreesWithTheWholeRead) {
     EXPECT_EQ(reader->read("deflated"), text);
     EXPECT_EQ(reader->stream("missing").error(),
               (ZipError{ZipError::Kind::entryNotFound, "missing"}));
+}
+
+// Large parts are decoded on a second thread ahead of the parser: the bytes, the errors and the
+// end must come out exactly as from the whole-entry read, also when the reader stops early and
+// drains the rest, or is dropped half-way.
+TEST(ZipReader, PrefetchedPartSourceAgreesWithTheWholeRead) {
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{9} << 20); ++i)  // above the prefetch threshold
+        text += "<row r=\"" + std::to_string(i) + "\"><c><v>" + std::to_string(i * 7919 % 100003) +
+                "</v></c></row>";
+    const std::string packed = test::rawDeflate(text, 1);
+    const std::vector<RawEntry> entries = {
+        {.name = "sound", .content = text, .method = 8},
+        {.name = "crc", .content = text, .method = 8, .crc = test::crcOf(text) ^ 1},
+        {.name = "truncated",
+         .content = text,
+         .method = 8,
+         .payload = packed.substr(0, packed.size() - 1000)},
+    };
+    RawArchive archive;
+    archive.entries = entries;
+    const auto reader = openOrFail(archive);
+    ASSERT_TRUE(reader);
+    for (const RawEntry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const auto whole = reader->read(entry.name);
+        {
+            internal::ZipPartSource source(*reader->stream(entry.name));
+            EXPECT_EQ(source.sizeHint(), text.size());
+            std::string out;
+            std::string buffer(100000, '\0');
+            std::optional<std::size_t> count;
+            while ((count = source.read(buffer.data(), buffer.size())) && *count > 0)
+                out.append(buffer, 0, *count);
+            if (whole) {
+                EXPECT_EQ(out, *whole);
+                EXPECT_EQ(source.read(buffer.data(), buffer.size()), std::size_t{0});
+            } else {
+                EXPECT_FALSE(count.has_value());
+                EXPECT_EQ(source.error(), whole.error());
+            }
+            EXPECT_EQ(source.drain(), whole.has_value());
+        }
+        {
+            internal::ZipPartSource source(*reader->stream(entry.name));
+            std::string buffer(1000, '\0');
+            ASSERT_TRUE(source.read(buffer.data(), buffer.size()));
+            EXPECT_EQ(buffer, text.substr(0, 1000));
+            EXPECT_EQ(source.drain(), whole.has_value());
+            if (!whole) {
+                EXPECT_EQ(source.error(), whole.error());
+            }
+        }
+        {
+            internal::ZipPartSource dropped(*reader->stream(entry.name));
+            std::string buffer(10, '\0');
+            EXPECT_TRUE(dropped.read(buffer.data(), buffer.size()));
+        }  // must not hang or crash while the decoder is ahead
+    }
 }
 
 }  // namespace

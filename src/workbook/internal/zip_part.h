@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -15,15 +16,15 @@
 
 namespace sw::internal {
 
-// An XML source over one entry's stream. Keeps the stream's error.
+// An XML source over one entry's stream. Keeps the stream's error. A large entry is decoded
+// on a second thread a few pieces ahead of the parser, so decoding and parsing overlap.
 class ZipPartSource final : public XmlSource {
   public:
-    explicit ZipPartSource(ZipEntryStream stream) : stream_(std::move(stream)) {}
+    explicit ZipPartSource(ZipEntryStream stream);
+    ~ZipPartSource() override;
 
     std::optional<std::size_t> read(char* buffer, std::size_t capacity) override;
-    [[nodiscard]] std::uint64_t sizeHint() const noexcept override {
-        return stream_.declaredSize();
-    }
+    [[nodiscard]] std::uint64_t sizeHint() const noexcept override { return sizeHint_; }
 
     [[nodiscard]] const std::optional<ZipError>& error() const noexcept { return error_; }
     // Decodes what the parse left unread, so that a damaged entry is reported as such even
@@ -31,7 +32,11 @@ class ZipPartSource final : public XmlSource {
     bool drain();
 
   private:
-    ZipEntryStream stream_;
+    class Prefetcher;
+
+    std::optional<ZipEntryStream> stream_;  // read here, when there is no prefetcher
+    std::unique_ptr<Prefetcher> prefetcher_;
+    std::uint64_t sizeHint_ = 0;
     std::optional<ZipError> error_;
     bool ended_ = false;
 };
