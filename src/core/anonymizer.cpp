@@ -594,6 +594,7 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
         // Room for half the cells to hold different values: enough for columns of names, mails
         // and numbers alike; a column of all-different values makes it grow once.
         impl.mapping.reserve(rows * chosenColumns / 2);
+        impl.used.reserve(rows * chosenColumns / 2);
         auto& batch = impl.batch;
         std::size_t groupStart = 0;
         std::size_t pending = 0;

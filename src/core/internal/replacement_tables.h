@@ -130,7 +130,7 @@ class ReplacementIndex {
         std::uint64_t low;
         TextLocation location;
     };
-    static constexpr std::size_t kMaxReserve = std::size_t{1} << 26;
+    static constexpr std::size_t kMaxReserve = std::size_t{1} << 24;
 
     void place(std::uint64_t low, std::uint64_t slot) {
         std::size_t i = low & mask_;
@@ -174,20 +174,28 @@ class HashSet {
     void insert(std::uint64_t hash) {
         if (contains(hash))
             return;
-        if ((count_ + 1) * 4 > slots_.size() * 3) {
-            ZeroedArray<std::uint64_t> old = std::exchange(
-                slots_, ZeroedArray<std::uint64_t>(std::max<std::size_t>(1024, slots_.size() * 2)));
-            mask_ = slots_.size() - 1;
-            for (std::size_t i = 0; i < old.size(); ++i)
-                if (old[i] != 0)
-                    place(old[i]);
-        }
+        if ((count_ + 1) * 4 > slots_.size() * 3)
+            rehash(std::max<std::size_t>(1024, slots_.size() * 2));
         place(nonZero(hash));
         ++count_;
+    }
+    // Makes room for `count` hashes without growing (see ReplacementIndex::reserve).
+    void reserve(std::size_t count) {
+        const std::size_t wanted = std::bit_ceil(std::min(count, std::size_t{1} << 24) * 4 / 3 + 1);
+        if (wanted > slots_.size())
+            rehash(wanted);
     }
 
   private:
     static std::uint64_t nonZero(std::uint64_t hash) noexcept { return hash == 0 ? 1 : hash; }
+    void rehash(std::size_t size) {
+        const ZeroedArray<std::uint64_t> old =
+            std::exchange(slots_, ZeroedArray<std::uint64_t>(size));
+        mask_ = slots_.size() - 1;
+        for (std::size_t i = 0; i < old.size(); ++i)
+            if (old[i] != 0)
+                place(old[i]);
+    }
     void place(std::uint64_t hash) {
         std::size_t i = hash & mask_;
         while (slots_[i] != 0)
