@@ -447,3 +447,75 @@ TEST(AnonymizeTableTest, ValueOfMoreThanSixteenMebibytesKeepsItsReplacement) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(AnonymizeTableTest, CopiedAndHandedOverRunsAgreeOnMixedRaggedTables) {
+    // Random ragged tables of repeating values in several spellings: both ways of running must
+    // give the same table for the same random bytes, keep unchosen cells, map equal values
+    // (also canonically equal ones) to one replacement and different ones to different ones.
+    const std::vector<std::string> pool = {"Anna",
+                                           "Jürgen",
+                                           "Jürgen",
+                                           "Ju\u0308rgen",
+                                           "e-mail@example.org",
+                                           "+49 (0) 711",
+                                           "",
+                                           "x",
+                                           "Zoë",
+                                           "\u037E",
+                                           ";",
+                                           "line\r\nbreak",
+                                           "a much longer value than the others here",
+                                           "日本語",
+                                           "👩‍👩‍👧"};
+    std::mt19937 engine(21);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        DataTable::Rows rows(1 + engine() % 60);
+        for (auto& row : rows) {
+            row.resize(engine() % 7);
+            for (auto& cell : row)
+                cell = pool[engine() % pool.size()];
+        }
+        const std::vector<std::size_t> columns = {1, 3, 4, 9};
+        const bool skipFirstRow = engine() % 2 == 0;
+        SeededRandom randomA(100 + round);
+        SeededRandom randomB(100 + round);
+        const AnonymizerOptions options{.keepSpecialCharacters = round % 2 == 1};
+        Anonymizer copying(options, randomA);
+        Anonymizer handing(options, randomB);
+        const DataTable source(rows);
+        const DataTable copied = copying.anonymizeTable(source, columns, skipFirstRow);
+        const DataTable handed = handing.anonymizeTable(DataTable(rows), columns, skipFirstRow);
+        ASSERT_EQ(copied.toRows(), handed.toRows());
+        EXPECT_EQ(copying.replacedCount(), handing.replacedCount());
+
+        std::map<std::string, std::string> byValue;  // canonical spelling -> replacement
+        std::map<std::string, std::string> byReplacement;
+        auto canonical = [](const std::string& value) {
+            return value == "Ju\u0308rgen" ? std::string("Jürgen")
+                   : value == "\u037E"     ? std::string(";")
+                                           : value;
+        };
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(copied.rowLength(r), rows[r].size());
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const std::string out(copied.cell(r, c));
+                const bool chosen = c == 1 || c == 3 || c == 4;
+                if (!chosen || rows[r][c].empty() || (skipFirstRow && r == 0)) {
+                    EXPECT_EQ(out, rows[r][c]);
+                    continue;
+                }
+                const auto [value, added] = byValue.emplace(canonical(rows[r][c]), out);
+                EXPECT_EQ(value->second, out) << rows[r][c];
+                const auto [owner, fresh] = byReplacement.emplace(out, canonical(rows[r][c]));
+                EXPECT_EQ(owner->second, canonical(rows[r][c])) << out;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sw
