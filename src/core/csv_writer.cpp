@@ -1,5 +1,7 @@
 #include "core/csv_writer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
