@@ -1,14 +1,40 @@
 // Opens arbitrary bytes as a ZIP archive and reads every entry. Whatever was read must survive a
-// round trip through the writer unchanged.
+// round trip through the writer unchanged, and reading an entry piece by piece must give the
+// same bytes, or the same error, as reading it whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <expected>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "workbook/zip_reader.h"
 #include "workbook/zip_writer.h"
+
+namespace {
+
+std::expected<std::string, sw::ZipError> streamed(const sw::ZipReader& reader,
+                                                  const std::string& name, std::size_t piece) {
+    auto stream = reader.stream(name);
+    if (!stream) {
+        return std::unexpected(std::move(stream.error()));
+    }
+    std::string out;
+    std::string buffer(piece, '\0');
+    for (;;) {
+        const auto count = stream->read(buffer.data(), piece);
+        if (!count) {
+            return std::unexpected(count.error());
+        }
+        if (*count == 0) {
+            return out;
+        }
+        out.append(buffer, 0, *count);
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto reader = sw::ZipReader::open(std::string(reinterpret_cast<const char*>(data), size));
@@ -23,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         auto content = (*reader)->read(name);
+        if (streamed(**reader, name, 1 + size % 4099) != content) {
+            std::abort();
+        }
         if (!content) {
             (void)content.error().description();
             continue;

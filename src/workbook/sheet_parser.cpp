@@ -274,6 +274,12 @@ class SheetParser final : public XmlHandler {
             nextColumn_ = following(cellColumn_);
         } else if (local == "v") {
             inValue_ = false;
+            // The string is looked up at the cell's end; a random place in a large table, so
+            // its fetch starts now.
+            std::int64_t index = 0;
+            if (cellType_ == CellType::shared && parseDecimal(value_, index) == Parsed::ok &&
+                index >= 0)
+                sharedStrings_.prefetch(static_cast<std::size_t>(index));
         } else if (local == "t") {
             inText_ = false;
         } else if (local == "is") {
@@ -307,7 +313,11 @@ class SheetParser final : public XmlHandler {
     }
 
     void startCell(const XmlAttributes& attributes) {
-        cellType_ = attributes.find("t").value_or("");
+        const std::string_view type = attributes.find("t").value_or("");
+        cellType_ = type == "s"           ? CellType::shared
+                    : type == "inlineStr" ? CellType::inlineString
+                    : type == "b"         ? CellType::boolean
+                                          : CellType::value;
         value_.clear();
         inlineText_.clear();
         cellRow_ = currentRow_;
@@ -329,14 +339,14 @@ class SheetParser final : public XmlHandler {
 
     void finishCell() {
         std::string_view text;
-        if (cellType_ == "s") {
+        if (cellType_ == CellType::shared) {
             std::int64_t index = 0;
             if (parseDecimal(trimmed(value_), index) == Parsed::ok && index >= 0 &&
                 static_cast<std::uint64_t>(index) < sharedStrings_.size())
                 text = sharedStrings_[static_cast<std::size_t>(index)];
-        } else if (cellType_ == "inlineStr") {
+        } else if (cellType_ == CellType::inlineString) {
             text = inlineText_;
-        } else if (cellType_ == "b") {
+        } else if (cellType_ == CellType::boolean) {
             text = value_ == "1" ? trueText_ : falseText_;
         } else {
             text = value_;
@@ -356,7 +366,9 @@ class SheetParser final : public XmlHandler {
     std::int64_t nextColumn_ = 0;
     std::int64_t cellRow_ = 0;
     std::int64_t cellColumn_ = 0;
-    std::string cellType_;
+    // Every type other than these takes its stored value as written.
+    enum class CellType { value, shared, inlineString, boolean };
+    CellType cellType_ = CellType::value;
     std::string value_;
     std::string inlineText_;
     bool inValue_ = false;

@@ -24,6 +24,11 @@ class SharedStrings {
         const std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
         return std::string_view(bytes_).substr(begin, ends_[index] - begin);
     }
+    // Starts loading the place of string `index` into the cache, ahead of operator[].
+    void prefetch(std::size_t index) const noexcept {
+        if (index < ends_.size())
+            __builtin_prefetch(ends_.data() + index);
+    }
     void append(std::string_view text) {
         bytes_.append(text);
         ends_.push_back(bytes_.size());

@@ -36,11 +36,17 @@ class XmlAttributes {
   public:
     explicit XmlAttributes(const char** pairs) : pairs_(pairs) {}
 
-    // The value of the attribute named exactly `name`, if present.
+    // The value of the attribute named exactly `name`, if present. Compares in place, without
+    // measuring every name first: this runs for every cell of a sheet.
     [[nodiscard]] std::optional<std::string_view> find(std::string_view name) const {
-        for (const char** p = pairs_; *p != nullptr; p += 2)
-            if (name == *p)
+        for (const char** p = pairs_; *p != nullptr; p += 2) {
+            const char* attribute = *p;
+            std::size_t i = 0;
+            while (i < name.size() && attribute[i] == name[i])
+                ++i;
+            if (i == name.size() && attribute[i] == '\0')
                 return std::string_view(p[1]);
+        }
         return std::nullopt;
     }
     // Calls f(name, value) for each attribute in document order until f returns true.
