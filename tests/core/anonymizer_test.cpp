@@ -519,3 +519,48 @@ TEST(AnonymizeTableTest, CopiedAndHandedOverRunsAgreeOnMixedRaggedTables) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(AnonymizeTableTest, BigRunsKeepTheMappingWhereverTheLookupsRun) {
+    // Enough values that a run may spread its lookups over threads (the system generator may be
+    // shared between them): every value keeps one replacement, different values get different
+    // ones, and the copied and the handed-over run both hold.
+    DataTable::Rows rows;
+    for (int i = 0; i < 40000; ++i)
+        rows.push_back({"n" + std::to_string(i % 5000), "mail" + std::to_string(i) + "@x.org",
+                        i % 7 == 0 ? "" : "Ö" + std::to_string(i % 900), "kept"});
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver);
+        Anonymizer anonymizer;
+        DataTable table(rows);
+        const std::vector<std::size_t> columns = {0, 1, 2};
+        const DataTable result = handedOver
+                                     ? anonymizer.anonymizeTable(std::move(table), columns, false)
+                                     : anonymizer.anonymizeTable(table, columns, false);
+        std::map<std::string, std::string> byValue;
+        std::map<std::string, std::string> byReplacement;
+        std::int64_t nonEmpty = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(result.cell(r, 3), "kept");
+            for (std::size_t c = 0; c < 3; ++c) {
+                const std::string& value = rows[r][c];
+                const std::string out(result.cell(r, c));
+                if (value.empty()) {
+                    ASSERT_EQ(out, "");
+                    continue;
+                }
+                ++nonEmpty;
+                ASSERT_TRUE(isAlphabetText(out)) << out;
+                ASSERT_EQ(byValue.emplace(value, out).first->second, out) << value;
+                ASSERT_EQ(byReplacement.emplace(out, value).first->second, value) << out;
+            }
+        }
+        EXPECT_EQ(anonymizer.replacedCount(), nonEmpty);
+        EXPECT_EQ(anonymizer.anonymizeValue("n42"), byValue["n42"]);
+    }
+}
+
+}  // namespace
+}  // namespace sw
