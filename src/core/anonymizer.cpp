@@ -1,39 +1,102 @@
 #include "core/anonymizer.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
 #include <array>
-#include <atomic>
-#include <barrier>
 #include <cstring>
-#include <optional>
-#include <thread>
 #include <vector>
 
-#include "core/internal/replacement_drawer.h"
 #include "core/internal/replacement_tables.h"
 #include "core/internal/text_hash.h"
+#include "core/internal/utf8.h"
 
 namespace sw {
 
 namespace {
 
-using internal::TextHash;
-using internal::TextLocation;
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+static_assert(kAlphabet.size() == 62);
+
+// Scalars below U+0300 carry no combining marks and are never joined into one character
+// with their neighbours, except CR LF; a UTF-8 text without bytes from 0xCC up holds only
+// such scalars, so its characters can be found without a break iterator.
+constexpr unsigned char kFirstCombiningLead = 0xCC;
+constexpr char32_t kSimpleScalars = 0x300;
+
+bool isLetterOrNumberSlow(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+// Letter-or-number of every scalar below U+0300, computed once per process.
+const std::array<bool, kSimpleScalars>& simpleLetterOrNumber() {
+    static const auto table = [] {
+        std::array<bool, kSimpleScalars> result{};
+        for (char32_t c = 0; c < kSimpleScalars; ++c)
+            result[c] = isLetterOrNumberSlow(static_cast<UChar32>(c));
+        return result;
+    }();
+    return table;
+}
+
+bool isLetterOrNumber(UChar32 c) {
+    if (c < 0)
+        return false;  // an ill-formed byte is special
+    if (static_cast<char32_t>(c) < kSimpleScalars)
+        return simpleLetterOrNumber()[static_cast<std::size_t>(c)];
+    return isLetterOrNumberSlow(c);
+}
+
+// True when no byte is 0xCC or above; eight bytes at a time.
+bool isSimpleText(std::string_view text) {
+    const char* p = text.data();
+    std::size_t n = text.size();
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    // A byte's low seven bits plus 0x34 reach 0x80 exactly when they are 0x4C or more; with the
+    // byte's own high bit that means 0xCC or more. No carry crosses into the next byte.
+    constexpr std::uint64_t kAdd = 0x3434343434343434ull;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((((word & kLow7) + kAdd) & word & kHigh) != 0)
+            return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= kFirstCombiningLead)
+            return false;
+    return true;
+}
+
+// The alphabet character each random byte draws, 0 for the bytes the draw rejects (see
+// uniformIndex): 248 of the 256 values are accepted, each character by exactly four of them.
+constexpr std::array<char, 256> kDrawTable = [] {
+    std::array<char, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        std::uint8_t index = 0;
+        if (internal::uniformIndex<std::uint8_t, std::uint16_t>(static_cast<std::uint8_t>(b), 62,
+                                                                index))
+            table[b] = kAlphabet[index];
+    }
+    return table;
+}();
+
+bool hasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+}
 
 // Candidates with at least this many drawn characters are taken as unique without looking
 // them up: two of them are equal with a probability of at most 62^-16 (about 2^-95), far below
 // any chance of a hardware fault, so neither the lookup nor the memory for them pays off.
 // Shorter candidates (names, short codes) are checked against every replacement handed out.
 constexpr std::size_t kUniqueDraws = 16;
-
-// Values are spread over two shards by their hash, so that two threads can look them up and
-// record them at once, each in its own shard.
-constexpr std::size_t kShards = 2;
-std::size_t shardOf(const TextHash& key) {
-    return static_cast<std::size_t>(key.high & 1);
-}
-
-// Table runs with fewer values than this stay on the calling thread.
-constexpr std::size_t kParallelValues = 65536;
 
 internal::TextHashSeeds randomSeeds() {
     internal::TextHashSeeds seeds;
@@ -46,28 +109,33 @@ internal::TextHashSeeds randomSeeds() {
 }  // namespace
 
 std::string_view replacementAlphabet() noexcept {
-    return internal::kReplacementAlphabet;
+    return kAlphabet;
 }
 
 struct Anonymizer::Impl {
-    Impl(AnonymizerOptions o, RandomSource& r)
-        : options(o),
-          random(r),
-          drawers{internal::ReplacementDrawer(r, o.keepSpecialCharacters),
-                  internal::ReplacementDrawer(r, o.keepSpecialCharacters)} {}
+    Impl(AnonymizerOptions o, RandomSource& r) : options(o), random(r) {}
+    ~Impl() {
+        if (breaker != nullptr)
+            ubrk_close(breaker);
+    }
 
     AnonymizerOptions options;
     RandomSource& random;
     std::int64_t replaced = 0;
-    // One drawer per thread of a table run; drawers[0] serves the calling thread.
-    std::array<internal::ReplacementDrawer, kShards> drawers;
+
+    // Random bytes are fetched in blocks: one system call per character would dominate.
+    std::array<std::uint8_t, 16384> pool{};
+    std::size_t poolNext = pool.size();
+
+    UBreakIterator* breaker = nullptr;
+    const icu::Normalizer2* nfc = nullptr;
 
     // Consistent mapping: which values have a replacement and where its text lies. The texts of
     // a table run are the ones written into its output, so they are not stored twice; that
     // output is kept (a shared, immutable table) as store 1, 2, ... for later lookups.
     internal::TextHashSeeds seeds = randomSeeds();
-    std::array<internal::ReplacementIndex, kShards> mapping;
-    internal::SharedHashSet used;
+    internal::ReplacementIndex mapping;
+    internal::HashSet used;
     std::string ownStore;                // store 0: replacements made outside a table run
     std::vector<std::string> longTexts;  // store 0 texts too long for a location
     std::vector<DataTable> outputs;      // store k + 1 = outputs[k]
@@ -80,14 +148,194 @@ struct Anonymizer::Impl {
     std::string keyScratch;
     std::string usedScratch;
 
-    [[nodiscard]] TextHash hashOf(std::string_view text) const noexcept {
+    void refillPool() {
+        random.fill(pool);
+        poolNext = 0;
+    }
+
+    char drawCharacter() {
+        for (;;) {
+            if (poolNext == pool.size())
+                refillPool();
+            std::uint8_t index = 0;
+            if (internal::uniformIndex<std::uint8_t, std::uint16_t>(pool[poolNext++], 62, index))
+                return kAlphabet[index];
+        }
+    }
+
+    // Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, eight
+    // bytes at a time where none of them is rejected.
+    void appendDrawn(std::string& out, std::size_t count) {
+        const std::size_t start = out.size();
+        // The callback may be offered more room than asked for; the size is what it returns.
+        out.resize_and_overwrite(start + count,
+                                 [size = start + count](char*, std::size_t) { return size; });
+        char* target = out.data() + start;
+        const std::uint8_t* next = pool.data() + poolNext;
+        const std::uint8_t* const end = pool.data() + pool.size();
+        std::size_t i = 0;
+        while (i < count) {
+            if (next == end) {
+                refillPool();
+                next = pool.data();
+            }
+            while (count - i >= 8 && end - next >= 8) {
+                std::uint64_t word = 0;
+                for (int k = 0; k < 8; ++k)
+                    word |=
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(kDrawTable[next[k]]))
+                        << (8 * k);
+                next += 8;
+                if (!hasZeroByte(word)) {
+                    std::memcpy(target + i, &word, sizeof word);
+                    i += 8;
+                    continue;
+                }
+                for (int k = 0; k < 8; ++k) {
+                    const char c = static_cast<char>(word >> (8 * k));
+                    target[i] = c;
+                    i += c != 0 ? 1 : 0;
+                }
+            }
+            // Each byte gives at most one character, so this many need no further check.
+            const std::size_t take =
+                std::min<std::size_t>(static_cast<std::size_t>(end - next), count - i);
+            for (std::size_t j = 0; j < take && i < count; ++j) {
+                const char c = kDrawTable[next[j]];
+                target[i] = c;
+                i += c != 0 ? 1 : 0;
+            }
+            next += take;
+        }
+        poolNext = static_cast<std::size_t>(next - pool.data());
+    }
+
+    // One character [begin, end) of `value` into `out`; true when it was drawn.
+    bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end, UChar32 first,
+                          std::string& out) {
+        if (!options.keepSpecialCharacters || isLetterOrNumber(first)) {
+            out.push_back(drawCharacter());
+            return true;
+        }
+        out.append(value.substr(begin, end - begin));
+        return false;
+    }
+
+    // A fresh random text with as many characters as `value`, into `out`. Returns the number
+    // of characters drawn (the others were kept).
+    std::size_t randomReplacement(std::string_view value, std::string& out) {
+        out.clear();
+        if (!options.keepSpecialCharacters && internal::isASCII(value) &&
+            value.find('\r') == std::string_view::npos) {
+            appendDrawn(out, value.size());  // one character per byte
+            return value.size();
+        }
+        std::size_t drawn = 0;
+        if (isSimpleText(value)) {
+            const auto* p = reinterpret_cast<const unsigned char*>(value.data());
+            const std::size_t n = value.size();
+            if (!options.keepSpecialCharacters) {
+                // Only the number of characters matters (the same walk as below).
+                std::size_t characters = 0;
+                for (std::size_t i = 0; i < n; ++characters) {
+                    const bool pair = i + 1 < n && ((p[i] >= 0xC2 && (p[i + 1] & 0xC0) == 0x80) ||
+                                                    (p[i] == '\r' && p[i + 1] == '\n'));
+                    i += pair ? 2 : 1;
+                }
+                appendDrawn(out, characters);
+                return characters;
+            }
+            for (std::size_t i = 0; i < n;) {
+                std::size_t length = 1;
+                UChar32 first = p[i];
+                if (p[i] >= 0x80) {
+                    if (p[i] >= 0xC2 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+                        first = ((p[i] & 0x1F) << 6) | (p[i + 1] & 0x3F);
+                        length = 2;
+                    } else {
+                        first = -1;  // an ill-formed byte is a character of its own
+                    }
+                } else if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
+                    length = 2;
+                }
+                drawn += replaceCharacter(value, i, i + length, first, out) ? 1 : 0;
+                i += length;
+            }
+            return drawn;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        if (breaker == nullptr)
+            breaker = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+        UText text = UTEXT_INITIALIZER;
+        utext_openUTF8(&text, value.data(), static_cast<std::int64_t>(value.size()), &status);
+        ubrk_setUText(breaker, &text, &status);
+        if (U_FAILURE(status)) {
+            // Without ICU's data every scalar counts as a character; still same-length output.
+            drawn = fallbackByScalars(value, out);
+        } else {
+            std::int32_t begin = ubrk_first(breaker);
+            for (std::int32_t end = ubrk_next(breaker); end != UBRK_DONE;
+                 begin = end, end = ubrk_next(breaker)) {
+                std::int32_t at = begin;
+                UChar32 first = 0;
+                U8_NEXT(reinterpret_cast<const std::uint8_t*>(value.data()), at,
+                        static_cast<std::int32_t>(value.size()), first);
+                drawn += replaceCharacter(value, static_cast<std::size_t>(begin),
+                                          static_cast<std::size_t>(end), first, out)
+                             ? 1
+                             : 0;
+            }
+        }
+        utext_close(&text);
+        return drawn;
+    }
+
+    std::size_t fallbackByScalars(std::string_view value, std::string& out) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(value.data());
+        const auto n = static_cast<std::int32_t>(value.size());
+        std::size_t drawn = 0;
+        for (std::int32_t i = 0; i < n;) {
+            const std::int32_t begin = i;
+            UChar32 c = 0;
+            U8_NEXT(p, i, n, c);
+            drawn += replaceCharacter(value, static_cast<std::size_t>(begin),
+                                      static_cast<std::size_t>(i), c, out)
+                         ? 1
+                         : 0;
+        }
+        return drawn;
+    }
+
+    // The canonical (NFC) form of `text`: `text` itself when it already is, else `scratch`.
+    std::string_view normalized(std::string_view text, std::string& scratch) {
+        if (isSimpleText(text))
+            return text;
+        // Ill-formed bytes would all become U+FFFD and make different values equal.
+        if (internal::firstInvalidUTF8(text) != std::string_view::npos)
+            return text;
+        UErrorCode status = U_ZERO_ERROR;
+        if (nfc == nullptr)
+            nfc = icu::Normalizer2::getNFCInstance(status);
+        if (U_FAILURE(status) || nfc == nullptr)
+            return text;
+        const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
+        if (nfc->isNormalizedUTF8(piece, status) || U_FAILURE(status))
+            return text;
+        status = U_ZERO_ERROR;
+        scratch.clear();
+        icu::StringByteSink<std::string> sink(&scratch);
+        nfc->normalizeUTF8(0, piece, sink, nullptr, status);
+        return U_FAILURE(status) ? text : std::string_view(scratch);
+    }
+
+    [[nodiscard]] internal::TextHash hashOf(std::string_view text) const noexcept {
         return internal::hashText128(text, seeds);
     }
 
     // The text at `location`.
-    [[nodiscard]] std::string_view textAt(TextLocation location) const noexcept {
+    [[nodiscard]] std::string_view textAt(internal::TextLocation location) const noexcept {
         const std::size_t store = location.store();
-        if (store == 0 && location.length() == TextLocation::kMaxLength)
+        if (store == 0 && location.length() == internal::TextLocation::kMaxLength)
             return longTexts[location.offset()];
         const std::string_view bytes = store == 0          ? std::string_view(ownStore)
                                        : store == runStore ? runOutput
@@ -96,67 +344,66 @@ struct Anonymizer::Impl {
     }
 
     // Keeps `text` in store 0.
-    TextLocation storeOwn(std::string_view text) {
-        if (!TextLocation::fits(ownStore.size(), text.size()) ||
-            text.size() == TextLocation::kMaxLength) {
+    internal::TextLocation storeOwn(std::string_view text) {
+        if (!internal::TextLocation::fits(ownStore.size(), text.size()) ||
+            text.size() == internal::TextLocation::kMaxLength) {
             longTexts.emplace_back(text);
-            return TextLocation::make(0, longTexts.size() - 1, TextLocation::kMaxLength);
+            return internal::TextLocation::make(0, longTexts.size() - 1,
+                                                internal::TextLocation::kMaxLength);
         }
-        const auto location = TextLocation::make(0, ownStore.size(), text.size());
+        const auto location = internal::TextLocation::make(0, ownStore.size(), text.size());
         ownStore.append(text);
         return location;
     }
 
     // Where the replacement `text` of a table run will lie once written at `outputOffset` of
     // the run's output (store 0 when the run has no store of its own).
-    TextLocation runLocation(std::string_view text, std::size_t outputOffset) {
-        if (runStore != 0 && TextLocation::fits(outputOffset, text.size()) &&
-            text.size() != TextLocation::kMaxLength) {
+    internal::TextLocation runLocation(std::string_view text, std::size_t outputOffset) {
+        if (runStore != 0 && internal::TextLocation::fits(outputOffset, text.size()) &&
+            text.size() != internal::TextLocation::kMaxLength) {
             runLocated = true;
-            return TextLocation::make(runStore, outputOffset, text.size());
+            return internal::TextLocation::make(runStore, outputOffset, text.size());
         }
         return storeOwn(text);
     }
 
+    [[nodiscard]] bool taken(std::size_t drawn, std::uint64_t formHash) const noexcept {
+        return drawn < kUniqueDraws && used.contains(formHash);
+    }
+
     // Draws for a value not in the mapping, starting from a first candidate already drawn into
-    // `candidateText` (`drawn` characters drawn, its normalised `form` and that form's hash):
-    // a candidate that was handed out before or equals the value is redrawn, at most 25 times;
-    // the last candidate is taken as it is. Leaves the result in `candidateText` and records
-    // it as handed out. Safe on several threads at once, each with its own drawer.
-    void settle(internal::ReplacementDrawer& drawer, std::string_view value, std::string_view key,
+    // `candidateText` (`drawn` characters drawn; its normalised `form` and that form's hash),
+    // redrawing while the candidate was handed out before or equals the value, at most 25
+    // times; the last candidate is taken as it is. Leaves the result in `candidateText` and
+    // records it; `locate` says where its text is kept.
+    template <typename Locate>
+    void settle(std::string_view value, std::string_view key, const internal::TextHash& keyHash,
                 std::string& candidateText, std::string& formScratch, std::string_view form,
-                std::uint64_t formHash, std::size_t drawn) {
-        for (int redraws = 0;; ++redraws) {
-            const bool equal = form == key;
-            if (!equal && (drawn >= kUniqueDraws || used.tryInsert(formHash)))
-                return;
-            if (redraws == 25) {
-                if (drawn < kUniqueDraws)
-                    used.tryInsert(formHash);
-                return;
-            }
-            drawn = drawer.randomReplacement(value, candidateText);
-            form = internal::normalizedText(candidateText, formScratch);
+                std::uint64_t formHash, std::size_t drawn, Locate&& locate) {
+        for (int redraws = 0; (taken(drawn, formHash) || form == key) && redraws < 25; ++redraws) {
+            drawn = randomReplacement(value, candidateText);
+            form = normalized(candidateText, formScratch);
             formHash = hashOf(form).low;
         }
+        mapping.insert(keyHash, locate(std::string_view(candidateText)));
+        if (drawn < kUniqueDraws)
+            used.insert(formHash);
     }
 
     // The replacement of `value` (not empty) outside a table run; valid until the next call.
     std::string_view replacementFor(std::string_view value) {
         if (!options.consistentMapping) {
-            drawers[0].randomReplacement(value, candidate);
+            randomReplacement(value, candidate);
             return candidate;
         }
-        const std::string_view key = internal::normalizedText(value, keyScratch);
-        const TextHash keyHash = hashOf(key);
-        internal::ReplacementIndex& shard = mapping[shardOf(keyHash)];
-        if (const std::size_t entry = shard.findEntry(keyHash))
-            return textAt(shard.location(entry));
-        const std::size_t drawn = drawers[0].randomReplacement(value, candidate);
-        const std::string_view form = internal::normalizedText(candidate, usedScratch);
-        used.ensureRoom(1);
-        settle(drawers[0], value, key, candidate, usedScratch, form, hashOf(form).low, drawn);
-        shard.insert(keyHash, storeOwn(candidate));
+        const std::string_view key = normalized(value, keyScratch);
+        const internal::TextHash keyHash = hashOf(key);
+        if (const internal::TextLocation* location = mapping.find(keyHash))
+            return textAt(*location);
+        const std::size_t drawn = randomReplacement(value, candidate);
+        const std::string_view form = normalized(candidate, usedScratch);
+        settle(value, key, keyHash, candidate, usedScratch, form, hashOf(form).low, drawn,
+               [&](std::string_view text) { return storeOwn(text); });
         return candidate;
     }
 
@@ -164,10 +411,11 @@ struct Anonymizer::Impl {
     // are rebuilt on use, so the batch may grow.
     struct Pending {
         std::string_view value;
+        internal::TextHash keyHash;
         std::uint64_t formHash = 0;
+        internal::TextLocation location;
         std::size_t drawn = 0;
-        std::size_t entry = 0;  // in the mapping shard of its key hash
-        bool fresh = false;     // entry was made for this item: its text is `candidate`
+        bool found = false;
         bool keyInScratch = false;
         bool formInScratch = false;
         std::string keyScratch;
@@ -182,124 +430,52 @@ struct Anonymizer::Impl {
         }
     };
     std::vector<Pending> batch;
-    std::vector<TextHash> keyHashes;  // of batch[k], kept apart so that scans stay in cache
 
-    // Hashes the values of batch[from, to).
-    void hashBatch(std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) {
+    // Looks batch[0, count) up in the mapping and draws a first candidate for each value not
+    // found. Lookups in the big tables are cache misses; hashing every value first and
+    // prefetching its slot lets those misses overlap instead of being paid one after the other.
+    void lookUpBatch(std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
             Pending& p = batch[k];
-            const std::string_view key = internal::normalizedText(p.value, p.keyScratch);
+            const std::string_view key = normalized(p.value, p.keyScratch);
             p.keyInScratch = key.data() != p.value.data();
-            keyHashes[k] = hashOf(key);
+            p.keyHash = hashOf(key);
         }
-    }
-
-    // Looks the values of batch[0, count) up and makes entries for the new ones, in batch
-    // order; their locations are set when they are written. With `only` < kShards just the
-    // values of that shard, drawing with its own drawer (one thread per shard); otherwise all.
-    // Lookups in the big tables are cache misses: reading the first slot (and entry) of every
-    // value in a row, with no branch on what they hold, lets those misses overlap.
-    void resolve(std::size_t count, std::size_t only = kShards) {
-        internal::ReplacementDrawer& drawer = drawers[only < kShards ? only : 0];
-        auto mine = [&](std::size_t k) { return only == kShards || shardOf(keyHashes[k]) == only; };
         std::uint64_t fetched = 0;
         for (std::size_t k = 0; k < count; ++k)
-            if (mine(k))
-                fetched += mapping[shardOf(keyHashes[k])].firstSlot(keyHashes[k]);
+            fetched += mapping.firstSlot(batch[k].keyHash);
         for (std::size_t k = 0; k < count; ++k)
-            if (mine(k))
-                fetched += mapping[shardOf(keyHashes[k])].firstEntry(keyHashes[k]);
+            fetched += mapping.firstEntry(batch[k].keyHash);
         asm volatile("" : : "r"(fetched));
         for (std::size_t k = 0; k < count; ++k) {
-            if (!mine(k))
-                continue;
             Pending& p = batch[k];
-            p.fresh = false;
-            p.entry = mapping[shardOf(keyHashes[k])].findEntry(keyHashes[k]);
-            if (p.entry != 0)
+            if (const internal::TextLocation* location = mapping.find(p.keyHash)) {
+                p.location = *location;
+                p.found = true;
                 continue;
-            p.drawn = drawer.randomReplacement(p.value, p.candidate);
-            const std::string_view form = internal::normalizedText(p.candidate, p.formScratch);
+            }
+            p.found = false;
+            p.drawn = randomReplacement(p.value, p.candidate);
+            const std::string_view form = normalized(p.candidate, p.formScratch);
             p.formInScratch = form.data() != p.candidate.data();
             p.formHash = hashOf(form).low;
             if (p.drawn < kUniqueDraws)
                 used.prefetch(p.formHash);
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            if (!mine(k))
-                continue;
-            Pending& p = batch[k];
-            if (p.entry != 0)
-                continue;
-            internal::ReplacementIndex& shard = mapping[shardOf(keyHashes[k])];
-            // An equal value earlier in this batch may have been given an entry meanwhile.
-            p.entry = shard.findEntry(keyHashes[k]);
-            if (p.entry != 0)
-                continue;
-            settle(drawer, p.value, p.key(), p.candidate, p.formScratch, p.form(), p.formHash,
-                   p.drawn);
-            p.entry = shard.insert(keyHashes[k], TextLocation{});
-            p.fresh = true;
-        }
     }
 
     // The replacement of batch item `p`, about to be written at `outputOffset` of the run's
-    // output (whose text so far is runOutput). Items are written in batch order, so an entry
-    // made for an earlier item has its location by now.
-    std::string_view replacementOf(std::size_t k, std::size_t outputOffset) {
-        const Pending& p = batch[k];
-        internal::ReplacementIndex& shard = mapping[shardOf(keyHashes[k])];
-        if (!p.fresh)
-            return textAt(shard.location(p.entry));
-        shard.setLocation(p.entry, runLocation(p.candidate, outputOffset));
+    // output (whose text so far is runOutput).
+    std::string_view settleBatchItem(Pending& p, std::size_t outputOffset) {
+        if (p.found)
+            return textAt(p.location);
+        // An equal value earlier in this batch may have been mapped meanwhile.
+        if (const internal::TextLocation* location = mapping.find(p.keyHash))
+            return textAt(*location);
+        settle(p.value, p.key(), p.keyHash, p.candidate, p.formScratch, p.form(), p.formHash,
+               p.drawn, [&](std::string_view text) { return runLocation(text, outputOffset); });
         return p.candidate;
     }
-};
-
-// Runs the lookups of a table run's batches on two threads: the calling one and a helper that
-// lives as long as this object. Each batch passes three meeting points: after the batch is
-// ready, after hashing (each thread one half) and after the lookups (each thread one shard).
-class Anonymizer::BatchWorkers {
-  public:
-    explicit BatchWorkers(Impl& impl) : impl_(impl), meeting_(2), helper_([this] { helpLoop(); }) {}
-    ~BatchWorkers() {
-        // Dropping out lets the helper run through whatever phase it is in, also when the
-        // calling thread leaves in the middle of a batch.
-        stop_ = true;
-        meeting_.arrive_and_drop();
-        helper_.join();
-    }
-    BatchWorkers(const BatchWorkers&) = delete;
-    BatchWorkers& operator=(const BatchWorkers&) = delete;
-
-    void resolve(std::size_t count) {
-        count_ = count;
-        meeting_.arrive_and_wait();  // batch ready
-        impl_.hashBatch(0, count / 2);
-        meeting_.arrive_and_wait();  // hashed
-        impl_.resolve(count, 0);
-        meeting_.arrive_and_wait();  // resolved
-    }
-
-  private:
-    void helpLoop() {
-        for (;;) {
-            meeting_.arrive_and_wait();
-            if (stop_)
-                return;
-            const std::size_t count = count_;
-            impl_.hashBatch(count / 2, count);
-            meeting_.arrive_and_wait();
-            impl_.resolve(count, 1);
-            meeting_.arrive_and_wait();
-        }
-    }
-
-    Impl& impl_;
-    std::size_t count_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::barrier<> meeting_;
-    std::thread helper_;
 };
 
 Anonymizer::Anonymizer(AnonymizerOptions options, RandomSource& random)
@@ -383,111 +559,97 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
     for (const std::size_t column : columns)
         if (column < width)
             chosen[column] = 1;
-    std::vector<std::size_t> chosenList;
-    for (std::size_t c = 0; c < width; ++c)
-        if (chosen[c] != 0)
-            chosenList.push_back(c);
     auto replaces = [&](std::size_t row, std::size_t column, std::string_view cell) {
         return chosen[column] != 0 && !cell.empty() && !(skipFirstRow && row == 0);
     };
 
     constexpr std::size_t kProgressRows = 16384;
+    constexpr std::size_t kBatch = 256;
     const std::size_t rows = sink.rowCount();
     std::size_t nextReport = kProgressRows;
     std::int64_t replaced = 0;
-    Impl& impl = *impl_;
-    if (!impl.options.consistentMapping) {
+    if (!impl_->options.consistentMapping) {
         for (std::size_t r = 0; r < rows; ++r) {
             sink.emitRow(r, [&](std::size_t c, std::string_view cell) -> std::string_view {
                 if (!replaces(r, c, cell))
                     return cell;
                 ++replaced;
-                return impl.replacementFor(cell);
+                return impl_->replacementFor(cell);
             });
             if (progress && r + 1 >= nextReport) {
                 progress(static_cast<double>(r + 1) / static_cast<double>(rows));
                 nextReport = r + 1 + kProgressRows;
             }
         }
+    } else {
+        // Values are looked up in batches of whole rows (see lookUpBatch), then the rows are
+        // written out; a new value's replacement is recorded as it is written, so the mapping
+        // can point at its text in the output.
+        Impl& impl = *impl_;
+        const std::size_t store = impl.outputs.size() + 1;
+        impl.runStore = store <= internal::TextLocation::kMaxStore ? store : 0;
+        std::size_t chosenColumns = 0;
+        for (const std::uint8_t c : chosen)
+            chosenColumns += c;
+        // Room for half the cells to hold different values: enough for columns of names, mails
+        // and numbers alike; a column of all-different values makes it grow once.
+        impl.mapping.reserve(rows * chosenColumns / 2);
+        impl.used.reserve(rows * chosenColumns / 2);
+        auto& batch = impl.batch;
+        std::size_t groupStart = 0;
+        std::size_t pending = 0;
+        std::vector<std::size_t> chosenList;
+        for (std::size_t c = 0; c < width; ++c)
+            if (chosen[c] != 0)
+                chosenList.push_back(c);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const std::size_t length = sink.rowLength(r);
+            for (const std::size_t c : chosenList) {
+                if (c >= length)
+                    break;
+                const std::string_view cell = sink.cell(r, c);
+                if (!replaces(r, c, cell))
+                    continue;
+                if (pending == batch.size())
+                    batch.emplace_back();
+                batch[pending++].value = cell;
+            }
+            if (pending < kBatch && r + 1 < rows)
+                continue;
+            impl.lookUpBatch(pending);
+            std::size_t next = 0;
+            for (std::size_t g = groupStart; g <= r; ++g) {
+                sink.emitRow(g, [&](std::size_t c, std::string_view cell) -> std::string_view {
+                    if (!replaces(g, c, cell))
+                        return cell;
+                    impl.runOutput = sink.written();
+                    return impl.settleBatchItem(batch[next++], sink.nextOffset());
+                });
+            }
+            replaced += static_cast<std::int64_t>(pending);
+            pending = 0;
+            groupStart = r + 1;
+            if (progress && r + 1 >= nextReport) {
+                progress(static_cast<double>(r + 1) / static_cast<double>(rows));
+                nextReport = r + 1 + kProgressRows;
+            }
+        }
+        DataTable result = sink.finish();
+        // Later lookups read this run's replacements from its output.
+        if (impl.runStore != 0 && impl.runLocated)
+            impl.outputs.push_back(result);
+        impl.runStore = 0;
+        impl.runLocated = false;
+        impl.runOutput = {};
         impl.replaced += replaced;
         if (progress)
             progress(1.0);
-        return sink.finish();
+        return result;
     }
-
-    // Values are looked up in batches of whole rows, then the rows are written out; a new
-    // value's replacement gets its location as it is written, so the mapping can point at its
-    // text in the output. Big runs with a generator that may be shared between threads do the
-    // lookups on two threads.
-    const std::size_t store = impl.outputs.size() + 1;
-    impl.runStore = store <= TextLocation::kMaxStore ? store : 0;
-    // Room for half the cells to hold different values: enough for columns of names, mails
-    // and numbers alike; a column of all-different values makes it grow once per shard.
-    const std::size_t values = rows * chosenList.size();
-    for (auto& shard : impl.mapping)
-        shard.reserve(values / 2 / kShards);
-    impl.used.reserve(values / 2);
-    std::optional<BatchWorkers> workers;
-    if (values >= kParallelValues && impl.random.sharedBetweenThreads() &&
-        std::thread::hardware_concurrency() >= 2)
-        workers.emplace(impl);
-    const std::size_t batchSize = workers ? 2048 : 256;
-
-    auto& batch = impl.batch;
-    std::size_t groupStart = 0;
-    std::size_t pending = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::size_t length = sink.rowLength(r);
-        for (const std::size_t c : chosenList) {
-            if (c >= length)
-                break;
-            const std::string_view cell = sink.cell(r, c);
-            if (!replaces(r, c, cell))
-                continue;
-            if (pending == batch.size()) {
-                batch.emplace_back();
-                impl.keyHashes.emplace_back();
-            }
-            batch[pending++].value = cell;
-        }
-        if (pending < batchSize && r + 1 < rows)
-            continue;
-        impl.used.ensureRoom(pending);
-        if (workers) {
-            workers->resolve(pending);
-        } else {
-            impl.hashBatch(0, pending);
-            impl.resolve(pending);
-        }
-        std::size_t next = 0;
-        for (std::size_t g = groupStart; g <= r; ++g) {
-            sink.emitRow(g, [&](std::size_t c, std::string_view cell) -> std::string_view {
-                if (!replaces(g, c, cell))
-                    return cell;
-                impl.runOutput = sink.written();
-                return impl.replacementOf(next++, sink.nextOffset());
-            });
-        }
-        replaced += static_cast<std::int64_t>(pending);
-        pending = 0;
-        groupStart = r + 1;
-        if (progress && r + 1 >= nextReport) {
-            progress(static_cast<double>(r + 1) / static_cast<double>(rows));
-            nextReport = r + 1 + kProgressRows;
-        }
-    }
-    workers.reset();
-    DataTable result = sink.finish();
-    // Later lookups read this run's replacements from its output.
-    if (impl.runStore != 0 && impl.runLocated)
-        impl.outputs.push_back(result);
-    impl.runStore = 0;
-    impl.runLocated = false;
-    impl.runOutput = {};
-    impl.replaced += replaced;
+    impl_->replaced += replaced;
     if (progress)
         progress(1.0);
-    return result;
+    return sink.finish();
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,

@@ -84,7 +84,6 @@ class Anonymizer {
                             bool skipFirstRow, const ProgressCallback& progress);
 
     struct Impl;
-    class BatchWorkers;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -22,8 +22,6 @@ namespace {
 
 class SystemRandomSource final : public RandomSource {
   public:
-    [[nodiscard]] bool sharedBetweenThreads() const noexcept override { return true; }
-
     void fill(std::span<std::uint8_t> bytes) override {
         // OpenSSL's generator (seeded and reseeded from the operating system) delivers several
         // times what a system call per block does; the system's generator stays the fallback.

@@ -15,8 +15,6 @@ class RandomSource {
     // Fills `bytes` with random bytes. Must not fail: a source that cannot deliver stops the
     // process rather than hand out predictable bytes.
     virtual void fill(std::span<std::uint8_t> bytes) = 0;
-    // Whether fill may be called from several threads at once.
-    [[nodiscard]] virtual bool sharedBetweenThreads() const noexcept { return false; }
 };
 
 // The cryptographically secure generator: OpenSSL's, which is seeded and reseeded from the

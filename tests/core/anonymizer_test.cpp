@@ -523,10 +523,10 @@ TEST(AnonymizeTableTest, CopiedAndHandedOverRunsAgreeOnMixedRaggedTables) {
 namespace sw {
 namespace {
 
-TEST(AnonymizeTableTest, BigRunsKeepTheMappingWhereverTheLookupsRun) {
-    // Enough values that a run may spread its lookups over threads (the system generator may be
-    // shared between them): every value keeps one replacement, different values get different
-    // ones, and the copied and the handed-over run both hold.
+TEST(AnonymizeTableTest, BigRunsKeepOneReplacementPerValue) {
+    // Enough values that the tables reserve room, grow and batch many times over: every value
+    // keeps one replacement, different values get different ones, and the copied and the
+    // handed-over run both hold.
     DataTable::Rows rows;
     for (int i = 0; i < 40000; ++i)
         rows.push_back({"n" + std::to_string(i % 5000), "mail" + std::to_string(i) + "@x.org",

@@ -4,11 +4,10 @@
 // values would otherwise spend more time filling fresh memory than anonymising:
 // - ReplacementIndex: value -> where its replacement text is stored. Values are known only by
 //   their hash (TextHash), so no value bytes are kept.
-// - SharedHashSet: the 64-bit hashes of replacements handed out.
+// - HashSet: the 64-bit hashes of replacements handed out.
 // Both are open-addressing tables with linear probing that start small and double.
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -56,12 +55,11 @@ class StableVector {
         const int chunk = std::bit_width(n) - 1 - std::countr_zero(kFirst);
         return chunks_[static_cast<std::size_t>(chunk)][n - (kFirst << chunk)];
     }
-    T& at(std::size_t i) noexcept { return const_cast<T&>(std::as_const(*this)[i]); }
     void push_back(const T& value) {
         const std::size_t capacity = kFirst * ((std::size_t{1} << chunks_.size()) - 1);
         if (size_ == capacity)
             chunks_.emplace_back(kFirst << chunks_.size());
-        at(size_++) = value;
+        const_cast<T&>((*this)[size_++]) = value;
     }
 
   private:
@@ -92,27 +90,20 @@ class ReplacementIndex {
         return entries_[match ? (slot & 0xFFFFFFFFu) - 1 : 0].low;
     }
 
-    // The number of `key`'s entry (from 1), or 0 when it has none.
-    [[nodiscard]] std::size_t findEntry(const TextHash& key) const noexcept {
+    [[nodiscard]] const TextLocation* find(const TextHash& key) const noexcept {
         if (slots_.empty())
-            return 0;
+            return nullptr;
         const std::uint64_t tag = key.high >> 32;
         for (std::size_t i = key.low & mask_;; i = (i + 1) & mask_) {
             const std::uint64_t slot = slots_[i];
             if (slot == 0)
-                return 0;
+                return nullptr;
             if ((slot >> 32) == tag) {
-                const std::size_t number = slot & 0xFFFFFFFFu;
-                if (entries_[number - 1].low == key.low)
-                    return number;
+                const Entry& entry = entries_[(slot & 0xFFFFFFFFu) - 1];
+                if (entry.low == key.low)
+                    return &entry.location;
             }
         }
-    }
-    [[nodiscard]] TextLocation location(std::size_t number) const noexcept {
-        return entries_[number - 1].location;
-    }
-    void setLocation(std::size_t number, TextLocation location) noexcept {
-        entries_.at(number - 1).location = location;
     }
 
     // Makes room for `count` entries without growing. The slots of a big table come as untouched
@@ -124,13 +115,12 @@ class ReplacementIndex {
             rehash(wanted);
     }
 
-    // `key` must not be present yet. Returns the new entry's number.
-    std::size_t insert(const TextHash& key, TextLocation location) {
+    // `key` must not be present yet.
+    void insert(const TextHash& key, TextLocation location) {
         if ((entries_.size() + 1) * 4 > slots_.size() * 3)
             rehash(std::max<std::size_t>(1024, slots_.size() * 2));
         entries_.push_back(Entry{key.low, location});
         place(key.low, (key.high >> 32 << 32) | entries_.size());
-        return entries_.size();
     }
 
   private:
@@ -164,34 +154,32 @@ class ReplacementIndex {
 
 // 64-bit hashes; a hash that matches counts as present. Used for the replacements handed out:
 // two texts with one hash cost a needless redraw, never a replacement handed out twice.
-// tryInsert may run on several threads at once, as long as they insert no more than the room
-// the last ensureRoom made; everything else is for one thread at a time.
-class SharedHashSet {
+class HashSet {
   public:
-    // Inserts `hash`; false when it was present already.
-    bool tryInsert(std::uint64_t hash) noexcept {
+    void prefetch(std::uint64_t hash) const noexcept {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[nonZero(hash) & mask_]);
+    }
+    [[nodiscard]] bool contains(std::uint64_t hash) const noexcept {
+        if (slots_.empty())
+            return false;
         hash = nonZero(hash);
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            std::atomic_ref<std::uint64_t> slot(slots_[i]);
-            std::uint64_t seen = slot.load(std::memory_order_acquire);
-            if (seen == 0 && slot.compare_exchange_strong(seen, hash, std::memory_order_acq_rel)) {
-                count_.fetch_add(1, std::memory_order_relaxed);
+            if (slots_[i] == hash)
                 return true;
-            }
-            if (seen == hash)
+            if (slots_[i] == 0)
                 return false;
         }
     }
-    void prefetch(std::uint64_t hash) const noexcept {
-        __builtin_prefetch(&slots_[nonZero(hash) & mask_]);
+    void insert(std::uint64_t hash) {
+        if (contains(hash))
+            return;
+        if ((count_ + 1) * 4 > slots_.size() * 3)
+            rehash(std::max<std::size_t>(1024, slots_.size() * 2));
+        place(nonZero(hash));
+        ++count_;
     }
-    // Makes room for `more` insertions beyond what is present.
-    void ensureRoom(std::size_t more) {
-        const std::size_t count = count_.load(std::memory_order_relaxed);
-        if ((count + more) * 4 > slots_.size() * 3)
-            rehash(std::bit_ceil(std::max<std::size_t>(1024, (count + more) * 4 / 3 + 1)));
-    }
-    // Room for `count` hashes, made up front (see ReplacementIndex::reserve).
+    // Makes room for `count` hashes without growing (see ReplacementIndex::reserve).
     void reserve(std::size_t count) {
         const std::size_t wanted = std::bit_ceil(std::min(count, std::size_t{1} << 24) * 4 / 3 + 1);
         if (wanted > slots_.size())
@@ -204,19 +192,20 @@ class SharedHashSet {
         const ZeroedArray<std::uint64_t> old =
             std::exchange(slots_, ZeroedArray<std::uint64_t>(size));
         mask_ = slots_.size() - 1;
-        for (std::size_t i = 0; i < old.size(); ++i) {
-            if (old[i] == 0)
-                continue;
-            std::size_t at = old[i] & mask_;
-            while (slots_[at] != 0)
-                at = (at + 1) & mask_;
-            slots_[at] = old[i];
-        }
+        for (std::size_t i = 0; i < old.size(); ++i)
+            if (old[i] != 0)
+                place(old[i]);
+    }
+    void place(std::uint64_t hash) {
+        std::size_t i = hash & mask_;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask_;
+        slots_[i] = hash;
     }
 
-    ZeroedArray<std::uint64_t> slots_{1024};
-    std::size_t mask_ = 1023;
-    std::atomic<std::size_t> count_{0};
+    ZeroedArray<std::uint64_t> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
 };
 
 }  // namespace sw::internal
