@@ -149,8 +149,13 @@ std::vector<std::string> ZipReader::entryNames() const {
     return names;
 }
 
-std::expected<std::string_view, ZipError> ZipReader::storedData(const Entry& entry,
-                                                                std::string_view name) const {
+std::expected<std::pair<const ZipReader::Entry*, std::string_view>, ZipError> ZipReader::storedData(
+    std::string_view name) const {
+    const Entry* found = find(name);
+    if (found == nullptr) {
+        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
+    }
+    const Entry& entry = *found;
     const std::string_view data = bytes_;
     const std::uint64_t size = data.size();
     // Values come from 16- and 32-bit fields, so none of these sums can overflow.
@@ -164,19 +169,15 @@ std::expected<std::string_view, ZipError> ZipReader::storedData(const Entry& ent
     if (start + compressedSize > size) {
         return std::unexpected(corrupt(std::string(name)));
     }
-    return data.substr(start, compressedSize);
+    return std::pair{found, data.substr(start, compressedSize)};
 }
 
 std::expected<std::string, ZipError> ZipReader::read(std::string_view name) const {
-    const Entry* entry = find(name);
-    if (entry == nullptr) {
-        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
-    }
-    const auto stored = storedData(*entry, name);
+    const auto stored = storedData(name);
     if (!stored) {
         return std::unexpected(stored.error());
     }
-    const std::string_view compressed = *stored;
+    const auto [entry, compressed] = *stored;
     const std::uint64_t compressedSize = compressed.size();
 
     std::string content;
@@ -335,25 +336,22 @@ std::expected<std::size_t, ZipError> ZipEntryStream::read(char* buffer, std::siz
 }
 
 std::expected<ZipEntryStream, ZipError> ZipReader::stream(std::string_view name) const {
-    const Entry* entry = find(name);
-    if (entry == nullptr) {
-        return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
-    }
-    const auto stored = storedData(*entry, name);
+    const auto stored = storedData(name);
     if (!stored) {
         return std::unexpected(stored.error());
     }
+    const auto [entry, compressed] = *stored;
     if (entry->method != kMethodStored && entry->method != kMethodDeflated) {
         return std::unexpected(ZipError{ZipError::Kind::unsupportedCompression, {}, entry->method});
     }
     auto state = std::make_unique<ZipEntryStream::State>();
     state->name = std::string(name);
-    state->compressed = *stored;
+    state->compressed = compressed;
     state->deflated = entry->method == kMethodDeflated;
     state->declared =
-        state->deflated ? static_cast<std::uint64_t>(entry->uncompressedSize) : stored->size();
+        state->deflated ? static_cast<std::uint64_t>(entry->uncompressedSize) : compressed.size();
     state->limit = std::min(state->declared + kDeclaredSizeSlack,
-                            static_cast<std::uint64_t>(stored->size()) * kMaxDeflateRatio);
+                            static_cast<std::uint64_t>(compressed.size()) * kMaxDeflateRatio);
     state->expectedCrc = entry->crc32;
     return ZipEntryStream(std::move(state));
 }

@@ -93,9 +93,9 @@ class ZipReader {
 
   private:
     [[nodiscard]] const Entry* find(std::string_view name) const;
-    // The stored bytes of `entry` (looked up as `name`), after checking its local header.
-    [[nodiscard]] std::expected<std::string_view, ZipError> storedData(const Entry& entry,
-                                                                       std::string_view name) const;
+    // The entry called `name` and its stored bytes, after checking its local header.
+    [[nodiscard]] std::expected<std::pair<const Entry*, std::string_view>, ZipError> storedData(
+        std::string_view name) const;
 
     std::string bytes_;
     std::map<std::string, Entry, std::less<>> entries_;
