@@ -44,6 +44,28 @@ struct TextLocation {
     [[nodiscard]] std::size_t length() const noexcept { return bits & kMaxLength; }
 };
 
+// Open addressing with linear probing over 8-byte slots, 0 = empty: puts `value` into the first
+// empty slot from `start` on.
+inline void placeInSlots(ZeroedArray<std::uint64_t>& slots, std::size_t mask, std::size_t start,
+                         std::uint64_t value) noexcept {
+    std::size_t i = start & mask;
+    while (slots[i] != 0)
+        i = (i + 1) & mask;
+    slots[i] = value;
+}
+
+// Replaces `slots` by `size` empty ones and puts the occupied old slots back, each from
+// startOf(old slot) on.
+template <typename StartOf>
+void resizeSlots(ZeroedArray<std::uint64_t>& slots, std::size_t& mask, std::size_t size,
+                 StartOf&& startOf) {
+    const ZeroedArray<std::uint64_t> old = std::exchange(slots, ZeroedArray<std::uint64_t>(size));
+    mask = slots.size() - 1;
+    for (std::size_t i = 0; i < old.size(); ++i)
+        if (old[i] != 0)
+            placeInSlots(slots, mask, startOf(old[i]), old[i]);
+}
+
 // A growing sequence whose elements never move: chunk k holds kFirst * 2^k elements, so
 // nothing is copied when it grows and a short sequence stays small.
 template <typename T>
@@ -132,19 +154,10 @@ class ReplacementIndex {
     };
     static constexpr std::size_t kMaxReserve = std::size_t{1} << 24;
 
-    void place(std::uint64_t low, std::uint64_t slot) {
-        std::size_t i = low & mask_;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = slot;
-    }
+    void place(std::uint64_t low, std::uint64_t slot) { placeInSlots(slots_, mask_, low, slot); }
     void rehash(std::size_t size) {
-        const ZeroedArray<std::uint64_t> old =
-            std::exchange(slots_, ZeroedArray<std::uint64_t>(size));
-        mask_ = slots_.size() - 1;
-        for (std::size_t i = 0; i < old.size(); ++i)
-            if (old[i] != 0)
-                place(entries_[(old[i] & 0xFFFFFFFFu) - 1].low, old[i]);
+        resizeSlots(slots_, mask_, size,
+                    [this](std::uint64_t slot) { return entries_[(slot & 0xFFFFFFFFu) - 1].low; });
     }
 
     StableVector<Entry> entries_;
@@ -189,19 +202,9 @@ class HashSet {
   private:
     static std::uint64_t nonZero(std::uint64_t hash) noexcept { return hash == 0 ? 1 : hash; }
     void rehash(std::size_t size) {
-        const ZeroedArray<std::uint64_t> old =
-            std::exchange(slots_, ZeroedArray<std::uint64_t>(size));
-        mask_ = slots_.size() - 1;
-        for (std::size_t i = 0; i < old.size(); ++i)
-            if (old[i] != 0)
-                place(old[i]);
+        resizeSlots(slots_, mask_, size, [](std::uint64_t hash) { return hash; });
     }
-    void place(std::uint64_t hash) {
-        std::size_t i = hash & mask_;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = hash;
-    }
+    void place(std::uint64_t hash) { placeInSlots(slots_, mask_, hash, hash); }
 
     ZeroedArray<std::uint64_t> slots_;
     std::size_t mask_ = 0;
