@@ -39,7 +39,11 @@ struct AnonymizerOptions {
 // One anonymisation run (one export, one preview refresh): create, use on one thread, drop.
 // The mapping lives only as long as the anonymizer. Values are compared under Unicode
 // canonical equivalence ("é" precomposed and "e" with a combining accent are one value), for
-// the mapping as for the replacements handed out. Nothing here fails.
+// the mapping as for the replacements handed out; canonically equivalent spellings get
+// replacements with the same drawn characters (each keeps its own spelling of kept ones).
+// With consistentMapping the random characters of a value's first candidate come from a
+// stream keyed by a secret drawn from `random` for this anonymizer, so repeating values need
+// no memory; redraws come from `random` directly. Nothing here fails.
 class Anonymizer {
   public:
     explicit Anonymizer(AnonymizerOptions options = {},
@@ -61,6 +65,8 @@ class Anonymizer {
     // anonymizeValue, except in row 0 when `skipFirstRow` is set. Column indices beyond a row's
     // length (or repeated) are ignored; row lengths and columnCount stay as they are. Adds the
     // number of replaced cells to replacedCount(). `progress` hears the fraction of rows done.
+    // With consistentMapping, a big table is worked on with a second thread where there is a
+    // second core; the result is the same as value by value.
     [[nodiscard]] DataTable anonymizeTable(const DataTable& table,
                                            std::span<const std::size_t> columns, bool skipFirstRow,
                                            const ProgressCallback& progress = {});

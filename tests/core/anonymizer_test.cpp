@@ -232,32 +232,41 @@ TEST(AnonymizerTest, ConsistentMappingReusesAndAvoidsReplacements) {
 }
 
 TEST(AnonymizerTest, RedrawsWhenTheCandidateEqualsTheValueOrIsTaken) {
-    // Byte 0 is rejected; byte 1 draws 'A', byte 5 'B', byte 9 'C'.
-    {
-        ScriptedRandom random({0, 1, 5});
-        Anonymizer anonymizer({.consistentMapping = true}, random);
-        EXPECT_EQ(anonymizer.anonymizeValue("A"), "B");  // 'A' equals the value
+    // One-character values have 62 possible replacements, so first candidates often equal the
+    // value or one handed out before; redraws must avoid both while free ones are left.
+    SeededRandom random(4);
+    Anonymizer anonymizer({.consistentMapping = true}, random);
+    std::set<std::string> handedOut;
+    for (const char c : replacementAlphabet().substr(0, 24)) {
+        const std::string value(1, c);
+        const std::string replacement = anonymizer.anonymizeValue(value);
+        EXPECT_NE(replacement, value);
+        EXPECT_TRUE(handedOut.insert(replacement).second) << value << " got " << replacement;
     }
     {
-        ScriptedRandom random({5, 5, 9});
-        Anonymizer anonymizer({.consistentMapping = true}, random);
-        EXPECT_EQ(anonymizer.anonymizeValue("x"), "B");
-        EXPECT_EQ(anonymizer.anonymizeValue("y"), "C");  // 'B' is taken
-    }
-    {
-        ScriptedRandom random({1});
-        Anonymizer independent({.consistentMapping = false}, random);
+        ScriptedRandom scripted({1});
+        Anonymizer independent({.consistentMapping = false}, scripted);
         EXPECT_EQ(independent.anonymizeValue("A"), "A");  // no mapping, no redraw
     }
-    {
-        // When every draw gives 'A', the 26th candidate is taken although it is used.
-        ScriptedRandom random({1});
-        Anonymizer anonymizer({.consistentMapping = true}, random);
-        EXPECT_EQ(anonymizer.anonymizeValue("p"), "A");
-        EXPECT_EQ(anonymizer.anonymizeValue("q"), "A");
-        EXPECT_EQ(anonymizer.anonymizeValue("A"), "A");
-        EXPECT_EQ(anonymizer.anonymizeValue("q"), "A");
+}
+
+TEST(AnonymizerTest, WhenEveryReplacementIsTakenTheLastDrawIsKept) {
+    // Two hundred one-character values for 62 replacements: every replacement gets handed out,
+    // the values beyond that share one after 26 draws, and each value keeps what it got.
+    SeededRandom random(14);
+    Anonymizer anonymizer({.consistentMapping = true}, random);
+    std::vector<std::string> values;
+    std::vector<std::string> first;
+    std::set<std::string> handedOut;
+    for (char32_t i = 0; i < 200; ++i) {
+        values.push_back(utf8(std::u32string(1, U'\u4E00' + i)));
+        first.push_back(anonymizer.anonymizeValue(values.back()));
+        ASSERT_EQ(first.back().size(), 1u);
+        handedOut.insert(first.back());
     }
+    EXPECT_EQ(handedOut.size(), 62u);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(anonymizer.anonymizeValue(values[i]), first[i]) << i;
 }
 
 TEST(AnonymizerTest, WithoutMappingEqualValuesGetIndependentReplacements) {
@@ -559,6 +568,30 @@ TEST(AnonymizeTableTest, BigRunsKeepOneReplacementPerValue) {
         }
         EXPECT_EQ(anonymizer.replacedCount(), nonEmpty);
         EXPECT_EQ(anonymizer.anonymizeValue("n42"), byValue["n42"]);
+    }
+}
+
+TEST(AnonymizeTableTest, BigRunGivesWhatValueByValueGives) {
+    // A run big enough to be shared out between threads and drafted in chunks must hand out
+    // exactly what the same random bytes give value by value, in row order: the same first
+    // candidates, the same redraws for taken ones, in the same order.
+    DataTable::Rows rows;
+    for (int i = 0; i < 30000; ++i)
+        rows.push_back({i % 3 == 0 ? "" : std::string(1, static_cast<char>('a' + i % 26)),
+                        "n" + std::to_string(i % 700), "mail" + std::to_string(i) + "@x.org",
+                        i % 5 == 0 ? "Jo\u0301se\u0301 " + std::to_string(i % 40) : "Zoë"});
+    const std::vector<std::size_t> columns = {0, 1, 2, 3};
+    for (const bool keepSpecial : {false, true}) {
+        SCOPED_TRACE(keepSpecial);
+        const AnonymizerOptions options{.keepSpecialCharacters = keepSpecial};
+        SeededRandom tableRandom(15);
+        SeededRandom valueRandom(15);
+        Anonymizer byTable(options, tableRandom);
+        Anonymizer byValue(options, valueRandom);
+        const DataTable result = byTable.anonymizeTable(DataTable(rows), columns, false);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                ASSERT_EQ(result.cell(r, c), byValue.anonymizeValue(rows[r][c])) << r << "," << c;
     }
 }
 

@@ -115,6 +115,7 @@ TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
     const test::TempDir dir;
     ConstantRandom random;
     ExportOptions options;
+    options.anonymizer.consistentMapping = false;  // every character is drawn from `random`
     options.columns = {0};
     options.hasHeaderRow = false;
     options.format = OutputFormat::xlsx;

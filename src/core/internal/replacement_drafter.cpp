@@ -1,0 +1,455 @@
+#include "core/internal/replacement_drafter.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/internal/utf8.h"
+
+namespace sw::internal {
+
+namespace {
+
+// Scalars below U+0300 carry no combining marks and are never joined into one character
+// with their neighbours, except CR LF; a UTF-8 text without bytes from 0xCC up holds only
+// such scalars, so its characters can be found without a break iterator.
+constexpr unsigned char kFirstCombiningLead = 0xCC;
+constexpr char32_t kSimpleScalars = 0x300;
+
+bool isLetterOrNumberSlow(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+// Letter-or-number of every scalar below U+0300, computed once per process.
+const std::array<bool, kSimpleScalars>& simpleLetterOrNumber() {
+    static const auto table = [] {
+        std::array<bool, kSimpleScalars> result{};
+        for (char32_t c = 0; c < kSimpleScalars; ++c)
+            result[c] = isLetterOrNumberSlow(static_cast<UChar32>(c));
+        return result;
+    }();
+    return table;
+}
+
+bool isLetterOrNumber(UChar32 c) {
+    if (c < 0)
+        return false;  // an ill-formed byte is special
+    if (static_cast<char32_t>(c) < kSimpleScalars)
+        return simpleLetterOrNumber()[static_cast<std::size_t>(c)];
+    return isLetterOrNumberSlow(c);
+}
+
+// True when no byte is 0xCC or above; eight bytes at a time.
+bool isSimpleText(std::string_view text) {
+    const char* p = text.data();
+    std::size_t n = text.size();
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    // A byte's low seven bits plus 0x34 reach 0x80 exactly when they are 0x4C or more; with the
+    // byte's own high bit that means 0xCC or more. No carry crosses into the next byte.
+    constexpr std::uint64_t kAdd = 0x3434343434343434ull;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((((word & kLow7) + kAdd) & word & kHigh) != 0)
+            return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= kFirstCombiningLead)
+            return false;
+    return true;
+}
+
+bool hasZeroByte(std::uint64_t word);
+
+// True when every byte is below 0x80 and none is CR: then every byte is a character of its own.
+bool isASCIIWithoutCR(std::string_view text) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kCR = 0x0D0D0D0D0D0D0D0Dull;
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if ((word & kHigh) != 0 || hasZeroByte(word ^ kCR))
+            return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= 0x80 || *p == '\r')
+            return false;
+    return true;
+}
+
+// The alphabet character each random byte draws, 0 for the bytes the draw rejects (see
+// uniformIndex): 248 of the 256 values are accepted, each character by exactly four of them.
+constexpr std::array<char, 256> kDrawTable = [] {
+    std::array<char, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        std::uint8_t index = 0;
+        if (uniformIndex<std::uint8_t, std::uint16_t>(static_cast<std::uint8_t>(b), 62, index))
+            table[b] = kReplacementAlphabet[index];
+    }
+    return table;
+}();
+
+bool hasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+}
+
+char drawCharacter(DrawBytes& bytes) {
+    for (;;) {
+        if (bytes.next == bytes.end)
+            bytes.refill();
+        const char c = kDrawTable[*bytes.next++];
+        if (c != 0)
+            return c;
+    }
+}
+
+// Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, eight
+// bytes at a time where none of them is rejected.
+void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
+    const std::size_t start = out.size();
+    // The callback may be offered more room than asked for; the size is what it returns.
+    out.resize_and_overwrite(start + count,
+                             [size = start + count](char*, std::size_t) { return size; });
+    char* target = out.data() + start;
+    std::size_t i = 0;
+    while (i < count) {
+        if (bytes.next == bytes.end)
+            bytes.refill();
+        const std::uint8_t* next = bytes.next;
+        const std::uint8_t* const end = bytes.end;
+        while (count - i >= 8 && end - next >= 8) {
+            std::uint64_t word = 0;
+            for (int k = 0; k < 8; ++k)
+                word |= static_cast<std::uint64_t>(static_cast<unsigned char>(kDrawTable[next[k]]))
+                        << (8 * k);
+            next += 8;
+            if (!hasZeroByte(word)) {
+                std::memcpy(target + i, &word, sizeof word);
+                i += 8;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k) {
+                const char c = static_cast<char>(word >> (8 * k));
+                target[i] = c;
+                i += c != 0 ? 1 : 0;
+            }
+        }
+        // Each byte gives at most one character, so this many need no further check.
+        const std::size_t take =
+            std::min<std::size_t>(static_cast<std::size_t>(end - next), count - i);
+        for (std::size_t j = 0; j < take && i < count; ++j) {
+            const char c = kDrawTable[next[j]];
+            target[i] = c;
+            i += c != 0 ? 1 : 0;
+        }
+        bytes.next = next + take;
+    }
+}
+
+// The stream of one value (see ValueKeystream), starting with `blocks` blocks already made;
+// more are made into `more` (ValueBytes::kMoreSize bytes) when those run out.
+class ValueBytes final : public DrawBytes {
+  public:
+    static constexpr std::size_t kMoreBlocks = 64;
+    static constexpr std::size_t kMoreSize = kMoreBlocks * ValueKeystream::kBlockSize;
+
+    ValueBytes(ValueKeystream& keystream, const TextHash& id, const std::uint8_t* made,
+               std::size_t blocks, std::uint8_t* more)
+        : keystream_(keystream), id_(id), nextBlock_(blocks), more_(more) {
+        next = made;
+        end = made + blocks * ValueKeystream::kBlockSize;
+    }
+    void refill() override {
+        std::array<std::uint8_t, kMoreSize> counters;
+        ValueKeystream::counterBlocks(id_, nextBlock_, kMoreBlocks, counters.data());
+        keystream_.encrypt(counters.data(), more_, kMoreSize);
+        nextBlock_ += kMoreBlocks;
+        next = more_;
+        end = more_ + kMoreSize;
+    }
+
+  private:
+    ValueKeystream& keystream_;
+    TextHash id_;
+    std::uint64_t nextBlock_;
+    std::uint8_t* more_;
+};
+
+// Stream blocks made ahead for a value of `size` bytes: it draws at most one character per
+// byte, and 248 of 256 bytes are accepted; running short only costs a refill.
+std::size_t streamBlocksFor(std::size_t size) {
+    return std::min<std::size_t>((size + size / 8) / ValueKeystream::kBlockSize + 1, 4096);
+}
+
+}  // namespace
+
+// First candidates of values seen lately, by key hash: names and other repeating values are
+// drawn once per drafter instead of once per cell.
+// A value's entry survives a few others wanting its place while it is being hit, so a column of
+// ever new values (mail addresses) does not push out the names.
+struct alignas(64) ReplacementDrafter::CachedCandidate {
+    static constexpr std::size_t kCapacity = 40;
+    static constexpr std::uint8_t kEmpty = 0xFF;
+    static constexpr std::uint8_t kMaxCredit = 3;
+    TextHash key;
+    std::uint32_t formTag = 0;
+    bool isShort = false;
+    bool equalsValue = false;
+    std::uint8_t size = kEmpty;
+    std::uint8_t credit = 0;  // hits not yet used up by others wanting the place
+    char text[kCapacity] = {};
+};
+
+static constexpr std::size_t kCacheEntries = 4096;
+
+// A value being drafted.
+struct ReplacementDrafter::Work {
+    std::string_view key;  // the value's canonical form
+    TextHash keyHash;
+    std::size_t firstBlock = 0;  // of its stream blocks among those of all values
+    std::size_t blocks = 0;
+    std::size_t offset = 0;  // of the candidate in the arena
+    bool cached = false;     // the candidate came from the cache, into `text`
+    char text[CachedCandidate::kCapacity];
+};
+
+ReplacementDrafter::ReplacementDrafter(const AnonymizerOptions& options, const TextHashSeeds& seeds,
+                                       const ValueKeystream* keystream)
+    : options_(options), seeds_(seeds), moreStream_(ValueBytes::kMoreSize) {
+    static_assert(sizeof(CachedCandidate) == 64);
+    if (keystream != nullptr)
+        keystream_.emplace(*keystream);
+}
+
+ReplacementDrafter::ReplacementDrafter(const ReplacementDrafter& other)
+    : ReplacementDrafter(other.options_, other.seeds_,
+                         other.keystream_ ? &*other.keystream_ : nullptr) {}
+
+ReplacementDrafter::~ReplacementDrafter() {
+    if (breaker_ != nullptr)
+        ubrk_close(breaker_);
+}
+
+// One character [begin, end) of `value` into `out`; true when it was drawn.
+bool ReplacementDrafter::replaceCharacter(std::string_view value, std::size_t begin,
+                                          std::size_t end, std::int32_t first, std::string& out,
+                                          DrawBytes& bytes) {
+    if (!options_.keepSpecialCharacters || isLetterOrNumber(first)) {
+        out.push_back(drawCharacter(bytes));
+        return true;
+    }
+    out.append(value.substr(begin, end - begin));
+    return false;
+}
+
+std::size_t ReplacementDrafter::randomReplacement(std::string_view value, std::string& out,
+                                                  DrawBytes& bytes) {
+    if (!options_.keepSpecialCharacters && isASCIIWithoutCR(value)) {
+        appendDrawn(out, value.size(), bytes);  // one character per byte
+        return value.size();
+    }
+    std::size_t drawn = 0;
+    if (isSimpleText(value)) {
+        const auto* p = reinterpret_cast<const unsigned char*>(value.data());
+        const std::size_t n = value.size();
+        if (!options_.keepSpecialCharacters) {
+            // Only the number of characters matters (the same walk as below).
+            std::size_t characters = 0;
+            for (std::size_t i = 0; i < n; ++characters) {
+                const bool pair = i + 1 < n && ((p[i] >= 0xC2 && (p[i + 1] & 0xC0) == 0x80) ||
+                                                (p[i] == '\r' && p[i + 1] == '\n'));
+                i += pair ? 2 : 1;
+            }
+            appendDrawn(out, characters, bytes);
+            return characters;
+        }
+        for (std::size_t i = 0; i < n;) {
+            std::size_t length = 1;
+            UChar32 first = p[i];
+            if (p[i] >= 0x80) {
+                if (p[i] >= 0xC2 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+                    first = ((p[i] & 0x1F) << 6) | (p[i + 1] & 0x3F);
+                    length = 2;
+                } else {
+                    first = -1;  // an ill-formed byte is a character of its own
+                }
+            } else if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
+                length = 2;
+            }
+            drawn += replaceCharacter(value, i, i + length, first, out, bytes) ? 1 : 0;
+            i += length;
+        }
+        return drawn;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    if (breaker_ == nullptr)
+        breaker_ = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+    UText text = UTEXT_INITIALIZER;
+    utext_openUTF8(&text, value.data(), static_cast<std::int64_t>(value.size()), &status);
+    ubrk_setUText(breaker_, &text, &status);
+    if (U_FAILURE(status)) {
+        // Without ICU's data every scalar counts as a character; still same-length output.
+        drawn = fallbackByScalars(value, out, bytes);
+    } else {
+        std::int32_t begin = ubrk_first(breaker_);
+        for (std::int32_t end = ubrk_next(breaker_); end != UBRK_DONE;
+             begin = end, end = ubrk_next(breaker_)) {
+            std::int32_t at = begin;
+            UChar32 first = 0;
+            U8_NEXT(reinterpret_cast<const std::uint8_t*>(value.data()), at,
+                    static_cast<std::int32_t>(value.size()), first);
+            drawn += replaceCharacter(value, static_cast<std::size_t>(begin),
+                                      static_cast<std::size_t>(end), first, out, bytes)
+                         ? 1
+                         : 0;
+        }
+    }
+    utext_close(&text);
+    return drawn;
+}
+
+std::size_t ReplacementDrafter::fallbackByScalars(std::string_view value, std::string& out,
+                                                  DrawBytes& bytes) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(value.data());
+    const auto n = static_cast<std::int32_t>(value.size());
+    std::size_t drawn = 0;
+    for (std::int32_t i = 0; i < n;) {
+        const std::int32_t begin = i;
+        UChar32 c = 0;
+        U8_NEXT(p, i, n, c);
+        drawn += replaceCharacter(value, static_cast<std::size_t>(begin),
+                                  static_cast<std::size_t>(i), c, out, bytes)
+                     ? 1
+                     : 0;
+    }
+    return drawn;
+}
+
+std::string_view ReplacementDrafter::normalized(std::string_view text, std::string& scratch) {
+    if (isSimpleText(text))
+        return text;
+    // Ill-formed bytes would all become U+FFFD and make different values equal.
+    if (firstInvalidUTF8(text) != std::string_view::npos)
+        return text;
+    UErrorCode status = U_ZERO_ERROR;
+    if (nfc_ == nullptr)
+        nfc_ = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || nfc_ == nullptr)
+        return text;
+    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
+    if (nfc_->isNormalizedUTF8(piece, status) || U_FAILURE(status))
+        return text;
+    status = U_ZERO_ERROR;
+    scratch.clear();
+    icu::StringByteSink<std::string> sink(&scratch);
+    nfc_->normalizeUTF8(0, piece, sink, nullptr, status);
+    return U_FAILURE(status) ? text : std::string_view(scratch);
+}
+
+void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> values,
+                                              std::span<Draft> drafts, std::string& arena) {
+    constexpr std::size_t kBlock = ValueKeystream::kBlockSize;
+    if (cache_.empty())
+        cache_.resize(kCacheEntries);
+    arena.clear();
+    rare_.clear();
+    work_.resize(values.size());
+    // The canonical form of `text`, kept in rare_ when it is not `text` itself.
+    auto canonical = [&](std::string_view text) {
+        const std::string_view form = normalized(text, scratch_);
+        return form.data() == text.data() ? form : std::string_view(rare_.emplace_back(form));
+    };
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        Work& w = work_[k];
+        w.key = canonical(values[k]);
+        w.keyHash = hashOf(w.key);
+    }
+    // Reading the cache entries of all values first, without branching on them, lets their
+    // misses overlap.
+    std::uint64_t fetched = 0;
+    for (const Work& w : work_)
+        fetched += cache_[w.keyHash.low % kCacheEntries].size;
+    asm volatile("" : : "r"(fetched));
+    std::size_t blocks = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        Work& w = work_[k];
+        Draft& d = drafts[k];
+        d.owner = ownerOf(w.keyHash);
+        w.firstBlock = blocks;
+        w.blocks = 0;
+        CachedCandidate& cached = cache_[w.keyHash.low % kCacheEntries];
+        // Only values that are their own canonical form: another spelling would keep other
+        // special characters.
+        w.cached = cached.size != CachedCandidate::kEmpty && cached.key == w.keyHash &&
+                   w.key.data() == values[k].data();
+        if (w.cached) {
+            std::memcpy(w.text, cached.text, cached.size);
+            d.candidateSize = cached.size;
+            d.formTag = cached.formTag;
+            d.isShort = cached.isShort;
+            d.equalsValue = cached.equalsValue;
+            cached.credit = std::min<std::uint8_t>(cached.credit + 1, CachedCandidate::kMaxCredit);
+            continue;
+        }
+        w.blocks = streamBlocksFor(values[k].size());
+        blocks += w.blocks;
+    }
+    counters_.resize(blocks * kBlock);
+    stream_.resize(blocks * kBlock);
+    for (const Work& w : work_)
+        if (w.blocks != 0)
+            ValueKeystream::counterBlocks(w.keyHash, 0, w.blocks,
+                                          counters_.data() + w.firstBlock * kBlock);
+    keystream_->encrypt(counters_.data(), stream_.data(), blocks * kBlock);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        Work& w = work_[k];
+        Draft& d = drafts[k];
+        w.offset = arena.size();
+        if (w.cached) {
+            arena.append(w.text, d.candidateSize);
+            continue;
+        }
+        ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
+                         moreStream_.data());
+        const std::size_t drawn = randomReplacement(values[k], arena, bytes);
+        d.candidateSize = static_cast<std::uint32_t>(arena.size() - w.offset);
+        const std::string_view candidate(arena.data() + w.offset, d.candidateSize);
+        // Without kept characters a candidate is letters and digits only: its own form.
+        const std::string_view form =
+            options_.keepSpecialCharacters ? canonical(candidate) : candidate;
+        d.isShort = drawn < kUniqueDraws;
+        d.formTag = d.isShort ? static_cast<std::uint32_t>(hashOf(form).low >> 32) : 0;
+        d.equalsValue = form == w.key;
+    }
+    // Remembered once the arena is complete, so cached texts copied above stayed as they were.
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const Work& w = work_[k];
+        const Draft& d = drafts[k];
+        if (w.cached || w.key.data() != values[k].data() ||
+            d.candidateSize > CachedCandidate::kCapacity)
+            continue;
+        CachedCandidate& entry = cache_[w.keyHash.low % kCacheEntries];
+        if (entry.credit > 0) {
+            --entry.credit;
+            continue;
+        }
+        entry.key = w.keyHash;
+        entry.formTag = d.formTag;
+        entry.isShort = d.isShort;
+        entry.equalsValue = d.equalsValue;
+        entry.size = static_cast<std::uint8_t>(d.candidateSize);
+        std::memcpy(entry.text, arena.data() + w.offset, d.candidateSize);
+    }
+}
+
+}  // namespace sw::internal

@@ -1,0 +1,138 @@
+#pragma once
+
+// Drawing replacement texts: the characters of a value, the random characters for them, and
+// for consistent mapping a value's first candidate from its own stream (ValueKeystream). A
+// drafter belongs to one thread; several drafters of one anonymizer draw the same first
+// candidates, so the work can be shared out.
+
+#include <unicode/ubrk.h>
+#include <unicode/uversion.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/anonymizer.h"
+#include "core/internal/text_hash.h"
+#include "core/internal/value_keystream.h"
+
+U_NAMESPACE_BEGIN
+class Normalizer2;
+U_NAMESPACE_END
+
+namespace sw::internal {
+
+inline constexpr std::string_view kReplacementAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+static_assert(kReplacementAlphabet.size() == 62);
+
+// Candidates with at least this many drawn characters are taken as unique without looking
+// them up: two of them are equal with a probability of at most 62^-16 (about 2^-95), far below
+// any chance of a hardware fault, so neither the lookup nor the memory for them pays off.
+// Shorter candidates (names, short codes) are checked against every replacement handed out.
+inline constexpr std::size_t kUniqueDraws = 16;
+
+// Random bytes for drawing characters, used from `next` up to `end`; refill() provides more.
+class DrawBytes {
+  public:
+    const std::uint8_t* next = nullptr;
+    const std::uint8_t* end = nullptr;
+    virtual void refill() = 0;
+
+  protected:
+    ~DrawBytes() = default;
+};
+
+// Fresh bytes from the random source, fetched in blocks: a call per character would dominate.
+class PoolBytes final : public DrawBytes {
+  public:
+    explicit PoolBytes(RandomSource& random) : random_(random) {
+        next = end = pool_.data() + pool_.size();
+    }
+    void refill() override {
+        random_.fill(pool_);
+        next = pool_.data();
+        end = next + pool_.size();
+    }
+
+  private:
+    RandomSource& random_;
+    std::array<std::uint8_t, 16384> pool_{};
+};
+
+// The first candidate drafted for a value: what the anonymizer needs to settle the value,
+// kept small because another thread may read it. The candidates' texts lie back to back, in
+// the order of the values, in the arena they were drafted into.
+struct Draft {
+    std::uint32_t formTag = 0;  // upper half of the hash of the candidate's canonical form
+    std::uint32_t owner = 0;    // 32 bits of the value's identity (of its canonical form)
+    std::uint32_t candidateSize = 0;
+    bool isShort = false;      // fewer than kUniqueDraws characters drawn
+    bool equalsValue = false;  // canonically equal to the value
+
+    [[nodiscard]] std::uint64_t formHash() const noexcept { return std::uint64_t{formTag} << 32; }
+};
+static_assert(sizeof(Draft) == 16);
+
+// 32 bits of a value's identity, as drafts and the anonymizer's owner table keep it.
+[[nodiscard]] inline std::uint32_t ownerOf(const TextHash& key) noexcept {
+    return static_cast<std::uint32_t>(key.high);
+}
+
+class ReplacementDrafter {
+  public:
+    // `seeds` and `keystream` are needed for first candidates only (consistent mapping); the
+    // drafter keeps a copy of both.
+    ReplacementDrafter(const AnonymizerOptions& options, const TextHashSeeds& seeds,
+                       const ValueKeystream* keystream);
+    ReplacementDrafter(const ReplacementDrafter& other);
+    ReplacementDrafter& operator=(const ReplacementDrafter&) = delete;
+    ~ReplacementDrafter();
+
+    // Appends a fresh random text with as many characters as `value` (and no more bytes) to
+    // `out`, drawing from `bytes`. Returns the number of characters drawn (the others were
+    // kept).
+    std::size_t randomReplacement(std::string_view value, std::string& out, DrawBytes& bytes);
+
+    // The canonical (NFC) form of `text`: `text` itself when it already is, else `scratch`.
+    std::string_view normalized(std::string_view text, std::string& scratch);
+
+    [[nodiscard]] TextHash hashOf(std::string_view text) const noexcept {
+        return hashText128(text, seeds_);
+    }
+
+    // Drafts the first candidate of every value into `drafts` (as many as `values`), their
+    // texts back to back into `arena` (emptied first). The streams of all values are made with
+    // one call, which costs far less than one per value; values seen lately come from a small
+    // cache.
+    void draftFirstCandidates(std::span<const std::string_view> values, std::span<Draft> drafts,
+                              std::string& arena);
+
+  private:
+    struct CachedCandidate;
+    struct Work;
+    bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end,
+                          std::int32_t first, std::string& out, DrawBytes& bytes);
+    std::size_t fallbackByScalars(std::string_view value, std::string& out, DrawBytes& bytes);
+
+    AnonymizerOptions options_;
+    TextHashSeeds seeds_;
+    std::optional<ValueKeystream> keystream_;
+    UBreakIterator* breaker_ = nullptr;
+    const icu::Normalizer2* nfc_ = nullptr;
+    std::vector<std::uint8_t> counters_;
+    std::vector<std::uint8_t> stream_;
+    std::vector<std::uint8_t> moreStream_;
+    std::vector<CachedCandidate> cache_;
+    std::vector<Work> work_;
+    std::deque<std::string> rare_;  // canonical forms that differ from their text
+    std::string scratch_;
+};
+
+}  // namespace sw::internal

@@ -1,0 +1,43 @@
+#pragma once
+
+// Random bytes that belong to a value: the stream of a value's identity (its 128-bit hash) is
+// AES-256, under a key drawn once from the secure random source, of the counter blocks
+// identity, identity + 1, ... So one value always draws the same characters within one
+// anonymizer without anything being remembered about it, while without the key the bytes
+// cannot be told apart from fresh random ones and reveal nothing about the value. A new key
+// (a new anonymizer) gives every value new bytes.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/internal/text_hash.h"
+#include "core/random_source.h"
+
+namespace sw::internal {
+
+class ValueKeystream {
+  public:
+    static constexpr std::size_t kBlockSize = 16;
+
+    // Draws the key from `random`. Stops the process when the crypto library cannot run
+    // AES-256 at all (a broken installation): handing out predictable bytes is no option.
+    explicit ValueKeystream(RandomSource& random);
+    ~ValueKeystream();
+    // The same key with a cipher context of its own, for another thread.
+    ValueKeystream(const ValueKeystream& other);
+    ValueKeystream& operator=(const ValueKeystream&) = delete;
+
+    // Writes the counter blocks [first, first + count) of the stream of `id` to `out`
+    // (count * kBlockSize bytes); encrypt() turns them into stream bytes.
+    static void counterBlocks(const TextHash& id, std::uint64_t first, std::size_t count,
+                              std::uint8_t* out) noexcept;
+
+    // Encrypts `size` bytes (a multiple of kBlockSize) of counter blocks from `in` into `out`.
+    // Many values' blocks at once cost far less than one call per value.
+    void encrypt(const std::uint8_t* in, std::uint8_t* out, std::size_t size) noexcept;
+
+  private:
+    void* context_ = nullptr;  // EVP_CIPHER_CTX
+};
+
+}  // namespace sw::internal
