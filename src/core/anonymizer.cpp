@@ -372,8 +372,13 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             }
             chunk.endRow = nextRow;
         };
+        // Owner slots are read a window ahead of their use: far enough for the misses to
+        // overlap, near enough for the lines to be still cached when settle() needs them.
+        constexpr std::size_t kTouchWindow = 256;
         auto emit = [&](Chunk& chunk) {
-            impl.touchOwners(std::span(chunk.drafts.data(), chunk.count));
+            const std::span<const Draft> drafts(chunk.drafts.data(), chunk.count);
+            std::size_t touched = std::min(chunk.count, 2 * kTouchWindow);
+            impl.touchOwners(drafts.first(touched));
             std::size_t next = 0;
             std::array<std::size_t, 2> offsets{};  // in each arena
             for (std::size_t g = chunk.firstRow; g < chunk.endRow; ++g) {
@@ -381,6 +386,11 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
                     if (!replaces(g, c, cell))
                         return cell;
                     const std::size_t k = next++;
+                    if (k + kTouchWindow == touched) {
+                        const std::size_t more = std::min(kTouchWindow, chunk.count - touched);
+                        impl.touchOwners(drafts.subspan(touched, more));
+                        touched += more;
+                    }
                     const Draft& d = chunk.drafts[k];
                     const std::size_t part = k < chunk.mine ? 0 : 1;
                     const std::string_view drafted(chunk.arenas[part].data() + offsets[part],

@@ -219,8 +219,7 @@ struct ReplacementDrafter::Work {
     std::size_t firstBlock = 0;  // of its stream blocks among those of all values
     std::size_t blocks = 0;
     std::size_t offset = 0;  // of the candidate in the arena
-    bool cached = false;     // the candidate came from the cache, into `text`
-    char text[CachedCandidate::kCapacity];
+    bool cached = false;     // the candidate is in the cache entry of keyHash
 };
 
 ReplacementDrafter::ReplacementDrafter(const AnonymizerOptions& options, const TextHashSeeds& seeds,
@@ -358,10 +357,20 @@ std::string_view ReplacementDrafter::normalized(std::string_view text, std::stri
 
 void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> values,
                                               std::span<Draft> drafts, std::string& arena) {
-    constexpr std::size_t kBlock = ValueKeystream::kBlockSize;
+    // A few hundred values at a time keep the working data in the core's own caches.
+    constexpr std::size_t kSlice = 512;
     if (cache_.empty())
         cache_.resize(kCacheEntries);
     arena.clear();
+    for (std::size_t begin = 0; begin < values.size(); begin += kSlice) {
+        const std::size_t size = std::min(kSlice, values.size() - begin);
+        draftSlice(values.subspan(begin, size), drafts.subspan(begin, size), arena);
+    }
+}
+
+void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
+                                    std::span<Draft> drafts, std::string& arena) {
+    constexpr std::size_t kBlock = ValueKeystream::kBlockSize;
     rare_.clear();
     work_.resize(values.size());
     // The canonical form of `text`, kept in rare_ when it is not `text` itself.
@@ -393,7 +402,6 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
         w.cached = cached.size != CachedCandidate::kEmpty && cached.key == w.keyHash &&
                    w.key.data() == values[k].data();
         if (w.cached) {
-            std::memcpy(w.text, cached.text, cached.size);
             d.candidateSize = cached.size;
             d.formTag = cached.formTag;
             d.isShort = cached.isShort;
@@ -416,7 +424,8 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
         Draft& d = drafts[k];
         w.offset = arena.size();
         if (w.cached) {
-            arena.append(w.text, d.candidateSize);
+            // The cache changes only once all candidates are in the arena (below).
+            arena.append(cache_[w.keyHash.low % kCacheEntries].text, d.candidateSize);
             continue;
         }
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
@@ -431,7 +440,7 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
         d.formTag = d.isShort ? static_cast<std::uint32_t>(hashOf(form).low >> 32) : 0;
         d.equalsValue = form == w.key;
     }
-    // Remembered once the arena is complete, so cached texts copied above stayed as they were.
+    // Remembered once all candidates are in the arena, so the cached ones were still there.
     for (std::size_t k = 0; k < values.size(); ++k) {
         const Work& w = work_[k];
         const Draft& d = drafts[k];

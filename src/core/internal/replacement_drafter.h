@@ -120,6 +120,8 @@ class ReplacementDrafter {
     bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end,
                           std::int32_t first, std::string& out, DrawBytes& bytes);
     std::size_t fallbackByScalars(std::string_view value, std::string& out, DrawBytes& bytes);
+    void draftSlice(std::span<const std::string_view> values, std::span<Draft> drafts,
+                    std::string& arena);
 
     AnonymizerOptions options_;
     TextHashSeeds seeds_;
