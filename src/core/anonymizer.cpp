@@ -402,6 +402,15 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             replaced += static_cast<std::int64_t>(chunk.count);
             report(chunk.endRow);
         };
+        // After the first chunk, room for as many short replacements as it suggests for the
+        // whole table, instead of growing the table step by step.
+        auto reserveOwners = [&](const Chunk& first, std::size_t ownersBefore) {
+            if (first.count == 0 || first.endRow == rows)
+                return;
+            const double added = static_cast<double>(impl.owners.size() - ownersBefore);
+            const double perRow = added / static_cast<double>(first.endRow - first.firstRow);
+            impl.owners.reserve(static_cast<std::size_t>(perRow * static_cast<double>(rows)));
+        };
 
         std::optional<DraftingHelper> helper;
         const std::size_t estimate = rows * chosenList.size();
@@ -444,7 +453,12 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             Chunk& current = chunks[k % 2];
             Chunk& following = chunks[(k + 1) % 2];
             collect(following);
-            draft(following, [&] { emit(current); });
+            draft(following, [&] {
+                const std::size_t ownersBefore = impl.owners.size();
+                emit(current);
+                if (k == 0)
+                    reserveOwners(current, ownersBefore);
+            });
             if (current.endRow == rows)
                 break;
         }

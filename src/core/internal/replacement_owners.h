@@ -11,6 +11,7 @@
 // never a replacement handed out twice.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -43,6 +44,15 @@ class ReplacementOwners {
         }
     }
 
+    [[nodiscard]] std::size_t size() const noexcept { return count_; }
+
+    // Makes room for `count` replacements without growing on the way there.
+    void reserve(std::size_t count) {
+        const std::size_t wanted = std::bit_ceil(std::min(count, kMaxReserve) * 4 / 3 + 1);
+        if (wanted > slots_.size())
+            rehash(wanted);
+    }
+
     // Records the replacement with `hash` as handed to `owner`; it must be new.
     void insert(std::uint64_t hash, std::uint32_t owner) {
         if ((count_ + 1) * 4 > slots_.size() * 3)
@@ -52,6 +62,8 @@ class ReplacementOwners {
     }
 
   private:
+    static constexpr std::size_t kMaxReserve = std::size_t{1} << 24;
+
     // Never 0, so an occupied slot is never 0.
     static std::uint64_t tagOf(std::uint64_t hash) noexcept {
         const std::uint64_t tag = hash >> 32;
