@@ -1,5 +1,6 @@
 // Decoding, delimiter detection, parsing, writing and anonymising arbitrary bytes: nothing may
 // crash or hang, and what is written must read back as the same rows.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -78,5 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const sw::DataTable inPlace = anonymizer.anonymizeTable(std::move(copy), columns, false);
         check(inPlace == result);  // the mapping is shared, so both runs agree
     }
+    // A table run hands out exactly what the same random bytes give value by value.
+    CountingRandom tableRandom;
+    CountingRandom valueRandom;
+    sw::Anonymizer byTable({}, tableRandom);
+    sw::Anonymizer byValue({}, valueRandom);
+    const std::vector<std::size_t> columns = {1, 0};
+    const sw::DataTable result = byTable.anonymizeTable(table, columns, true);
+    for (std::size_t r = 1; r < table.rowCount(); ++r)
+        for (std::size_t c = 0; c < std::min<std::size_t>(2, table.rowLength(r)); ++c)
+            check(result.cell(r, c) == byValue.anonymizeValue(table.cell(r, c)));
     return 0;
 }

@@ -1,12 +1,14 @@
 #include "core/anonymizer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -414,8 +416,13 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
 
         std::optional<DraftingHelper> helper;
         const std::size_t estimate = rows * chosenList.size();
-        if (estimate >= kParallelValues && std::thread::hardware_concurrency() > 1)
-            helper.emplace(impl.drafter);
+        if (estimate >= kParallelValues && std::thread::hardware_concurrency() > 1) {
+            try {
+                helper.emplace(impl.drafter);
+            } catch (const std::system_error&) {
+                // No thread to be had: this one does all the work.
+            }
+        }
         double helperShare = 0.5;  // of the values of a chunk
         auto draft = [&](Chunk& chunk, auto&& alongside) {
             const std::span<const std::string_view> values(chunk.values.data(), chunk.count);
