@@ -226,5 +226,36 @@ TEST(DataTableRewriterTest, KeptCellsAroundChangedOnesStayIntact) {
     EXPECT_EQ(result.toRows(), expected);
 }
 
+TEST(DataTableRewriterTest, MovesTextsOfEverySizeOverShortAndLongDistances) {
+    // Dropping a cell of `gap` bytes moves what follows back by that much, onto bytes it
+    // overlaps when the gap is short; kept runs and new texts of every size up to past 32
+    // bytes must arrive whole.
+    DataTable::Rows rows;
+    DataTable::Rows expected;
+    for (std::size_t gap : {1, 2, 3, 5, 8, 15, 16, 17, 31, 33}) {
+        for (std::size_t size = 0; size <= 40; ++size) {
+            std::string kept;
+            std::string replacement;
+            for (std::size_t i = 0; i < size; ++i) {
+                kept += static_cast<char>('a' + (i + gap) % 26);
+                replacement += static_cast<char>('A' + (i * 7 + size) % 26);
+            }
+            rows.push_back({std::string(gap, '#'), kept, replacement + "+", kept + "!"});
+            expected.push_back({"", kept, replacement, kept + "!"});
+        }
+    }
+    DataTable table(rows);
+    auto rewriter = DataTableRewriter::adopt(table);
+    ASSERT_TRUE(rewriter.has_value());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rewriter->rewriteRow([&](std::size_t c, std::string_view old) -> std::string_view {
+            if (c == 0)
+                return old.substr(0, 0);
+            return c == 2 ? std::string_view(expected[r][2]) : old;
+        });
+    }
+    EXPECT_EQ(rewriter->finish().toRows(), expected);
+}
+
 }  // namespace
 }  // namespace sw

@@ -210,7 +210,7 @@ struct alignas(64) ReplacementDrafter::CachedCandidate {
     char text[kCapacity] = {};
 };
 
-static constexpr std::size_t kCacheEntries = 4096;
+static constexpr std::size_t kCacheEntries = 1024;
 
 // A value being drafted.
 struct ReplacementDrafter::Work {
