@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -37,6 +36,24 @@ struct TextHashHasher {
     std::size_t operator()(const internal::TextHash& hash) const noexcept { return hash.low; }
 };
 
+// Waits until `counter` reaches `target`. The other side is usually done within microseconds,
+// and waking a sleeping thread costs more than that, so it spins a little before sleeping.
+void awaitCount(std::atomic<std::uint64_t>& counter, std::uint64_t target) {
+    constexpr auto kSpin = std::chrono::microseconds(50);
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (unsigned spins = 1;; ++spins) {
+        const std::uint64_t seen = counter.load(std::memory_order_acquire);
+        if (seen >= target)
+            return;
+        if (spins % 64 == 0 && std::chrono::steady_clock::now() > until)
+            counter.wait(seen, std::memory_order_acquire);
+#if defined(__x86_64__) || defined(__i386__)
+        else
+            __builtin_ia32_pause();
+#endif
+    }
+}
+
 // A second thread that drafts first candidates (the bulk of the work) while the calling
 // thread settles and writes out the values drafted before.
 class DraftingHelper {
@@ -44,33 +61,28 @@ class DraftingHelper {
     explicit DraftingHelper(const internal::ReplacementDrafter& drafter)
         : drafter_(drafter), thread_([this] { run(); }) {}
     ~DraftingHelper() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
+        stopping_.store(true, std::memory_order_relaxed);
+        posted_.fetch_add(1, std::memory_order_release);
+        posted_.notify_one();
         thread_.join();
     }
     DraftingHelper(const DraftingHelper&) = delete;
     DraftingHelper& operator=(const DraftingHelper&) = delete;
 
     // Drafts `values` into `drafts` and `arena` (see ReplacementDrafter) on the helper thread.
+    // The previous job must have been waited for.
     void start(std::span<const std::string_view> values, std::span<internal::Draft> drafts,
                std::string& arena) {
-        {
-            const std::lock_guard lock(mutex_);
-            values_ = values;
-            drafts_ = drafts;
-            arena_ = &arena;
-            busy_ = true;
-        }
-        wake_.notify_all();
+        values_ = values;
+        drafts_ = drafts;
+        arena_ = &arena;
+        posted_.fetch_add(1, std::memory_order_release);
+        posted_.notify_one();
     }
     // Waits for the job given to start(); returns how long the helper worked on it, in
     // seconds. Passes on what the job threw.
     double wait() {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return !busy_; });
+        awaitCount(done_, posted_.load(std::memory_order_relaxed));
         if (failure_)
             std::rethrow_exception(std::exchange(failure_, nullptr));
         return seconds_;
@@ -78,42 +90,33 @@ class DraftingHelper {
 
   private:
     void run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return busy_ || stopping_; });
-            if (!busy_)
+        for (std::uint64_t handled = 1;; ++handled) {
+            awaitCount(posted_, handled);
+            if (stopping_.load(std::memory_order_relaxed))
                 return;
-            const auto values = values_;
-            const auto drafts = drafts_;
-            std::string& arena = *arena_;
-            lock.unlock();
             const auto begin = std::chrono::steady_clock::now();
-            std::exception_ptr failure;
             try {
-                drafter_.draftFirstCandidates(values, drafts, arena);
+                drafter_.draftFirstCandidates(values_, drafts_, *arena_);
             } catch (...) {
-                failure = std::current_exception();
+                failure_ = std::current_exception();
             }
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-            lock.lock();
             seconds_ = took.count();
-            failure_ = failure;
-            busy_ = false;
-            done_.notify_all();
+            done_.store(handled, std::memory_order_release);
+            done_.notify_one();
         }
     }
 
     internal::ReplacementDrafter drafter_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
+    // A job's fields are written before `posted_` counts it, its results before `done_` does.
     std::span<const std::string_view> values_;
     std::span<internal::Draft> drafts_;
     std::string* arena_ = nullptr;
-    bool busy_ = false;
-    bool stopping_ = false;
     double seconds_ = 0;
     std::exception_ptr failure_;
+    std::atomic<std::uint64_t> posted_{0};
+    std::atomic<std::uint64_t> done_{0};
+    std::atomic<bool> stopping_{false};
     std::thread thread_;  // last: starts once everything else is set up
 };
 
