@@ -438,7 +438,9 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
             options_.keepSpecialCharacters ? canonical(candidate) : candidate;
         d.isShort = drawn < kUniqueDraws;
         d.formTag = d.isShort ? static_cast<std::uint32_t>(hashOf(form).low >> 32) : 0;
-        d.equalsValue = form == w.key;
+        // Almost always the first byte differs already; the library compare is kept for the rest.
+        d.equalsValue = form.size() == w.key.size() &&
+                        (form.empty() || (form.front() == w.key.front() && form == w.key));
     }
     // Remembered once all candidates are in the arena, so the cached ones were still there.
     for (std::size_t k = 0; k < values.size(); ++k) {
