@@ -54,8 +54,6 @@ class DataTable {
         const std::uint64_t begin = rowByteBegin(row);
         return {storage_->bytes.data() + begin, storage_->rowByteEnd[row] - begin};
     }
-    // All cell texts of all rows, back to back, row after row.
-    [[nodiscard]] std::string_view text() const noexcept { return storage_->bytes; }
     // The total size of all cell texts in bytes.
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
     // The total number of cells of all rows.
@@ -222,7 +220,7 @@ class DataTableRewriter {
         return {source_ + rowBegin + begin, storage_->cellEnd[first + column] - begin};
     }
     [[nodiscard]] std::size_t nextRow() const noexcept { return nextRow_; }
-    // The new texts written so far, back to back: the finished table's text() begins with them.
+    // The new texts written so far, back to back: the finished table's cells begin with them.
     // Valid until the next rewriteRow.
     [[nodiscard]] std::string_view written() const noexcept { return {target_, written_}; }
 
@@ -238,7 +236,7 @@ class DataTableRewriter {
         const std::uint64_t oldRowBegin = oldRowEnd_;
         const std::uint64_t newRowBegin = written_;
         std::uint32_t oldBegin = 0;
-        std::uint64_t& kept = pendingKept_;  // bytes of kept cells not moved yet, up to oldBegin
+        std::uint64_t kept = 0;  // bytes of kept cells not moved yet, up to oldBegin
         for (std::uint64_t index = first; index < last; ++index) {
             const std::uint32_t oldEnd = s.cellEnd[index];
             const std::string_view old(source_ + oldRowBegin + oldBegin, oldEnd - oldBegin);
@@ -255,15 +253,10 @@ class DataTableRewriter {
         if (kept > 0)
             write(std::string_view(source_ + oldRowBegin + oldBegin - kept, kept),
                   oldRowBegin + oldBegin);
-        kept = 0;
         oldRowEnd_ = s.rowByteEnd[row];
         s.rowByteEnd[row] = written_;
         ++nextRow_;
     }
-
-    // Where the text of the cell rewriteRow is asking for will begin in written() once the
-    // kept cells before it are moved; meant for the `newText` callback.
-    [[nodiscard]] std::uint64_t nextOffset() const noexcept { return written_ + pendingKept_; }
 
     // The rewritten table; rows never rewritten are dropped.
     [[nodiscard]] DataTable finish();
@@ -284,8 +277,7 @@ class DataTableRewriter {
     std::string fresh_;
     bool inPlace_ = true;
     std::uint64_t written_ = 0;
-    std::uint64_t pendingKept_ = 0;  // kept bytes of the row being rewritten, not moved yet
-    std::uint64_t oldRowEnd_ = 0;    // old end of the row before nextRow_
+    std::uint64_t oldRowEnd_ = 0;  // old end of the row before nextRow_
     std::size_t nextRow_ = 0;
 };
 

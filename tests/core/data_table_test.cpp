@@ -194,7 +194,7 @@ TEST(DataTableTest, BuilderAndRewriterTakeTheirOwnTextWhileGrowing) {
 
 TEST(DataTableRewriterTest, KeptCellsAroundChangedOnesStayIntact) {
     // Cells returned as they are move together; changed cells between them shrink or grow the
-    // row, and the offset a changed cell will get is known while it is asked for.
+    // row.
     const DataTable::Rows rows = {{"keep1", "shrink-me", "keep2", "keep3", "grow"},
                                   {"", "x", "", "abc"},
                                   {"only kept"},
@@ -210,15 +210,6 @@ TEST(DataTableRewriterTest, KeptCellsAroundChangedOnesStayIntact) {
                 return old;
             scratch = c == 1 ? std::string(old.substr(0, 1)) : std::string(old) + "++";
             expected[r][c] = scratch;
-            const std::uint64_t offset = rewriter->nextOffset();
-            std::uint64_t before = 0;
-            for (std::size_t i = 0; i < c; ++i)
-                before += expected[r][i].size();
-            std::uint64_t rowsBefore = 0;
-            for (std::size_t i = 0; i < r; ++i)
-                for (const std::string& cell : expected[i])
-                    rowsBefore += cell.size();
-            EXPECT_EQ(offset, rowsBefore + before);
             return scratch;
         });
     }
