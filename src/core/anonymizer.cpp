@@ -355,7 +355,7 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
         };
         constexpr std::size_t kChunkValues = 8192;
         constexpr std::size_t kParallelValues = 4 * kChunkValues;
-        std::array<Chunk, 2> chunks;
+        std::array<Chunk, 3> chunks;
         std::size_t nextRow = 0;
         auto collect = [&](Chunk& chunk) {
             chunk.count = 0;
@@ -427,13 +427,16 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             }
         }
         double helperShare = 0.5;  // of the values of a chunk
-        auto draft = [&](Chunk& chunk, auto&& alongside) {
+        // `alongside` runs on this thread while the helper drafts its part, `after` once this
+        // thread has drafted its own part.
+        auto draft = [&](Chunk& chunk, auto&& alongside, auto&& after) {
             const std::span<const std::string_view> values(chunk.values.data(), chunk.count);
             const std::span<Draft> drafts(chunk.drafts.data(), chunk.count);
             if (!helper) {
                 alongside();
                 chunk.mine = chunk.count;
                 impl.drafter.draftFirstCandidates(values, drafts, chunk.arenas[0]);
+                after();
                 return;
             }
             chunk.mine = chunk.count - static_cast<std::size_t>(helperShare * chunk.count);
@@ -444,10 +447,13 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             impl.drafter.draftFirstCandidates(values.first(chunk.mine), drafts.first(chunk.mine),
                                               chunk.arenas[0]);
             const auto end = std::chrono::steady_clock::now();
+            after();
+            const auto afterEnd = std::chrono::steady_clock::now();
             const double helperSeconds = helper->wait();
             // Per-value drafting cost from both sides, then the share that makes the helper
-            // take as long as this thread's writing plus its own part.
-            const double writing = std::chrono::duration<double>(middle - begin).count();
+            // take as long as this thread's other work plus its own part.
+            const double writing = std::chrono::duration<double>(middle - begin).count() +
+                                   std::chrono::duration<double>(afterEnd - end).count();
             const double mine = std::chrono::duration<double>(end - middle).count();
             const double perValue = (helperSeconds + mine) / static_cast<double>(chunk.count);
             if (perValue > 0) {
@@ -457,18 +463,23 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
             }
         };
 
+        // Three chunks turn: one written out, one drafted, one collected for the next round.
         collect(chunks[0]);
-        draft(chunks[0], [] {});
-        for (std::size_t k = 0; chunks[k % 2].firstRow < rows; ++k) {
-            Chunk& current = chunks[k % 2];
-            Chunk& following = chunks[(k + 1) % 2];
-            collect(following);
-            draft(following, [&] {
-                const std::size_t ownersBefore = impl.owners.size();
-                emit(current);
-                if (k == 0)
-                    reserveOwners(current, ownersBefore);
-            });
+        draft(
+            chunks[0], [] {}, [&] { collect(chunks[1]); });
+        for (std::size_t k = 0; chunks[k % 3].firstRow < rows; ++k) {
+            Chunk& current = chunks[k % 3];
+            Chunk& following = chunks[(k + 1) % 3];
+            Chunk& next = chunks[(k + 2) % 3];
+            draft(
+                following,
+                [&] {
+                    const std::size_t ownersBefore = impl.owners.size();
+                    emit(current);
+                    if (k == 0)
+                        reserveOwners(current, ownersBefore);
+                },
+                [&] { collect(next); });
             if (current.endRow == rows)
                 break;
         }
