@@ -275,6 +275,7 @@ class BuildingSink {
             builder_.appendCell(newText(c, table_.cell(r, c)));
         builder_.endRow();
     }
+    [[nodiscard]] static bool stopped() { return false; }
     [[nodiscard]] DataTable finish() { return builder_.build(); }
 
   private:
@@ -294,18 +295,47 @@ class RewritingSink {
     void emitRow(std::size_t, NewText&& newText) {
         rewriter_.rewriteRow(std::forward<NewText>(newText));
     }
+    [[nodiscard]] static bool stopped() { return false; }
     [[nodiscard]] DataTable finish() { return rewriter_.finish(); }
 
   private:
     DataTableRewriter rewriter_;
 };
 
+// Hands each row on to an AnonymizedRowSink instead of keeping it.
+class ForwardingSink {
+  public:
+    ForwardingSink(const DataTable& table, AnonymizedRowSink& target)
+        : table_(table), target_(target) {}
+    [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
+    [[nodiscard]] std::size_t rowLength(std::size_t r) const { return table_.rowLength(r); }
+    [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
+        return table_.cell(r, c);
+    }
+    template <typename NewText>
+    void emitRow(std::size_t r, NewText&& newText) {
+        if (stopped_)
+            return;
+        const std::size_t length = table_.rowLength(r);
+        cells_.resize(length);
+        for (std::size_t c = 0; c < length; ++c)
+            cells_[c] = newText(c, table_.cell(r, c));
+        stopped_ = !target_.acceptRow(r, cells_);
+    }
+    [[nodiscard]] bool stopped() const { return stopped_; }
+
+  private:
+    const DataTable& table_;
+    AnonymizedRowSink& target_;
+    std::vector<std::string_view> cells_;
+    bool stopped_ = false;
+};
+
 }  // namespace
 
 template <typename Sink>
-DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
-                                    std::span<const std::size_t> columns, bool skipFirstRow,
-                                    const ProgressCallback& progress) {
+void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const std::size_t> columns,
+                               bool skipFirstRow, const ProgressCallback& progress) {
     std::vector<std::uint8_t> chosen(width, 0);
     for (const std::size_t column : columns)
         if (column < width)
@@ -330,13 +360,26 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
         }
     };
     if (!impl.options.consistentMapping) {
+        // A row's replacements lie side by side in `rowTexts`, so all of them stay valid until
+        // the row is written out. They are never longer than their values, so the room
+        // reserved for the row's text is never outgrown (which would move the earlier ones).
+        std::string rowTexts;
         for (std::size_t r = 0; r < rows; ++r) {
+            std::size_t rowBytes = 0;
+            for (std::size_t c = 0; c < sink.rowLength(r); ++c)
+                rowBytes += sink.cell(r, c).size();
+            rowTexts.clear();
+            rowTexts.reserve(rowBytes);
             sink.emitRow(r, [&](std::size_t c, std::string_view cell) -> std::string_view {
                 if (!replaces(r, c, cell))
                     return cell;
                 ++replaced;
-                return impl.replacementFor(cell);
+                const std::size_t begin = rowTexts.size();
+                impl.drafter.randomReplacement(cell, rowTexts, impl.pool);
+                return std::string_view(rowTexts).substr(begin);
             });
+            if (sink.stopped())
+                break;
             report(r + 1);
         }
     } else {
@@ -480,21 +523,21 @@ DataTable Anonymizer::anonymizeRows(Sink& sink, std::size_t width,
                         reserveOwners(current, ownersBefore);
                 },
                 [&] { collect(next); });
-            if (current.endRow == rows)
+            if (current.endRow == rows || sink.stopped())
                 break;
         }
     }
     impl.replaced += replaced;
-    if (progress)
+    if (progress && !sink.stopped())
         progress(1.0);
-    return sink.finish();
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
                                      bool skipFirstRow, const ProgressCallback& progress) {
     BuildingSink sink(table);
-    return anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
-                         progress);
+    anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
+                  progress);
+    return sink.finish();
 }
 
 DataTable Anonymizer::anonymizeTable(DataTable&& table, std::span<const std::size_t> columns,
@@ -505,7 +548,17 @@ DataTable Anonymizer::anonymizeTable(DataTable&& table, std::span<const std::siz
         return anonymizeTable(static_cast<const DataTable&>(table), columns, skipFirstRow,
                               progress);
     RewritingSink sink(std::move(*rewriter));
-    return anonymizeRows(sink, width, columns, skipFirstRow, progress);
+    anonymizeRows(sink, width, columns, skipFirstRow, progress);
+    return sink.finish();
+}
+
+bool Anonymizer::anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
+                                   bool skipFirstRow, AnonymizedRowSink& sink,
+                                   const ProgressCallback& progress) {
+    ForwardingSink forwarding(table, sink);
+    anonymizeRows(forwarding, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
+                  progress);
+    return !forwarding.stopped();
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, const std::set<std::size_t>& columns,

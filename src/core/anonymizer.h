@@ -44,6 +44,17 @@ struct AnonymizerOptions {
 // With consistentMapping the random characters of a value's first candidate come from a
 // stream keyed by a secret drawn from `random` for this anonymizer, so repeating values need
 // no memory; redraws come from `random` directly. Nothing here fails.
+// Takes the rows of an anonymised table one by one, in order (see Anonymizer::anonymizeRowsInto).
+class AnonymizedRowSink {
+  public:
+    // Row `row` with the texts of all its cells, replaced or not; the views are valid during
+    // the call only. Returning false stops the run.
+    virtual bool acceptRow(std::size_t row, std::span<const std::string_view> cells) = 0;
+
+  protected:
+    ~AnonymizedRowSink() = default;
+};
+
 class Anonymizer {
   public:
     explicit Anonymizer(AnonymizerOptions options = {},
@@ -80,14 +91,20 @@ class Anonymizer {
                                            bool skipFirstRow,
                                            const ProgressCallback& progress = {});
 
+    // The rows anonymizeTable would return, handed to `sink` as they are made instead of being
+    // kept: for writing them out in the same pass. Returns false when the sink stopped the run.
+    bool anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
+                           bool skipFirstRow, AnonymizedRowSink& sink,
+                           const ProgressCallback& progress = {});
+
     // The number of cells anonymizeTable replaced so far (a replacement that happens to equal
     // its value counts too).
     [[nodiscard]] std::int64_t replacedCount() const noexcept;
 
   private:
     template <typename Sink>
-    DataTable anonymizeRows(Sink& sink, std::size_t width, std::span<const std::size_t> columns,
-                            bool skipFirstRow, const ProgressCallback& progress);
+    void anonymizeRows(Sink& sink, std::size_t width, std::span<const std::size_t> columns,
+                       bool skipFirstRow, const ProgressCallback& progress);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

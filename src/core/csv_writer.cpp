@@ -6,17 +6,18 @@
 #include <memory>
 
 #include "core/file_io.h"
+#include "core/internal/csv_format.h"
 #include "core/internal/utf8.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace sw {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using internal::appendQuotingCells;
+using internal::holdsSpecial;
+using internal::isContinuationByte;
+using internal::kByteOrderMark;
+
 // Output is formatted into one reused block and handed on in pieces of this size: fresh memory
 // is slow to touch the first time, and a piece this large goes to the file without another copy.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
@@ -29,57 +30,6 @@ constexpr std::size_t kBatchRows = 256;
 
 CSVError writeFailed(std::optional<std::uint64_t> row) {
     return CSVError{CSVError::Kind::writeFailed, {}, row};
-}
-
-#if !defined(__SSE2__)
-// True when some byte of `word` is zero (exact, no false positives).
-constexpr bool hasZeroByte(std::uint64_t word) noexcept {
-    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
-}
-#endif
-
-// True when the text holds the delimiter, a double quote, LF or CR. Looks at 16 (or 8) bytes
-// at a time: most rows hold none, and a whole row is checked at once.
-bool holdsSpecial(std::string_view text, char delimiter) noexcept {
-    const char* p = text.data();
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    if (n >= 16) {
-        const __m128i d = _mm_set1_epi8(delimiter);
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
-        __m128i hits = _mm_setzero_si128();
-        const auto add = [&](const char* at) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            hits = _mm_or_si128(
-                hits, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, quote)),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
-        };
-        for (; i + 16 <= n; i += 16)
-            add(p + i);
-        if (i < n)
-            add(p + n - 16);  // the last block overlaps bytes already seen; that is harmless
-        return _mm_movemask_epi8(hits) != 0;
-    }
-#else
-    const std::uint64_t ones = 0x0101010101010101ULL;
-    const std::uint64_t d = ones * static_cast<unsigned char>(delimiter);
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        if (hasZeroByte(w ^ d) || hasZeroByte(w ^ (ones * '"')) || hasZeroByte(w ^ (ones * '\n')) ||
-            hasZeroByte(w ^ (ones * '\r')))
-            return true;
-    }
-#endif
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (c == delimiter || c == '"' || c == '\n' || c == '\r')
-            return true;
-    }
-    return false;
 }
 
 // True when every cell of the row is valid UTF-8. Checked cell by cell: a sequence split
@@ -98,10 +48,6 @@ std::size_t firstInvalidRow(const DataTable& table, std::size_t from, std::size_
     while (from < to && rowIsValidUTF8(table, from))
         ++from;
     return from;
-}
-
-constexpr bool isContinuationByte(char c) noexcept {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 constexpr std::size_t kCellsAtOnce = 32;
@@ -144,40 +90,9 @@ char* appendPlainRow(char* out, const DataTable& table, std::size_t row, const c
 // Appends a row cell by cell, quoting the cells that need it.
 char* appendQuotingRow(char* out, const DataTable& table, std::size_t row, char delimiter,
                        bool& split) {
-    const std::size_t length = table.rowLength(row);
-    for (std::size_t c = 0; c < length; ++c) {
-        if (c > 0)
-            *out++ = delimiter;
-        std::string_view cell = table.cell(row, c);
-        if (!cell.empty() && isContinuationByte(cell[0]))
-            split = true;
-        // A reader drops one U+FEFF after the byte-order mark; quoting keeps a first cell
-        // that begins with one intact.
-        const bool keepMark = row == 0 && c == 0 && cell.starts_with(kByteOrderMark);
-        if (!keepMark && !holdsSpecial(cell, delimiter)) {
-            if (!cell.empty())
-                std::memcpy(out, cell.data(), cell.size());
-            out += cell.size();
-            continue;
-        }
-        *out++ = '"';
-        // Runs between double quotes are copied whole; each double quote is doubled.
-        for (;;) {
-            const std::size_t quote = cell.find('"');
-            const std::size_t run = quote == std::string_view::npos ? cell.size() : quote + 1;
-            if (run > 0)
-                std::memcpy(out, cell.data(), run);
-            out += run;
-            if (quote == std::string_view::npos)
-                break;
-            *out++ = '"';
-            cell.remove_prefix(run);
-        }
-        *out++ = '"';
-    }
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
+    return appendQuotingCells(
+        out, table.rowLength(row), [&](std::size_t c) { return table.cell(row, c); }, row == 0,
+        delimiter, split);
 }
 
 // Feeds the whole output to `sink` in pieces; stops at the first failure of `sink`.

@@ -46,8 +46,9 @@ struct ExportError {
 // Anonymises a copy of `table` (the header row, when there is one, and all other columns stay
 // as they are) and writes it to `destination` atomically: on failure no file and no temporary
 // file is left there, and an existing file is unchanged. Returns the number of replaced cells.
-// The table is taken by value: a caller that hands over its only copy (std::move) has it
-// anonymised in place, which saves a second copy of the whole table; the caller's own copy is
+// CSV rows are anonymised and written in one pass, without a second table. For a workbook the
+// table is anonymised first: a caller that hands over its only copy (std::move) has it
+// anonymised in place, which saves a second copy of the whole table. The caller's own copy is
 // never changed.
 // `progress` hears the whole job, anonymising and writing, as one fraction. `random` feeds the
 // anonymizer (tests hand in a fixed source).

@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 
+#include "support/seeded_random.h"
+
 namespace sw {
 namespace {
 
@@ -26,18 +28,7 @@ class ScriptedRandom final : public RandomSource {
     std::size_t next_ = 0;
 };
 
-// Deterministic but irregular bytes.
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    void fill(std::span<std::uint8_t> bytes) override {
-        for (auto& byte : bytes)
-            byte = static_cast<std::uint8_t>(engine_());
-    }
-
-  private:
-    std::mt19937 engine_;
-};
+using test::SeededRandom;
 
 // Scalars as UTF-8, for building test values.
 std::string utf8(std::u32string_view scalars) {

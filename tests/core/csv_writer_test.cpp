@@ -5,12 +5,37 @@
 #include <random>
 
 #include "core/csv_reader.h"
+#include "core/csv_row_writer.h"
 #include "support/temp_dir.h"
 
 namespace sw {
 namespace {
 
 using Rows = DataTable::Rows;
+
+// Writes `rows` with a CSVRowWriter, one appendRow per row.
+std::expected<void, CSVWriteError> writeRowByRow(const Rows& rows, char delimiter,
+                                                 const std::filesystem::path& path) {
+    auto writer = CSVRowWriter::create(path, delimiter);
+    if (!writer)
+        return std::unexpected(writer.error());
+    std::vector<std::string_view> cells;
+    for (const auto& row : rows) {
+        cells.assign(row.begin(), row.end());
+        if (auto appended = writer->appendRow(cells); !appended)
+            return appended;
+    }
+    EXPECT_EQ(writer->rowCount(), rows.size());
+    return writer->finish();
+}
+
+// The row of a writeFailed error, if that is what `error` is.
+std::optional<std::uint64_t> failedRow(const CSVWriteError& error) {
+    const CSVError* csv = error.csvError();
+    if (csv == nullptr || csv->kind != CSVError::Kind::writeFailed)
+        return std::nullopt;
+    return csv->row;
+}
 
 TEST(NeedsQuotingTest, OnlyDelimiterQuoteAndLineBreaks) {
     struct Case {
@@ -90,6 +115,10 @@ TEST(CSVTextTest, RejectsCellsThatAreNotUTF8WithTheirRow) {
         ASSERT_FALSE(text.has_value());
         EXPECT_EQ(text.error().kind, CSVError::Kind::writeFailed);
         EXPECT_EQ(text.error().row, c.row);
+        test::TempDir dir;
+        auto byRows = writeRowByRow(c.rows, ';', dir / "rows.csv");
+        ASSERT_FALSE(byRows.has_value());
+        EXPECT_EQ(failedRow(byRows.error()), c.row);
     }
     auto badDelimiter = csvText(DataTable(Rows{{"a", "b"}}), '\xA7');
     ASSERT_FALSE(badDelimiter.has_value());
@@ -175,6 +204,11 @@ TEST(CSVTextTest, LargeTablesMatchTheRulesByteForByte) {
         ASSERT_TRUE(written.has_value()) << written.error().description();
         const std::string file = test::readFile(dir / "big.csv");
         EXPECT_TRUE(file == expected) << firstDifference(file, expected);
+
+        auto byRows = writeRowByRow(rows, delimiter, dir / "rows.csv");
+        ASSERT_TRUE(byRows.has_value()) << byRows.error().description();
+        const std::string rowFile = test::readFile(dir / "rows.csv");
+        EXPECT_TRUE(rowFile == expected) << firstDifference(rowFile, expected);
     }
 }
 
@@ -220,6 +254,13 @@ TEST(CSVTextTest, ReportsTheFirstInvalidRowOfALargeTable) {
         ASSERT_FALSE(text.has_value());
         EXPECT_EQ(text.error().kind, CSVError::Kind::writeFailed);
         EXPECT_EQ(text.error().row, c.row);
+
+        // Row by row the check runs on whole pieces of output; it finds the same row.
+        test::TempDir dir;
+        auto byRows = writeRowByRow(rows, ';', dir / "rows.csv");
+        ASSERT_FALSE(byRows.has_value());
+        EXPECT_EQ(failedRow(byRows.error()), c.row);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
     }
 }
 
@@ -277,6 +318,18 @@ TEST(WriteCSVTest, FailureLeavesTheExistingFileAndNoTemporaryFile) {
     EXPECT_EQ(written.error().csvError()->row, 40000u);
     EXPECT_EQ(test::readFile(path), "keep me");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    // Row by row, the bad row is found in a later piece, after earlier pieces were written.
+    rows.insert(rows.end() - 1, 40000, {"more text that fills another piece of output"});
+    auto byRows = writeRowByRow(rows, ';', path);
+    ASSERT_FALSE(byRows.has_value());
+    EXPECT_EQ(failedRow(byRows.error()), 80000u);
+    EXPECT_EQ(test::readFile(path), "keep me");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    auto badDelimiter = CSVRowWriter::create(path, '\xA7');
+    ASSERT_FALSE(badDelimiter.has_value());
+    EXPECT_EQ(failedRow(badDelimiter.error()), std::nullopt);
+    ASSERT_NE(badDelimiter.error().csvError(), nullptr);
 
     auto noFolder = writeCSV(DataTable(Rows{{"a"}}), ';', dir / "missing" / "out.csv");
     ASSERT_FALSE(noFolder.has_value());

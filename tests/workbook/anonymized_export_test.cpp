@@ -8,7 +8,9 @@
 #include <span>
 
 #include "core/csv_reader.h"
+#include "core/csv_writer.h"
 #include "core/localization.h"
+#include "support/seeded_random.h"
 #include "support/temp_dir.h"
 #include "workbook/xlsx_reader.h"
 #include "workbook/zip_reader.h"
@@ -158,6 +160,66 @@ TEST(ExportAnonymized, AFailedWriteLeavesNothingBehind) {
         EXPECT_EQ(names, std::vector<std::string>{"existing.csv"});
         EXPECT_EQ(test::readFile(dir / "existing.csv"), "keep me");
     }
+}
+
+// A table big enough for the anonymizer to take a second thread: names that repeat, codes
+// that do not, an untouched column, and a short row now and then.
+Rows bigTable(std::size_t rows) {
+    const char* const names[] = {"Anna", "Ben", "Jürgen", "Čapek", "Zoë", "O'Neil"};
+    Rows table{{"Name", "Code", "Note", "Ort"}};
+    for (std::size_t r = 1; r < rows; ++r) {
+        table.push_back({names[r % 6], "K-" + std::to_string(r * 7919 % 100003),
+                         r % 5 == 0 ? "mit; Semikolon" : "", "Köln"});
+        if (r % 97 == 0)
+            table.back().resize(2);
+    }
+    return table;
+}
+
+// Anonymising and writing in one pass gives the file that anonymising the table first and then
+// writing it gives, with the same random bytes.
+TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
+    const test::TempDir dir;
+    const DataTable source(bigTable(20000));
+    for (const bool consistent : {true, false}) {
+        SCOPED_TRACE(consistent ? "consistent" : "independent");
+        ExportOptions options;
+        options.columns = {0, 1, 3};
+        options.anonymizer.consistentMapping = consistent;
+        test::SeededRandom random(7);
+        const auto count = exportAnonymized(source, options, dir / "one-pass.csv", {}, random);
+        ASSERT_TRUE(count.has_value()) << count.error().description();
+
+        test::SeededRandom sameRandom(7);
+        Anonymizer anonymizer(options.anonymizer, sameRandom);
+        const std::vector<std::size_t> columns{0, 1, 3};
+        const DataTable anonymised = anonymizer.anonymizeTable(source, columns, true);
+        ASSERT_TRUE(writeCSV(anonymised, ';', dir / "two-steps.csv").has_value());
+        EXPECT_EQ(*count, anonymizer.replacedCount());
+        EXPECT_TRUE(test::readFile(dir / "one-pass.csv") == test::readFile(dir / "two-steps.csv"));
+    }
+}
+
+// A cell that cannot be written, far into a big table, stops the job: the row is reported and
+// nothing is left behind.
+TEST(ExportAnonymized, ACellThatCannotBeWrittenStopsTheJob) {
+    const test::TempDir dir;
+    Rows rows = bigTable(40000);
+    rows[30000][2] = "bad \xC3(";
+    ExportOptions options;
+    options.columns = {0, 1};
+    std::vector<double> reports;
+    const auto count = exportAnonymized(DataTable(rows), options, dir / "out.csv",
+                                        [&](double done) { reports.push_back(done); });
+    ASSERT_FALSE(count.has_value());
+    const auto* csv = std::get_if<CSVWriteError>(&count.error().cause);
+    ASSERT_NE(csv, nullptr);
+    ASSERT_NE(csv->csvError(), nullptr);
+    EXPECT_EQ(csv->csvError()->kind, CSVError::Kind::writeFailed);
+    EXPECT_EQ(csv->csvError()->row, 30000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LT(reports.back(), 1.0);
 }
 
 TEST(ExportSheetName, TakesTheSelectedSheetElseTheDefault) {

@@ -1,0 +1,47 @@
+#pragma once
+
+// Writing a CSV file row by row, for rows that are made while the file is written (an export
+// that anonymises and writes in one pass). The bytes are exactly those writeCSV writes for a
+// table of the same rows.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "core/csv_error.h"
+
+namespace sw {
+
+class CSVRowWriter {
+  public:
+    // Starts a temporary file beside `path` (see AtomicFileWriter). Fails with writeFailed when
+    // the delimiter is not an ASCII character, or with the file system's error.
+    [[nodiscard]] static std::expected<CSVRowWriter, CSVWriteError> create(
+        const std::filesystem::path& path, char delimiter);
+
+    CSVRowWriter(CSVRowWriter&&) noexcept;
+    CSVRowWriter& operator=(CSVRowWriter&&) noexcept;
+    ~CSVRowWriter();
+
+    // Appends the next row. Output is checked for UTF-8 and written in pieces of about a
+    // megabyte, so a cell that is not valid UTF-8 may be reported (writeFailed with its row)
+    // only by a later call or by finish(). After a failure the temporary file is gone and every
+    // further call fails the same way.
+    [[nodiscard]] std::expected<void, CSVWriteError> appendRow(
+        std::span<const std::string_view> cells);
+    // Writes the rest and puts the file in place. The writer is spent.
+    [[nodiscard]] std::expected<void, CSVWriteError> finish();
+
+    // The number of rows appended so far.
+    [[nodiscard]] std::uint64_t rowCount() const noexcept;
+
+  private:
+    struct State;
+    explicit CSVRowWriter(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace sw
