@@ -499,7 +499,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                                    std::chrono::duration<double>(afterEnd - end).count();
             const double mine = std::chrono::duration<double>(end - middle).count();
             const double perValue = (helperSeconds + mine) / static_cast<double>(chunk.count);
-            if (perValue > 0) {
+            if (chunk.count > 0 && perValue > 0) {
                 const double balanced =
                     (writing / perValue + static_cast<double>(chunk.count)) / 2.0;
                 helperShare = std::clamp(balanced / static_cast<double>(chunk.count), 0.0, 1.0);

@@ -10,6 +10,7 @@
 
 #include "core/file_io.h"
 #include "core/internal/csv_format.h"
+#include "core/internal/move_bytes.h"
 #include "core/internal/utf8.h"
 
 #if defined(__SSE2__)
@@ -23,32 +24,6 @@ namespace {
 // Output is formatted into one reused block and written in pieces of this size.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 constexpr std::size_t kSlack = 64;
-
-// Copies a short text with two overlapping moves instead of a library call; cells are short.
-inline void copyText(char* to, const char* from, std::size_t n) noexcept {
-    auto pair = [&](auto word) {
-        decltype(word) head;
-        decltype(word) tail;
-        std::memcpy(&head, from, sizeof head);
-        std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
-        std::memcpy(to, &head, sizeof head);
-        std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
-    };
-    struct Block {
-        std::uint64_t a, b;
-    };
-    if (n > 32)
-        std::memcpy(to, from, n);
-    else if (n > 16)
-        pair(Block{});
-    else if (n >= 8)
-        pair(std::uint64_t{});
-    else if (n >= 4)
-        pair(std::uint32_t{});
-    else
-        for (std::size_t i = 0; i < n; ++i)
-            to[i] = from[i];
-}
 
 // True when `row` holds exactly `delimiters` delimiters and no double quote, CR or LF: then,
 // with that many cells joined by delimiters, none of its cells needs quoting.
@@ -179,7 +154,7 @@ std::expected<void, CSVWriteError> CSVRowWriter::appendRow(
         for (std::size_t c = 0; c < cells.size(); ++c) {
             if (c > 0)
                 *out++ = s.delimiter;
-            copyText(out, cells[c].data(), cells[c].size());
+            internal::moveBytes(out, cells[c].data(), cells[c].size());
             out += cells[c].size();
         }
         const std::size_t delimiters = cells.empty() ? 0 : cells.size() - 1;

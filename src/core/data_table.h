@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/internal/move_bytes.h"
+
 namespace sw {
 
 class DataTable {
@@ -243,6 +245,15 @@ class DataTableRewriter {
             const std::string_view text = newText(static_cast<std::size_t>(index - first), old);
             if (text.data() == old.data() && text.size() == old.size()) {
                 kept += old.size();
+            } else if (inPlace_ && written_ + kept + text.size() <= oldRowBegin + oldEnd) {
+                // The common case, inline: the output stays behind the input not read yet.
+                char* out = target_ + written_;
+                const char* keptBegin = source_ + oldRowBegin + oldBegin - kept;
+                if (keptBegin != out)
+                    internal::moveBytes(out, keptBegin, kept);
+                internal::moveBytes(out + kept, text.data(), text.size());
+                written_ += kept + text.size();
+                kept = 0;
             } else {
                 writeAfterKept(text, oldRowBegin + oldBegin, kept, oldRowBegin + oldEnd);
                 kept = 0;
