@@ -1,7 +1,9 @@
 #include "core/csv_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <random>
 
 #include "core/csv_reader.h"
@@ -335,6 +337,29 @@ TEST(WriteCSVTest, FailureLeavesTheExistingFileAndNoTemporaryFile) {
     ASSERT_FALSE(noFolder.has_value());
     ASSERT_NE(noFolder.error().fileError(), nullptr);
     EXPECT_EQ(noFolder.error().fileError()->code, ENOENT);
+}
+
+// Pieces are written on a thread of their own; a write that fails there (here: the file size
+// limit) fails the writer, and nothing is left behind.
+TEST(WriteCSVTest, AWriteFailingOnTheWriterThreadFailsTheRowWriter) {
+    test::TempDir dir;
+    const auto path = dir / "out.csv";
+    test::writeFile(path, "keep me");
+    Rows rows(200000, {"some text that fills the output", "and a little more"});
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = 3u << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    auto byRows = writeRowByRow(rows, ';', path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_FALSE(byRows.has_value());
+    ASSERT_NE(byRows.error().fileError(), nullptr);
+    EXPECT_EQ(byRows.error().fileError()->code, EFBIG);
+    EXPECT_EQ(test::readFile(path), "keep me");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace
