@@ -32,6 +32,17 @@ class CountingRandom final : public sw::RandomSource {
     std::uint64_t state_ = 1;
 };
 
+// Keeps the rows an anonymizer hands out.
+class RowCollector final : public sw::AnonymizedRowSink {
+  public:
+    bool acceptRow(std::size_t row, std::span<const std::string_view> cells) override {
+        check(row == rows.size());
+        rows.emplace_back(cells.begin(), cells.end());
+        return true;
+    }
+    sw::DataTable::Rows rows;
+};
+
 void checkTable(const sw::DataTable& table, char delimiter) {
     std::size_t widest = 0;
     for (std::size_t r = 0; r < table.rowCount(); ++r) {
@@ -89,5 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t r = 1; r < table.rowCount(); ++r)
         for (std::size_t c = 0; c < std::min<std::size_t>(2, table.rowLength(r)); ++c)
             check(result.cell(r, c) == byValue.anonymizeValue(table.cell(r, c)));
+
+    // Rows handed out one by one (for writing in the same pass) are the rows of the table run.
+    for (const bool consistent : {true, false}) {
+        CountingRandom intoRandom;
+        CountingRandom tableRandom2;
+        sw::Anonymizer into({.consistentMapping = consistent}, intoRandom);
+        sw::Anonymizer whole({.consistentMapping = consistent}, tableRandom2);
+        RowCollector collected;
+        check(into.anonymizeRowsInto(table, columns, true, collected));
+        check(collected.rows == whole.anonymizeTable(table, columns, true).toRows());
+        check(into.replacedCount() == whole.replacedCount());
+    }
     return 0;
 }
