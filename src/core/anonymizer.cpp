@@ -256,18 +256,27 @@ namespace {
 
 // Where anonymizeTable reads rows from and writes them to: a builder making a new table, or a
 // rewriter reusing the storage of a table nobody else holds.
-class BuildingSink {
+// Reading the rows of a table that stays as it is.
+class TableSource {
   public:
-    explicit BuildingSink(const DataTable& table) : table_(table) {
-        // Replacements are never longer than their values (one ASCII byte per character, or the
-        // character itself), unless a canonically equivalent earlier value had more bytes.
-        builder_.reserve(table.byteSize() + table.byteSize() / 16, table.cellCount(),
-                         table.rowCount());
-    }
+    explicit TableSource(const DataTable& table) : table_(table) {}
     [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
     [[nodiscard]] std::size_t rowLength(std::size_t r) const { return table_.rowLength(r); }
     [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
         return table_.cell(r, c);
+    }
+
+  protected:
+    const DataTable& table_;
+};
+
+class BuildingSink : public TableSource {
+  public:
+    explicit BuildingSink(const DataTable& table) : TableSource(table) {
+        // Replacements are never longer than their values (one ASCII byte per character, or the
+        // character itself), unless a canonically equivalent earlier value had more bytes.
+        builder_.reserve(table.byteSize() + table.byteSize() / 16, table.cellCount(),
+                         table.rowCount());
     }
     template <typename NewText>
     void emitRow(std::size_t r, NewText&& newText) {
@@ -279,7 +288,6 @@ class BuildingSink {
     [[nodiscard]] DataTable finish() { return builder_.build(); }
 
   private:
-    const DataTable& table_;
     DataTableBuilder builder_;
 };
 
@@ -303,15 +311,10 @@ class RewritingSink {
 };
 
 // Hands each row on to an AnonymizedRowSink instead of keeping it.
-class ForwardingSink {
+class ForwardingSink : public TableSource {
   public:
     ForwardingSink(const DataTable& table, AnonymizedRowSink& target)
-        : table_(table), target_(target) {}
-    [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
-    [[nodiscard]] std::size_t rowLength(std::size_t r) const { return table_.rowLength(r); }
-    [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
-        return table_.cell(r, c);
-    }
+        : TableSource(table), target_(target) {}
     template <typename NewText>
     void emitRow(std::size_t r, NewText&& newText) {
         if (stopped_)
@@ -325,7 +328,6 @@ class ForwardingSink {
     [[nodiscard]] bool stopped() const { return stopped_; }
 
   private:
-    const DataTable& table_;
     AnonymizedRowSink& target_;
     std::vector<std::string_view> cells_;
     bool stopped_ = false;
