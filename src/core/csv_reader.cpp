@@ -1,9 +1,19 @@
 #include "core/csv_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <system_error>
 
 #include "core/file_io.h"
+#include "core/internal/checked_file_reader.h"
+#include "core/internal/huge_pages.h"
+#include "core/internal/page_prefaulter.h"
 #include "core/internal/utf8.h"
 
 #if defined(__SSE2__)
@@ -104,7 +114,9 @@ inline std::size_t findSpecial(const char* s, std::size_t from, std::size_t end,
 // Reserves the offset arrays from the cell and row density of the text's first megabyte, with
 // room to spare: capacity that is never touched costs address space, not memory, while
 // growing an array of millions of offsets copies it.
-void reserveForText(DataTableBuilder& builder, std::string_view text, char delimiter) {
+// `text` may be only the part of the text that is there yet; `total` is the size of all of it.
+void reserveForText(DataTableBuilder& builder, std::string_view text, std::size_t total,
+                    char delimiter) {
     const std::string_view sample = text.substr(0, std::size_t{1} << 20);
     std::size_t cells = 0;
     std::size_t rows = 0;
@@ -112,11 +124,131 @@ void reserveForText(DataTableBuilder& builder, std::string_view text, char delim
         cells += c == delimiter;
         rows += c == '\n' || c == '\r';
     }
-    const double scale = sample.empty() ? 0.0 : static_cast<double>(text.size()) / sample.size();
+    const double scale = sample.empty() ? 0.0 : static_cast<double>(total) / sample.size();
     const auto expected = [&](std::size_t count) {
         return static_cast<std::size_t>(static_cast<double>(count) * scale * 1.25) + 64;
     };
     builder.reserve(0, expected(cells + rows), expected(rows));
+}
+
+// A non-ASCII delimiter byte would split UTF-8 sequences: it is replaced by the double quote,
+// whose own rules come first, so it splits nothing.
+char effectiveDelimiter(char delimiter) {
+    return static_cast<unsigned char>(delimiter) >= 0x80 ? '"' : delimiter;
+}
+
+// Text that is all there from the start.
+struct WholeText {
+    std::size_t end;
+    [[nodiscard]] std::size_t available() const { return end; }
+    [[nodiscard]] std::size_t waitBeyond(std::size_t) const { return end; }
+};
+
+// Parses the builder's arena [start, end) into it (see parseCSV), compacting the text in place.
+// `input` tells how much of the arena is there yet: available() at first, then waitBeyond(i),
+// which returns once byte i is there (a result of at most i means no more is coming). Returns
+// false when the input stopped before `end`; the builder then holds the rows parsed so far.
+template <typename Input>
+bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, char delimiter,
+               const ProgressCallback& progress, Input& input) {
+    // Any byte of a multi-byte UTF-8 sequence is >= 0x80, so scanning bytes for the ASCII
+    // delimiter, quote, CR and LF finds exactly the scalars the rules speak of.
+    delimiter = effectiveDelimiter(delimiter);
+    const char* s = builder.arenaData();
+    const std::size_t total = end - start;
+    std::size_t limit = std::min(input.available(), end);
+    builder.limitArenaReads(limit);
+    // Waits until byte `i` is there; false when it never will be.
+    const auto reach = [&](std::size_t i) {
+        if (i < limit)
+            return true;
+        if (limit >= end)
+            return false;
+        limit = std::min(input.waitBeyond(i), end);
+        builder.limitArenaReads(limit);
+        return i < limit;
+    };
+    constexpr std::size_t kProgressStep = std::size_t{1} << 20;
+    std::size_t nextReport = start + kProgressStep;
+    bool inQuotes = false;
+    std::size_t i = start;
+    // The builder writes each cell's text at or before the read position, so the input ahead
+    // of `i` is never overwritten.
+    while (i < end) {
+        if (!inQuotes) {
+            const std::size_t j = findSpecial(s, i, limit, delimiter);
+            builder.appendFromArena(i, j - i);
+            i = j;
+            if (i == limit) {
+                if (i == end)
+                    break;
+                if (!reach(i))
+                    return false;
+                continue;
+            }
+            const char c = s[i++];
+            if (c == '"') {
+                if (builder.openCell().empty())
+                    inQuotes = true;
+                else
+                    builder.appendToCell('"');
+            } else if (c == delimiter) {
+                builder.endCell();
+            } else {  // CR or LF
+                builder.endCell();
+                builder.endRow();
+                if (c == '\r' && i < end) {
+                    if (!reach(i))
+                        return false;
+                    if (s[i] == '\n')
+                        ++i;
+                }
+                if (progress && i >= nextReport) {
+                    progress(static_cast<double>(i - start) / static_cast<double>(total));
+                    nextReport = i + kProgressStep;
+                }
+            }
+        } else {
+            const void* found = std::memchr(s + i, '"', limit - i);
+            const std::size_t j =
+                found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - s)
+                                 : limit;
+            builder.appendFromArena(i, j - i);
+            i = j;
+            if (i == limit) {
+                if (i == end)
+                    break;
+                if (!reach(i))
+                    return false;
+                continue;
+            }
+            if (i + 1 < end && !reach(i + 1))
+                return false;
+            if (i + 1 < end && s[i + 1] == '"') {
+                builder.appendToCell('"');
+                i += 2;
+            } else {
+                inQuotes = false;
+                ++i;
+            }
+        }
+    }
+    return true;
+}
+
+// Closes what the parse left open, drops trailing blank rows and makes the table.
+DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progress) {
+    if (!builder.openCell().empty() || builder.openRowLength() > 0) {
+        builder.endCell();
+        builder.endRow();
+    }
+    std::size_t rows = builder.rowCount();
+    while (rows > 0 && builder.rowIsBlank(rows - 1))
+        --rows;
+    builder.truncateRows(rows);
+    if (progress)
+        progress(1.0);
+    return builder.build();
 }
 
 }  // namespace
@@ -148,78 +280,14 @@ std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes) {
 
 DataTable parseCSV(std::string text, std::size_t start, char delimiter,
                    const ProgressCallback& progress) {
-    // Any byte of a multi-byte UTF-8 sequence is >= 0x80, so scanning bytes for the ASCII
-    // delimiter, quote, CR and LF finds exactly the scalars the rules speak of. A non-ASCII
-    // delimiter byte would split UTF-8 sequences: it is replaced by the double quote, whose own
-    // rules come first, so it splits nothing.
-    if (static_cast<unsigned char>(delimiter) >= 0x80)
-        delimiter = '"';
-    const std::size_t end = text.size();
-    start = std::min(start, end);
-    const std::size_t total = end - start;
+    start = std::min(start, text.size());
     DataTableBuilder builder(std::move(text));
-    const char* s = builder.arenaData();
-    reserveForText(builder, std::string_view(s + start, total), delimiter);
-    constexpr std::size_t kProgressStep = std::size_t{1} << 20;
-    std::size_t nextReport = start + kProgressStep;
-    bool inQuotes = false;
-    std::size_t i = start;
-    // The builder writes each cell's text at or before the read position, so the input ahead
-    // of `i` is never overwritten.
-    while (i < end) {
-        if (!inQuotes) {
-            const std::size_t j = findSpecial(s, i, end, delimiter);
-            builder.appendFromArena(i, j - i);
-            i = j;
-            if (i == end)
-                break;
-            const char c = s[i++];
-            if (c == '"') {
-                if (builder.openCell().empty())
-                    inQuotes = true;
-                else
-                    builder.appendToCell('"');
-            } else if (c == delimiter) {
-                builder.endCell();
-            } else {  // CR or LF
-                builder.endCell();
-                builder.endRow();
-                if (c == '\r' && i < end && s[i] == '\n')
-                    ++i;
-                if (progress && i >= nextReport) {
-                    progress(static_cast<double>(i - start) / static_cast<double>(total));
-                    nextReport = i + kProgressStep;
-                }
-            }
-        } else {
-            const void* found = std::memchr(s + i, '"', end - i);
-            const std::size_t j =
-                found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - s)
-                                 : end;
-            builder.appendFromArena(i, j - i);
-            i = j;
-            if (i == end)
-                break;
-            if (i + 1 < end && s[i + 1] == '"') {
-                builder.appendToCell('"');
-                i += 2;
-            } else {
-                inQuotes = false;
-                ++i;
-            }
-        }
-    }
-    if (!builder.openCell().empty() || builder.openRowLength() > 0) {
-        builder.endCell();
-        builder.endRow();
-    }
-    std::size_t rows = builder.rowCount();
-    while (rows > 0 && builder.rowIsBlank(rows - 1))
-        --rows;
-    builder.truncateRows(rows);
-    if (progress)
-        progress(1.0);
-    return builder.build();
+    const std::size_t end = builder.arenaSize();
+    reserveForText(builder, std::string_view(builder.arenaData() + start, end - start), end - start,
+                   effectiveDelimiter(delimiter));
+    WholeText input{end};
+    parseInto(builder, start, end, delimiter, progress, input);
+    return finishTable(builder, progress);
 }
 
 }  // namespace internal
@@ -273,8 +341,140 @@ DataTable parseCSV(std::string text, char delimiter, const ProgressCallback& pro
     return internal::parseCSV(std::move(text), 0, delimiter, progress);
 }
 
+namespace {
+
+// Files from this size on are read, checked and parsed at once (see CheckedFileReader).
+constexpr std::size_t kStreamedMinimum = std::size_t{8} << 20;
+constexpr std::size_t kStreamedPiece = std::size_t{4} << 20;
+
+// The parser's input while a CheckedFileReader fills the arena.
+struct ReaderInput {
+    internal::CheckedFileReader& reader;
+    std::size_t checked;
+    [[nodiscard]] std::size_t available() const { return checked; }
+    std::size_t waitBeyond(std::size_t i) { return checked = reader.waitBeyond(i); }
+};
+
+// Closes a file descriptor when it goes.
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
+
+namespace internal {
+
+DataTable parseCSVRevealedInPieces(std::string text, char delimiter, std::size_t piece) {
+    // The bytes not revealed yet are double quotes, which change the parse wherever they are
+    // read too early.
+    const std::string original = text;
+    const std::size_t end = text.size();
+    piece = std::max<std::size_t>(piece, 1);
+    std::size_t revealed = std::min(piece, end);
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(revealed), text.end(), '"');
+    DataTableBuilder builder(std::move(text));
+    char* const arena = builder.arenaData();
+    struct Revealing {
+        const std::string& original;
+        char* arena;
+        std::size_t& revealed;
+        std::size_t piece;
+        [[nodiscard]] std::size_t available() const { return revealed; }
+        std::size_t waitBeyond(std::size_t i) {
+            while (revealed <= i && revealed < original.size()) {
+                const std::size_t next = std::min(revealed + piece, original.size());
+                std::memcpy(arena + revealed, original.data() + revealed, next - revealed);
+                revealed = next;
+            }
+            return revealed;
+        }
+    } input{original, arena, revealed, piece};
+    parseInto(builder, 0, end, delimiter, {}, input);
+    return finishTable(builder, {});
+}
+
+std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
+    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
+    std::size_t piece) {
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::size_t>(info.st_size) < std::max<std::size_t>(minimum, 8))
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    // The arena is filled by the reader; it is not zero-filled first (see readWholeFile).
+    std::string arena;
+    arena.resize_and_overwrite(size, [](char* data, std::size_t n) {
+        adviseHugePages(data, n);
+        return n;
+    });
+    DataTableBuilder builder(std::move(arena));
+    char* const text = builder.arenaData();
+    const PagePrefaulter prefaulter(text, size);
+    // Declared after the builder that owns the buffer, so it stops before the buffer goes.
+    std::optional<CheckedFileReader> reader;
+    try {
+        reader.emplace(file.fd, text, size, piece);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    // Not UTF-8 (UTF-16 starts with bytes that are not), an unreadable file, or one that changes
+    // while it is read: read again the usual way, which decides what it is.
+    const auto otherwise = [&]() -> std::optional<std::expected<CSVFile, CSVReadError>> {
+        if (reader->finish() == CheckedFileReader::Outcome::failed)
+            return std::expected<CSVFile, CSVReadError>(
+                std::unexpect, CSVReadError{FileError{reader->error(), path}});
+        return std::nullopt;
+    };
+    // Marks: a UTF-8 one, then possibly a U+FEFF that belongs to the text (dropped as well).
+    std::size_t checked = reader->waitBeyond(5);
+    if (checked < 6)
+        return otherwise();
+    std::size_t start = 0;
+    for (int mark = 0; mark < 2 && std::string_view(text + start, 3) == kUTF8Mark; ++mark)
+        start += kUTF8Mark.size();
+    // The delimiter comes from the first record: wait until it is there in full.
+    bool inQuotes = false;
+    std::size_t lineEnd = start;
+    for (;;) {
+        for (; lineEnd < checked; ++lineEnd) {
+            const char c = text[lineEnd];
+            if (c == '"')
+                inQuotes = !inQuotes;
+            else if (!inQuotes && (c == '\r' || c == '\n'))
+                break;
+        }
+        if (lineEnd < checked || checked == size)
+            break;
+        const std::size_t more = reader->waitBeyond(checked);
+        if (more <= checked)
+            return otherwise();
+        checked = more;
+    }
+    const char delimiter = detectDelimiter(std::string_view(text + start, lineEnd - start));
+    checked =
+        std::max(checked, reader->waitBeyond(std::min(size - 1, start + (std::size_t{1} << 20))));
+    // The first megabyte, or what is there of it, stands for the whole text.
+    reserveForText(builder, std::string_view(text + start, checked - start), size - start,
+                   effectiveDelimiter(delimiter));
+    ReaderInput input{*reader, checked};
+    const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
+    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete)
+        return otherwise();
+    return CSVFile{finishTable(builder, progress), delimiter};
+}
+
+}  // namespace internal
+
 std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& path,
                                                  const ProgressCallback& progress) {
+    if (auto streamed =
+            internal::readCSVFileStreamed(path, progress, kStreamedMinimum, kStreamedPiece))
+        return std::move(*streamed);
     auto bytes = readWholeFile(path);
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,17 @@ struct DecodedText {
 // parseCSV over text[start, end).
 [[nodiscard]] DataTable parseCSV(std::string text, std::size_t start, char delimiter,
                                  const ProgressCallback& progress);
+// parseCSV with the text revealed `piece` bytes at a time, as a file read alongside the parse
+// arrives; the bytes not revealed yet are garbage the parse must not read. For tests.
+[[nodiscard]] DataTable parseCSVRevealedInPieces(std::string text, char delimiter,
+                                                 std::size_t piece);
+// readCSVFile for a regular file of at least `minimum` bytes in UTF-8: read in pieces of
+// `piece` bytes on a second thread, checked, and parsed as the pieces arrive. Nothing when the
+// file is not such a file (smaller, not UTF-8, changed while read), or no thread is to be had;
+// readCSVFile then reads it the usual way.
+[[nodiscard]] std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
+    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
+    std::size_t piece);
 }  // namespace internal
 
 }  // namespace sw

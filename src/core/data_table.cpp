@@ -68,7 +68,9 @@ bool operator==(const DataTable& a, const DataTable& b) {
 DataTableBuilder::DataTableBuilder() : storage_(std::make_shared<DataTable::Storage>()) {}
 
 DataTableBuilder::DataTableBuilder(std::string arena)
-    : storage_(std::make_shared<DataTable::Storage>()), bytes_(std::move(arena)) {}
+    : storage_(std::make_shared<DataTable::Storage>()),
+      bytes_(std::move(arena)),
+      arenaReadEnd_(bytes_.size()) {}
 
 namespace {
 

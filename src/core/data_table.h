@@ -9,6 +9,7 @@
 // up to 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with
 // DataTableBuilder and never change afterwards.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -98,6 +99,9 @@ class DataTableBuilder {
     // so every append moves text towards the front and never needs to grow the arena.
     explicit DataTableBuilder(std::string arena);
     [[nodiscard]] char* arenaData() noexcept { return bytes_.data(); }
+    // Only arenaData()[0, end) may be read (the rest is still being filled by another thread);
+    // the whole arena by default.
+    void limitArenaReads(std::size_t end) noexcept { arenaReadEnd_ = std::min(end, bytes_.size()); }
     [[nodiscard]] std::size_t arenaSize() const noexcept { return bytes_.size(); }
     // The number of cell bytes written so far.
     [[nodiscard]] std::size_t byteCount() const noexcept { return size_; }
@@ -142,7 +146,7 @@ class DataTableBuilder {
     // 16-byte copy instead of a memmove call.
     void appendFromArena(std::size_t from, std::size_t length) {
         char* data = bytes_.data();
-        if (length <= 16 && from - size_ >= 16 && from + 16 <= bytes_.size()) {
+        if (length <= 16 && from - size_ >= 16 && from + 16 <= arenaReadEnd_) {
             char block[16];
             std::char_traits<char>::copy(block, data + from, 16);
             std::char_traits<char>::copy(data + size_, block, 16);
@@ -194,6 +198,7 @@ class DataTableBuilder {
     std::size_t size_ = 0;
     std::size_t cellBegin_ = 0;         // where the open cell starts in bytes_
     std::size_t openRowByteBegin_ = 0;  // where the open row starts in bytes_
+    std::size_t arenaReadEnd_ = 0;      // see limitArenaReads
 };
 
 // Replaces the cell texts of a table in place, row by row, reusing its storage: for work that
