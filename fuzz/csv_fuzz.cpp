@@ -73,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(std::string_view(";,\t|").find(detected) != std::string_view::npos);
     const sw::DataTable table = sw::parseCSV(*text, detected);
     checkTable(table, detected);
+    // Parsing while the text arrives piece by piece (a file read alongside) gives the same.
+    for (const std::size_t piece : {1u, 7u, 4096u})
+        check(sw::internal::parseCSVRevealedInPieces(*text, detected, piece) == table);
     // Another delimiter splits the same text differently; the rules must hold as well.
     checkTable(sw::parseCSV(*text, detected == ';' ? ',' : ';'), detected == ';' ? ',' : ';');
 
