@@ -175,53 +175,23 @@ bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, ch
     // The builder writes each cell's text at or before the read position, so the input ahead
     // of `i` is never overwritten.
     while (i < end) {
+        // The text up to the next character that matters here goes into the open cell.
+        std::size_t j = limit;
         if (!inQuotes) {
-            const std::size_t j = findSpecial(s, i, limit, delimiter);
-            builder.appendFromArena(i, j - i);
-            i = j;
-            if (i == limit) {
-                if (i == end)
-                    break;
-                if (!reach(i))
-                    return false;
-                continue;
-            }
-            const char c = s[i++];
-            if (c == '"') {
-                if (builder.openCell().empty())
-                    inQuotes = true;
-                else
-                    builder.appendToCell('"');
-            } else if (c == delimiter) {
-                builder.endCell();
-            } else {  // CR or LF
-                builder.endCell();
-                builder.endRow();
-                if (c == '\r' && i < end) {
-                    if (!reach(i))
-                        return false;
-                    if (s[i] == '\n')
-                        ++i;
-                }
-                if (progress && i >= nextReport) {
-                    progress(static_cast<double>(i - start) / static_cast<double>(total));
-                    nextReport = i + kProgressStep;
-                }
-            }
-        } else {
-            const void* found = std::memchr(s + i, '"', limit - i);
-            const std::size_t j =
-                found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - s)
-                                 : limit;
-            builder.appendFromArena(i, j - i);
-            i = j;
-            if (i == limit) {
-                if (i == end)
-                    break;
-                if (!reach(i))
-                    return false;
-                continue;
-            }
+            j = findSpecial(s, i, limit, delimiter);
+        } else if (const void* quote = std::memchr(s + i, '"', limit - i); quote != nullptr) {
+            j = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
+        }
+        builder.appendFromArena(i, j - i);
+        i = j;
+        if (i == limit) {
+            if (i == end)
+                break;
+            if (!reach(i))
+                return false;
+            continue;
+        }
+        if (inQuotes) {  // at a double quote: doubled, or the end of the quoted part
             if (i + 1 < end && !reach(i + 1))
                 return false;
             if (i + 1 < end && s[i + 1] == '"') {
@@ -230,6 +200,29 @@ bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, ch
             } else {
                 inQuotes = false;
                 ++i;
+            }
+            continue;
+        }
+        const char c = s[i++];
+        if (c == '"') {
+            if (builder.openCell().empty())
+                inQuotes = true;
+            else
+                builder.appendToCell('"');
+        } else if (c == delimiter) {
+            builder.endCell();
+        } else {  // CR or LF
+            builder.endCell();
+            builder.endRow();
+            if (c == '\r' && i < end) {
+                if (!reach(i))
+                    return false;
+                if (s[i] == '\n')
+                    ++i;
+            }
+            if (progress && i >= nextReport) {
+                progress(static_cast<double>(i - start) / static_cast<double>(total));
+                nextReport = i + kProgressStep;
             }
         }
     }
