@@ -464,7 +464,14 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
 }  // namespace internal
 
 std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& path,
-                                                 const ProgressCallback& progress) {
+                                                 const ProgressCallback& reportProgress) {
+    // A file read again the usual way after a first try starts over; what was shown stays.
+    ProgressCallback progress;
+    if (reportProgress)
+        progress = [&reportProgress, shown = 0.0](double done) mutable {
+            if (done > shown || done == 1.0)
+                reportProgress(shown = done);
+        };
     if (auto streamed =
             internal::readCSVFileStreamed(path, progress, kStreamedMinimum, kStreamedPiece))
         return std::move(*streamed);

@@ -391,6 +391,19 @@ TEST(ReadCSVFileTest, ReadingInPiecesWhileParsingGivesTheSameTable) {
     EXPECT_EQ(file->delimiter, ';');
     EXPECT_TRUE(file->table == expected.table);
     EXPECT_EQ(file->table.cell(1, 2), "mit \"Zitat\";\r\n");
+
+    // Windows-1252 only near the end: read again the usual way; the progress shown never
+    // goes back.
+    big.replace(big.size() - 100, 1, "\xFC");
+    test::writeFile(path, big);
+    std::vector<double> reports;
+    auto latin = readCSVFile(path, [&](double done) { reports.push_back(done); });
+    ASSERT_TRUE(latin.has_value());
+    EXPECT_TRUE(latin->table == usual(big).table);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_GT(reports.front(), 0.0);
+    EXPECT_EQ(reports.back(), 1.0);
 }
 
 TEST(ReadCSVFileTest, PassesFileAndEncodingErrorsOn) {
