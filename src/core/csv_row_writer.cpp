@@ -6,11 +6,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/file_io.h"
-#include "core/internal/block_writer.h"
 #include "core/internal/csv_format.h"
 #include "core/internal/move_bytes.h"
 #include "core/internal/utf8.h"
@@ -23,9 +21,8 @@ namespace sw {
 
 namespace {
 
-// Output is formatted into blocks and written once a block holds this much.
+// Output is formatted into one reused block and written in pieces of this size.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
-constexpr std::size_t kBlockSize = kPiece + kPiece / 4;
 constexpr std::size_t kSlack = 64;
 
 // True when `row` holds exactly `delimiters` delimiters and no double quote, CR or LF: then,
@@ -68,37 +65,32 @@ CSVWriteError writeFailed(std::uint64_t row) {
 struct CSVRowWriter::State {
     State(AtomicFileWriter writer, std::filesystem::path p, char d)
         : file(std::move(writer)), path(std::move(p)), delimiter(d) {
-        std::memcpy(block.data.get(), internal::kByteOrderMark.data(),
-                    internal::kByteOrderMark.size());
-        block.filled = internal::kByteOrderMark.size();
+        std::memcpy(block.get(), internal::kByteOrderMark.data(), internal::kByteOrderMark.size());
+        filled = internal::kByteOrderMark.size();
     }
 
     std::optional<AtomicFileWriter> file;  // dropped (with its temporary file) on failure
-    // Started when the first block is full, so small files need no thread. Declared after
-    // `file`, so it is gone before the file.
-    std::optional<internal::BlockWriter> blockWriter;
-    bool writeHere = false;  // no thread was to be had: blocks are written on this one
     std::filesystem::path path;
     char delimiter;
-    internal::OutputBlock block = internal::OutputBlock::ofSize(kBlockSize);
+    std::size_t capacity = kPiece + kPiece / 4;
+    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t filled = 0;
     std::vector<std::size_t> rowStarts;  // offsets in `block` of the rows formatted into it
     std::uint64_t blockFirstRow = 0;     // the row that rowStarts[0] begins
     std::uint64_t rows = 0;
     std::optional<CSVWriteError> failure;
 
     std::unexpected<CSVWriteError> fail(CSVWriteError error) {
-        blockWriter.reset();
         file.reset();
         failure = error;
         return std::unexpected(std::move(error));
     }
 
-    // Checks the block and hands it on for writing; the next block has room for at least
-    // `room` bytes. Cells are valid UTF-8 exactly when the block is: delimiters, quotes and
-    // line ends are ASCII and separate the cells, so they can neither complete nor break a
-    // sequence of a cell.
-    std::expected<void, CSVWriteError> flush(std::size_t room = kBlockSize) {
-        const std::string_view piece(block.data.get(), block.filled);
+    // Checks the block and hands it to the file. Cells are valid UTF-8 exactly when the block
+    // is: delimiters, quotes and line ends are ASCII and separate the cells, so they can
+    // neither complete nor break a sequence of a cell.
+    std::expected<void, CSVWriteError> flush() {
+        const std::string_view piece(block.get(), filled);
         if (const std::size_t bad = internal::firstInvalidUTF8(piece);
             bad != std::string_view::npos) {
             const auto after = std::upper_bound(rowStarts.begin(), rowStarts.end(), bad);
@@ -106,25 +98,9 @@ struct CSVRowWriter::State {
                 std::max<std::ptrdiff_t>(after - rowStarts.begin(), 1) - 1);
             return fail(writeFailed(blockFirstRow + index));
         }
-        if (!blockWriter && !writeHere) {
-            try {
-                blockWriter.emplace(*file);
-            } catch (const std::system_error&) {
-                writeHere = true;
-            }
-        }
-        if (blockWriter) {
-            auto next = blockWriter->exchange(std::move(block), std::max(room, kBlockSize));
-            if (!next)
-                return fail(CSVWriteError{next.error()});
-            block = std::move(*next);
-        } else {
-            if (auto written = file->write(piece); !written)
-                return fail(CSVWriteError{written.error()});
-            if (block.capacity < room)
-                block = internal::OutputBlock::ofSize(room);
-            block.filled = 0;
-        }
+        if (auto written = file->write(piece); !written)
+            return fail(CSVWriteError{written.error()});
+        filled = 0;
         rowStarts.clear();
         blockFirstRow = rows;
         return {};
@@ -160,13 +136,16 @@ std::expected<void, CSVWriteError> CSVRowWriter::appendRow(
         bytes += cell.size();
     // Every byte doubled, two quotes and a delimiter per cell, CR LF.
     const std::size_t worst = 2 * bytes + 3 * cells.size() + 2 + kSlack;
-    if (worst > s.block.capacity - s.block.filled) {
-        // A row larger than a piece gets a block of its own.
-        if (auto flushed = s.flush(worst); !flushed)
+    if (worst > s.capacity - s.filled) {
+        if (auto flushed = s.flush(); !flushed)
             return flushed;
+        if (worst > s.capacity) {  // a row larger than a piece gets a block of its own
+            s.capacity = worst;
+            s.block = std::make_unique_for_overwrite<char[]>(worst);
+        }
     }
-    char* const start = s.block.data.get() + s.block.filled;
-    s.rowStarts.push_back(s.block.filled);
+    char* const start = s.block.get() + s.filled;
+    s.rowStarts.push_back(s.filled);
     char* out = nullptr;
     // Most rows need no quoting: their cells are copied as they are and the row is checked as a
     // whole. The first row is always formatted cell by cell (see appendQuotingCells).
@@ -193,9 +172,9 @@ std::expected<void, CSVWriteError> CSVRowWriter::appendRow(
             start, cells.size(), [&](std::size_t c) { return cells[c]; }, s.rows == 0, s.delimiter,
             split);
     }
-    s.block.filled = static_cast<std::size_t>(out - s.block.data.get());
+    s.filled = static_cast<std::size_t>(out - s.block.get());
     ++s.rows;
-    if (s.block.filled >= kPiece)
+    if (s.filled >= kPiece)
         return s.flush();
     return {};
 }
@@ -204,16 +183,8 @@ std::expected<void, CSVWriteError> CSVRowWriter::finish() {
     State& s = *state_;
     if (s.failure)
         return std::unexpected(*s.failure);
-    if (!s.blockWriter)
-        s.writeHere = true;  // the only block: no thread for it
     if (auto flushed = s.flush(); !flushed)
         return flushed;
-    if (s.blockWriter) {
-        auto drained = s.blockWriter->drain();
-        s.blockWriter.reset();
-        if (!drained)
-            return s.fail(CSVWriteError{drained.error()});
-    }
     auto committed = s.file->commit();
     s.file.reset();
     if (!committed) {

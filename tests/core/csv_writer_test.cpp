@@ -339,9 +339,9 @@ TEST(WriteCSVTest, FailureLeavesTheExistingFileAndNoTemporaryFile) {
     EXPECT_EQ(noFolder.error().fileError()->code, ENOENT);
 }
 
-// Pieces are written on a thread of their own; a write that fails there (here: the file size
-// limit) fails the writer, and nothing is left behind.
-TEST(WriteCSVTest, AWriteFailingOnTheWriterThreadFailsTheRowWriter) {
+// A write that fails after earlier pieces went to the file (here: the file size limit) fails
+// the row writer, and nothing is left behind.
+TEST(WriteCSVTest, AFailingWriteFailsTheRowWriter) {
     test::TempDir dir;
     const auto path = dir / "out.csv";
     test::writeFile(path, "keep me");
