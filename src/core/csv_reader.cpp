@@ -13,7 +13,6 @@
 #include "core/file_io.h"
 #include "core/internal/checked_file_reader.h"
 #include "core/internal/huge_pages.h"
-#include "core/internal/page_prefaulter.h"
 #include "core/internal/utf8.h"
 
 #if defined(__SSE2__)
@@ -407,7 +406,6 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     });
     DataTableBuilder builder(std::move(arena));
     char* const text = builder.arenaData();
-    const PagePrefaulter prefaulter(text, size);
     // Declared after the builder that owns the buffer, so it stops before the buffer goes.
     std::optional<CheckedFileReader> reader;
     try {

@@ -12,7 +12,6 @@
 #include <ctime>
 
 #include "core/internal/huge_pages.h"
-#include "core/internal/page_prefaulter.h"
 
 namespace sw {
 
@@ -52,7 +51,6 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
         content.resize_and_overwrite(room, [&](char* data, std::size_t size) {
             if (filled == 0)
                 internal::adviseHugePages(data, size);
-            const internal::PagePrefaulter prefaulter(data + filled, size - filled);
             while (filled < size) {
                 const ssize_t n = ::read(fd, data + filled, size - filled);
                 if (n < 0) {
