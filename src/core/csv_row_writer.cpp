@@ -1,7 +1,6 @@
 #include "core/csv_row_writer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -37,15 +36,27 @@ bool isPlainRow(std::string_view row, char delimiter, std::size_t delimiters) no
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    // Delimiters are counted per byte lane (a match is -1, subtracted) and summed every 255
+    // blocks, before a lane can overflow; without a popcount instruction in the baseline.
+    __m128i counts = _mm_setzero_si128();
+    std::size_t blocks = 0;
+    const auto sumCounts = [&] {
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        seen += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+        counts = _mm_setzero_si128();
+    };
     for (; i + 16 <= n; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i other = _mm_or_si128(
             _mm_cmpeq_epi8(v, quote), _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
         if (_mm_movemask_epi8(other) != 0)
             return false;
-        seen += static_cast<std::size_t>(
-            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d)))));
+        counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, d));
+        if (++blocks % 255 == 0)
+            sumCounts();
     }
+    sumCounts();
 #endif
     for (; i < n; ++i) {
         const char c = p[i];

@@ -128,6 +128,34 @@ TEST(AnonymizerTest, EveryRandomByteValueYieldsEachCharacterEqually) {
         EXPECT_EQ(count, 4) << c;
 }
 
+TEST(AnonymizerTest, DrawsCharactersInTheOrderOfTheRandomBytes) {
+    // Long values are drawn many bytes at a time: the characters and the bytes used up must be
+    // those of drawing one byte after another, rejected bytes skipped, whatever the lengths.
+    std::mt19937 generator(77);
+    std::vector<std::uint8_t> script(4099);
+    for (auto& byte : script)
+        byte = static_cast<std::uint8_t>(generator());
+    for (int k = 0; k < 40; ++k)  // runs of rejected bytes, too
+        script[1000 + k] = 255;
+    ScriptedRandom random(script);
+    Anonymizer anonymizer({.consistentMapping = false}, random);
+    std::size_t next = 0;
+    auto expected = [&](std::size_t length) {
+        std::string text;
+        while (text.size() < length) {
+            std::uint8_t index = 0;
+            if (internal::uniformIndex<std::uint8_t, std::uint16_t>(script[next], 62, index))
+                text += replacementAlphabet()[index];
+            next = (next + 1) % script.size();
+        }
+        return text;
+    };
+    for (std::size_t round = 0; round < 3; ++round)
+        for (std::size_t length = 1; length <= 100; length += 1 + length / 10)
+            ASSERT_EQ(anonymizer.anonymizeValue(std::string(length, 'x')), expected(length))
+                << "length " << length << ", round " << round;
+}
+
 TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
     struct Case {
         const char* name;

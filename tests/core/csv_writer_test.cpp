@@ -191,6 +191,10 @@ TEST(CSVTextTest, LargeTablesMatchTheRulesByteForByte) {
     }
     rows.insert(rows.begin() + 100, {"head", std::string(2u << 20, 'L'), "tail"});
     rows.insert(rows.begin() + 5000, {std::string(1u << 20, '"') + "x"});
+    // Rows with thousands of delimiters: counted in blocks, one with a delimiter inside a cell.
+    rows.push_back(std::vector<std::string>(5000, "a"));
+    rows.push_back(std::vector<std::string>(5000, "b"));
+    rows.back()[4321] = "b;b";
     rows.push_back({"", "last", "z"});  // a short last cell right at the end of the text
 
     const DataTable table(rows);

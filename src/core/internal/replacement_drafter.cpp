@@ -12,6 +12,11 @@
 
 #include "core/internal/utf8.h"
 
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define SW_DRAW_SSSE3 1
+#endif
+
 namespace sw::internal {
 
 namespace {
@@ -113,8 +118,86 @@ char drawCharacter(DrawBytes& bytes) {
     }
 }
 
-// Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, eight
-// bytes at a time where none of them is rejected.
+#if defined(SW_DRAW_SSSE3)
+
+bool hasSSSE3() noexcept {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// For each mask of accepted bytes in eight: the shuffle that moves them to the front, in order.
+struct PackTable {
+    std::array<std::array<std::uint8_t, 8>, 256> shuffle{};
+    std::array<std::uint8_t, 256> count{};
+};
+constexpr PackTable kPack = [] {
+    PackTable table;
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        std::uint8_t n = 0;
+        for (std::uint8_t bit = 0; bit < 8; ++bit)
+            if ((mask >> bit & 1) != 0)
+                table.shuffle[mask][n++] = bit;
+        for (std::uint8_t k = n; k < 8; ++k)
+            table.shuffle[mask][k] = 0x80;  // zero; written past the characters and overwritten
+        table.count[mask] = n;
+    }
+    return table;
+}();
+
+// Draws from blocks of sixteen bytes while at least sixteen characters are still wanted and
+// sixteen bytes are there: the same characters as kDrawTable, computed side by side, the
+// rejected bytes squeezed out. Returns the number of characters written to `target`, each
+// block writing at most sixteen; `next` is left after the bytes used.
+__attribute__((target("ssse3"))) std::size_t drawBlocks(char* target, std::size_t count,
+                                                        const std::uint8_t*& next,
+                                                        const std::uint8_t* end) noexcept {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i times = _mm_set1_epi16(62);
+    const __m128i lowByte = _mm_set1_epi16(0xFF);
+    const __m128i threshold = _mm_set1_epi8(static_cast<char>(256 % 62 - 1));
+    std::size_t i = 0;
+    while (count - i >= 16 && end - next >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        next += 16;
+        // Each byte times 62: the high byte is the index, a low byte below 256 % 62 rejects.
+        const __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(bytes, zero), times);
+        const __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(bytes, zero), times);
+        const __m128i index = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+        const __m128i rest =
+            _mm_packus_epi16(_mm_and_si128(low, lowByte), _mm_and_si128(high, lowByte));
+        const __m128i rejected = _mm_cmpeq_epi8(_mm_min_epu8(rest, threshold), rest);
+        // 0..25 "A".."Z", 26..51 "a".."z", 52..61 "0".."9".
+        __m128i c = _mm_add_epi8(index, _mm_set1_epi8('A'));
+        c = _mm_add_epi8(c, _mm_and_si128(_mm_cmpgt_epi8(index, _mm_set1_epi8(25)),
+                                          _mm_set1_epi8('a' - 'A' - 26)));
+        c = _mm_add_epi8(c, _mm_and_si128(_mm_cmpgt_epi8(index, _mm_set1_epi8(51)),
+                                          _mm_set1_epi8(static_cast<char>('0' - 'a' - 26))));
+        const auto accepted = static_cast<unsigned>(~_mm_movemask_epi8(rejected)) & 0xFFFF;
+        if (accepted == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), c);
+            i += 16;
+            continue;
+        }
+        // At most sixteen characters wanted are written, so the eight-byte stores stay inside.
+        const unsigned first = accepted & 0xFF;
+        const unsigned second = accepted >> 8;
+        const __m128i firstPacked = _mm_shuffle_epi8(
+            c, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kPack.shuffle[first].data())));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + i), firstPacked);
+        i += kPack.count[first];
+        const __m128i secondPacked = _mm_shuffle_epi8(
+            _mm_srli_si128(c, 8),
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kPack.shuffle[second].data())));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + i), secondPacked);
+        i += kPack.count[second];
+    }
+    return i;
+}
+
+#endif
+
+// Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, many
+// bytes at a time.
 void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
     const std::size_t start = out.size();
     // The callback may be offered more room than asked for; the size is what it returns.
@@ -127,6 +210,10 @@ void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
             bytes.refill();
         const std::uint8_t* next = bytes.next;
         const std::uint8_t* const end = bytes.end;
+#if defined(SW_DRAW_SSSE3)
+        if (count - i >= 16 && hasSSSE3())
+            i += drawBlocks(target + i, count - i, next, end);
+#endif
         while (count - i >= 8 && end - next >= 8) {
             std::uint64_t word = 0;
             for (int k = 0; k < 8; ++k)
