@@ -51,45 +51,61 @@ bool isLetterOrNumber(UChar32 c) {
     return isLetterOrNumberSlow(c);
 }
 
-// True when no byte is 0xCC or above; eight bytes at a time.
-bool isSimpleText(std::string_view text) {
-    const char* p = text.data();
-    std::size_t n = text.size();
+bool hasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+}
+
+// What the bytes of a text hold, found in one pass: whether any is 0xCC or above (a scalar
+// from U+0300 on), and whether any is 0x80 or above or CR.
+struct TextBytes {
+    bool combining = false;
+    bool nonASCIIOrCR = false;
+};
+
+// Reads the text in words of eight bytes, the last one overlapping the one before and short
+// texts as one word, so the usual short values cost no loop over single bytes (whose varying
+// lengths the branch predictor cannot follow).
+TextBytes textBytes(std::string_view text) noexcept {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     // A byte's low seven bits plus 0x34 reach 0x80 exactly when they are 0x4C or more; with the
     // byte's own high bit that means 0xCC or more. No carry crosses into the next byte.
     constexpr std::uint64_t kAdd = 0x3434343434343434ull;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        if ((((word & kLow7) + kAdd) & word & kHigh) != 0)
-            return false;
-    }
-    for (; n > 0; ++p, --n)
-        if (static_cast<unsigned char>(*p) >= kFirstCombiningLead)
-            return false;
-    return true;
-}
-
-bool hasZeroByte(std::uint64_t word);
-
-// True when every byte is below 0x80 and none is CR: then every byte is a character of its own.
-bool isASCIIWithoutCR(std::string_view text) {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     constexpr std::uint64_t kCR = 0x0D0D0D0D0D0D0D0Dull;
     const char* p = text.data();
-    std::size_t n = text.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        if ((word & kHigh) != 0 || hasZeroByte(word ^ kCR))
-            return false;
+    const std::size_t n = text.size();
+    std::uint64_t combining = 0;
+    std::uint64_t high = 0;
+    std::uint64_t cr = 0;
+    // Bytes a word does not cover are zero: neither high, nor CR, nor 0xCC.
+    auto add = [&](std::uint64_t word) {
+        combining |= ((word & kLow7) + kAdd) & word & kHigh;
+        high |= word & kHigh;
+        const std::uint64_t other = word ^ kCR;  // a zero byte where the text has CR
+        cr |= (other - 0x0101010101010101ull) & ~other & kHigh;
+    };
+    auto load = [](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return static_cast<std::uint64_t>(word);
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            add(load(p + i, std::uint64_t{}));
+        add(load(p + n - 8, std::uint64_t{}));
+    } else if (n >= 4) {
+        add(load(p, std::uint32_t{}));
+        add(load(p + n - 4, std::uint32_t{}));
+    } else if (n > 0) {
+        add(static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
+            static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+            static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
     }
-    for (; n > 0; ++p, --n)
-        if (static_cast<unsigned char>(*p) >= 0x80 || *p == '\r')
-            return false;
-    return true;
+    return {.combining = combining != 0, .nonASCIIOrCR = (high | cr) != 0};
+}
+
+// True when no byte is 0xCC or above.
+bool isSimpleText(std::string_view text) {
+    return !textBytes(text).combining;
 }
 
 // The alphabet character each random byte draws, 0 for the bytes the draw rejects (see
@@ -103,10 +119,6 @@ constexpr std::array<char, 256> kDrawTable = [] {
     }
     return table;
 }();
-
-bool hasZeroByte(std::uint64_t word) {
-    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
-}
 
 char drawCharacter(DrawBytes& bytes) {
     for (;;) {
@@ -340,12 +352,13 @@ bool ReplacementDrafter::replaceCharacter(std::string_view value, std::size_t be
 
 std::size_t ReplacementDrafter::randomReplacement(std::string_view value, std::string& out,
                                                   DrawBytes& bytes) {
-    if (!options_.keepSpecialCharacters && isASCIIWithoutCR(value)) {
+    const TextBytes kind = textBytes(value);
+    if (!options_.keepSpecialCharacters && !kind.nonASCIIOrCR) {
         appendDrawn(out, value.size(), bytes);  // one character per byte
         return value.size();
     }
     std::size_t drawn = 0;
-    if (isSimpleText(value)) {
+    if (!kind.combining) {
         const auto* p = reinterpret_cast<const unsigned char*>(value.data());
         const std::size_t n = value.size();
         if (!options_.keepSpecialCharacters) {
