@@ -176,6 +176,11 @@ TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
         {"ill-formed bytes", "a\xFF\xC3", 3},
         {"ill-formed bytes among Latin letters", "\x80\xC3\xA4\xC3", 3},
         {"lead byte before CR LF", "\xC3\r\n", 2},
+        // Texts are looked at in words of eight bytes: what matters near a word's end.
+        {"CR LF late in a long text", "abcdefghijk\r\nl", 13},
+        {"combining accent late in a long text", "abcdefghijklmne\u0301", 15},
+        {"combining accent in a short text", "abce\u0301", 4},
+        {"CR LF in a three-byte text", "a\r\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
