@@ -228,8 +228,10 @@ bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, ch
     return true;
 }
 
-// Closes what the parse left open, drops trailing blank rows and makes the table.
-DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progress) {
+// Closes what the parse left open, drops trailing blank rows and makes the table. `checked`:
+// the text parsed was well-formed UTF-8 (cells are cut at ASCII bytes, so each cell is too).
+DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progress,
+                      bool checked = false) {
     if (!builder.openCell().empty() || builder.openRowLength() > 0) {
         builder.endCell();
         builder.endRow();
@@ -238,6 +240,8 @@ DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progres
     while (rows > 0 && builder.rowIsBlank(rows - 1))
         --rows;
     builder.truncateRows(rows);
+    if (checked)
+        builder.markKnownValidUTF8();
     if (progress)
         progress(1.0);
     return builder.build();
@@ -271,7 +275,7 @@ std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes) {
 }
 
 DataTable parseCSV(std::string text, std::size_t start, char delimiter,
-                   const ProgressCallback& progress) {
+                   const ProgressCallback& progress, bool checked) {
     start = std::min(start, text.size());
     DataTableBuilder builder(std::move(text));
     const std::size_t end = builder.arenaSize();
@@ -279,7 +283,7 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
                    effectiveDelimiter(delimiter));
     WholeText input{end};
     parseInto(builder, start, end, delimiter, progress, input);
-    return finishTable(builder, progress);
+    return finishTable(builder, progress, checked);
 }
 
 }  // namespace internal
@@ -456,7 +460,7 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
     if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete)
         return otherwise();
-    return CSVFile{finishTable(builder, progress), delimiter};
+    return CSVFile{finishTable(builder, progress, true), delimiter};
 }
 
 }  // namespace internal
@@ -480,8 +484,9 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
     if (!decoded)
         return std::unexpected(CSVReadError{decoded.error()});
     const char delimiter = detectDelimiter(std::string_view(decoded->text).substr(decoded->start));
+    // Decoding leaves well-formed UTF-8, whatever the file held.
     DataTable table =
-        internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, progress);
+        internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, progress, true);
     return CSVFile{std::move(table), delimiter};
 }
 

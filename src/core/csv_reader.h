@@ -70,9 +70,9 @@ struct DecodedText {
     std::size_t start = 0;
 };
 [[nodiscard]] std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes);
-// parseCSV over text[start, end).
+// parseCSV over text[start, end). `checked`: the text is known to be well-formed UTF-8.
 [[nodiscard]] DataTable parseCSV(std::string text, std::size_t start, char delimiter,
-                                 const ProgressCallback& progress);
+                                 const ProgressCallback& progress, bool checked = false);
 // parseCSV with the text revealed `piece` bytes at a time, as a file read alongside the parse
 // arrives; the bytes not revealed yet are garbage the parse must not read. For tests.
 [[nodiscard]] DataTable parseCSVRevealedInPieces(std::string text, char delimiter,

@@ -74,8 +74,8 @@ CSVWriteError writeFailed(std::uint64_t row) {
 }  // namespace
 
 struct CSVRowWriter::State {
-    State(AtomicFileWriter writer, std::filesystem::path p, char d)
-        : file(std::move(writer)), path(std::move(p)), delimiter(d) {
+    State(AtomicFileWriter writer, std::filesystem::path p, char d, bool valid)
+        : file(std::move(writer)), path(std::move(p)), delimiter(d), knownValid(valid) {
         std::memcpy(block.get(), internal::kByteOrderMark.data(), internal::kByteOrderMark.size());
         filled = internal::kByteOrderMark.size();
     }
@@ -83,6 +83,7 @@ struct CSVRowWriter::State {
     std::optional<AtomicFileWriter> file;  // dropped (with its temporary file) on failure
     std::filesystem::path path;
     char delimiter;
+    bool knownValid;  // the cells need no UTF-8 check
     std::size_t capacity = kPiece + kPiece / 4;
     std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t filled = 0;
@@ -102,7 +103,8 @@ struct CSVRowWriter::State {
     // neither complete nor break a sequence of a cell.
     std::expected<void, CSVWriteError> flush() {
         const std::string_view piece(block.get(), filled);
-        if (const std::size_t bad = internal::firstInvalidUTF8(piece);
+        if (const std::size_t bad =
+                knownValid ? std::string_view::npos : internal::firstInvalidUTF8(piece);
             bad != std::string_view::npos) {
             const auto after = std::upper_bound(rowStarts.begin(), rowStarts.end(), bad);
             const auto index = static_cast<std::uint64_t>(
@@ -119,13 +121,15 @@ struct CSVRowWriter::State {
 };
 
 std::expected<CSVRowWriter, CSVWriteError> CSVRowWriter::create(const std::filesystem::path& path,
-                                                                char delimiter) {
+                                                                char delimiter,
+                                                                bool cellsKnownValidUTF8) {
     if (static_cast<unsigned char>(delimiter) >= 0x80)
         return std::unexpected(CSVWriteError{CSVError{CSVError::Kind::writeFailed, {}, {}}});
     auto file = AtomicFileWriter::create(path);
     if (!file)
         return std::unexpected(CSVWriteError{file.error()});
-    return CSVRowWriter(std::make_unique<State>(std::move(*file), path, delimiter));
+    return CSVRowWriter(
+        std::make_unique<State>(std::move(*file), path, delimiter, cellsKnownValidUTF8));
 }
 
 CSVRowWriter::CSVRowWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}

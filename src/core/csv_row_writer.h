@@ -19,8 +19,10 @@ class CSVRowWriter {
   public:
     // Starts a temporary file beside `path` (see AtomicFileWriter). Fails with writeFailed when
     // the delimiter is not an ASCII character, or with the file system's error.
+    // `cellsKnownValidUTF8`: the caller vouches that every cell will be well-formed UTF-8 (cut
+    // from a table that is, see DataTable::isKnownValidUTF8), so the output is not checked.
     [[nodiscard]] static std::expected<CSVRowWriter, CSVWriteError> create(
-        const std::filesystem::path& path, char delimiter);
+        const std::filesystem::path& path, char delimiter, bool cellsKnownValidUTF8 = false);
 
     CSVRowWriter(CSVRowWriter&&) noexcept;
     CSVRowWriter& operator=(CSVRowWriter&&) noexcept;

@@ -127,7 +127,7 @@ auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& p
         const char* textBegin = table.rowText(batch).data();
         const std::string_view lastRow = table.rowText(batchEnd - 1);
         const std::string_view text(textBegin, lastRow.data() + lastRow.size() - textBegin);
-        if (internal::firstInvalidUTF8(text) != std::string_view::npos)
+        if (!table.isKnownValidUTF8() && internal::firstInvalidUTF8(text) != std::string_view::npos)
             return invalidRow(batch, batchEnd);
         for (std::size_t r = batch; r < batchEnd; ++r) {
             const std::size_t cells = table.rowLength(r);

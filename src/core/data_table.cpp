@@ -125,6 +125,7 @@ void DataTableBuilder::splitOversizedRow() {
             // The open cell alone is too long: close a first piece of it as a row of its own.
             storage_->cellEnd.push_back(UINT32_MAX);
             cellBegin_ = openRowByteBegin_ + UINT32_MAX;
+            cutLongCell_ = true;
             endRow();
         }
     }
@@ -154,6 +155,7 @@ DataTable DataTableBuilder::build() {
     storage_ = std::make_shared<DataTable::Storage>();
     bytes_.clear();
     size_ = cellBegin_ = openRowByteBegin_ = 0;
+    cutLongCell_ = false;
     return DataTable(std::shared_ptr<const DataTable::Storage>(std::move(storage)));
 }
 
@@ -163,6 +165,7 @@ std::optional<DataTableRewriter> DataTableRewriter::adopt(DataTable& table) {
         return std::nullopt;
     // The storage was created mutable by a builder; only DataTable's interface made it const.
     auto storage = std::const_pointer_cast<DataTable::Storage>(std::move(table.storage_));
+    storage->knownValidUTF8 = false;  // the new texts are the caller's
     table = DataTable();
     return DataTableRewriter(std::move(storage));
 }

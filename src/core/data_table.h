@@ -61,6 +61,9 @@ class DataTable {
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
     // The total number of cells of all rows.
     [[nodiscard]] std::size_t cellCount() const noexcept { return storage_->cellEnd.size(); }
+    // True when every cell is known to be well-formed UTF-8 without looking (tables read from
+    // files, whose text was checked or converted on the way in); false when nobody knows.
+    [[nodiscard]] bool isKnownValidUTF8() const noexcept { return storage_->knownValidUTF8; }
 
     // A plain copy of the rows, for tests and small tables.
     [[nodiscard]] Rows toRows() const;
@@ -75,6 +78,7 @@ class DataTable {
         std::vector<std::uint32_t> cellEnd;     // end of each cell, relative to its row's start
         std::vector<std::uint64_t> rowCellEnd;  // end index in `cellEnd` of each row
         std::vector<std::uint64_t> rowByteEnd;  // end offset in `bytes` of each row
+        bool knownValidUTF8 = false;            // see isKnownValidUTF8
     };
     explicit DataTable(std::shared_ptr<const Storage> storage);
 
@@ -180,6 +184,10 @@ class DataTableBuilder {
     }
     // Drops completed rows from the end until `rows` remain. Any open row or cell is dropped too.
     void truncateRows(std::size_t rows);
+    // Vouches that every cell is well-formed UTF-8 (see DataTable::isKnownValidUTF8): the
+    // whole text the cells were cut from was checked. Not when a cell too long for one row was
+    // cut in pieces, which may have split a sequence.
+    void markKnownValidUTF8() noexcept { storage_->knownValidUTF8 = !cutLongCell_; }
 
     // Finishes the table (an open cell or row that was not ended is discarded). The builder
     // is empty afterwards.
@@ -199,6 +207,7 @@ class DataTableBuilder {
     std::size_t cellBegin_ = 0;         // where the open cell starts in bytes_
     std::size_t openRowByteBegin_ = 0;  // where the open row starts in bytes_
     std::size_t arenaReadEnd_ = 0;      // see limitArenaReads
+    bool cutLongCell_ = false;          // see splitOversizedRow
 };
 
 // Replaces the cell texts of a table in place, row by row, reusing its storage: for work that

@@ -41,7 +41,9 @@ std::expected<void, ExportError> writeAnonymizedCSV(Anonymizer& anonymizer, cons
                                                     const ExportOptions& options,
                                                     const std::filesystem::path& destination,
                                                     const ProgressCallback& progress) {
-    auto writer = CSVRowWriter::create(destination, options.delimiter);
+    // Replacements of well-formed cells are well-formed: drawn ASCII or the value's own
+    // characters.
+    auto writer = CSVRowWriter::create(destination, options.delimiter, table.isKnownValidUTF8());
     if (!writer)
         return std::unexpected(ExportError{std::move(writer.error())});
     CSVRowsOut rows(*writer);

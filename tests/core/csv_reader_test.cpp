@@ -294,6 +294,37 @@ TEST(ReadCSVFileTest, ReadsDecodesDetectsAndParses) {
     EXPECT_EQ(reports.back(), 1.0);
 }
 
+// Text read from a file is checked or converted on the way in, so its cells need no second
+// check when written; cells from elsewhere are not vouched for.
+TEST(ReadCSVFileTest, OnlyTablesReadFromFilesAreKnownToBeUTF8) {
+    test::TempDir dir;
+    std::string large;
+    while (large.size() < (9u << 20))
+        large += "Jürgen;Köln;" + std::to_string(large.size()) + "\r\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"utf16.csv", utf16(u"a;b\r\nö;ü\r\n", true)},
+        {"windows1252.csv", "a;b\r\n\xF6;\xFC\x80\r\n"},
+        {"utf8.csv", "a;b\r\n\xC3\xB6;x\r\n"},
+        {"large.csv", large},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        test::writeFile(dir / name, bytes);
+        auto file = readCSVFile(dir / name);
+        ASSERT_TRUE(file.has_value());
+        EXPECT_TRUE(file->table.isKnownValidUTF8());
+        DataTable copy = file->table;
+        EXPECT_TRUE(copy.isKnownValidUTF8());
+    }
+    EXPECT_FALSE(parseCSV("a;\xC3\r\n", ';').isKnownValidUTF8());
+    EXPECT_FALSE(DataTable(Rows{{"a"}}).isKnownValidUTF8());
+    auto file = readCSVFile(dir / "utf8.csv");
+    ASSERT_TRUE(file.has_value());
+    auto rewriter = DataTableRewriter::adopt(file->table);
+    ASSERT_TRUE(rewriter.has_value());
+    EXPECT_FALSE(rewriter->finish().isKnownValidUTF8());
+}
+
 TEST(ReadCSVFileTest, ReportsProgressOnLongInput) {
     test::TempDir dir;
     std::string text = "alpha;beta;gamma;delta\r\n";

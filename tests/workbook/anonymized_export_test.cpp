@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <span>
+#include <tuple>
 
 #include "core/csv_reader.h"
 #include "core/csv_writer.h"
@@ -180,12 +181,20 @@ Rows bigTable(std::size_t rows) {
 // writing it gives, with the same random bytes.
 TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
     const test::TempDir dir;
-    const DataTable source(bigTable(20000));
-    for (const bool consistent : {true, false}) {
-        SCOPED_TRACE(consistent ? "consistent" : "independent");
+    // Also a table read from a file, whose cells are known to be UTF-8 and not checked again.
+    const DataTable built(bigTable(20000));
+    ASSERT_TRUE(writeCSV(built, ';', dir / "source.csv").has_value());
+    auto read = readCSVFile(dir / "source.csv");
+    ASSERT_TRUE(read.has_value());
+    ASSERT_TRUE(read->table.isKnownValidUTF8());
+    for (const auto& [source, consistent, keep] :
+         {std::tuple{built, true, false}, std::tuple{built, false, false},
+          std::tuple{read->table, true, false}, std::tuple{read->table, true, true}}) {
+        SCOPED_TRACE(testing::Message() << source.isKnownValidUTF8() << consistent << keep);
         ExportOptions options;
         options.columns = {0, 1, 3};
         options.anonymizer.consistentMapping = consistent;
+        options.anonymizer.keepSpecialCharacters = keep;
         test::SeededRandom random(7);
         const auto count = exportAnonymized(source, options, dir / "one-pass.csv", {}, random);
         ASSERT_TRUE(count.has_value()) << count.error().description();
