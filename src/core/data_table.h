@@ -146,14 +146,20 @@ class DataTableBuilder {
         endCell();
     }
     // For in-place builders: appends arenaData()[from, from + length) to the cell being built;
-    // `from` must lie at or beyond byteCount(). Short pieces far enough ahead are moved with one
-    // 16-byte copy instead of a memmove call.
+    // `from` must lie at or beyond byteCount(). Pieces of up to 64 bytes far enough ahead are
+    // moved with one fixed-size copy instead of a memmove call.
     void appendFromArena(std::size_t from, std::size_t length) {
         char* data = bytes_.data();
-        if (length <= 16 && from - size_ >= 16 && from + 16 <= arenaReadEnd_) {
-            char block[16];
-            std::char_traits<char>::copy(block, data + from, 16);
-            std::char_traits<char>::copy(data + size_, block, 16);
+        const auto copyBlock = [&]<std::size_t kSize>() {
+            if (length > kSize || from - size_ < kSize || from + kSize > arenaReadEnd_)
+                return false;
+            char block[kSize];
+            std::char_traits<char>::copy(block, data + from, kSize);
+            std::char_traits<char>::copy(data + size_, block, kSize);
+            return true;
+        };
+        if (copyBlock.template operator()<16>() || copyBlock.template operator()<32>() ||
+            copyBlock.template operator()<64>()) {
         } else if (from != size_) {
             std::char_traits<char>::move(data + size_, data + from, length);
         }
