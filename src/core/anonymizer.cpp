@@ -319,10 +319,9 @@ class ForwardingSink : public TableSource {
     void emitRow(std::size_t r, NewText&& newText) {
         if (stopped_)
             return;
-        const std::size_t length = table_.rowLength(r);
-        cells_.resize(length);
-        for (std::size_t c = 0; c < length; ++c)
-            cells_[c] = newText(c, table_.cell(r, c));
+        cells_.resize(table_.rowLength(r));
+        table_.forEachCell(
+            r, [&](std::size_t c, std::string_view text) { cells_[c] = newText(c, text); });
         stopped_ = !target_.acceptRow(r, cells_);
     }
     [[nodiscard]] bool stopped() const { return stopped_; }

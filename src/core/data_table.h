@@ -50,6 +50,22 @@ class DataTable {
         const std::uint32_t begin = column == 0 ? 0 : storage_->cellEnd[index - 1];
         return {storage_->bytes.data() + rowBytes + begin, storage_->cellEnd[index] - begin};
     }
+    // Calls `visit(column, text)` for each cell of row `row` in order: what cell() gives, without
+    // finding the row again for every cell.
+    template <typename Visit>
+    void forEachCell(std::size_t row, Visit&& visit) const {
+        if (row >= rowCount())
+            return;
+        const std::uint32_t* ends = storage_->cellEnd.data() + rowCellBegin(row);
+        const std::size_t length = rowLength(row);
+        const char* text = storage_->bytes.data() + rowByteBegin(row);
+        std::uint32_t begin = 0;
+        for (std::size_t c = 0; c < length; ++c) {
+            const std::uint32_t end = ends[c];
+            visit(c, std::string_view(text + begin, end - begin));
+            begin = end;
+        }
+    }
     // All cell texts of row `row`, back to back (empty when every cell is empty).
     [[nodiscard]] std::string_view rowText(std::size_t row) const noexcept {
         if (row >= rowCount())

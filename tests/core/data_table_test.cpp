@@ -25,6 +25,15 @@ TEST(DataTableTest, KeepsRaggedRowsUnpaddedAndCountsTheLongest) {
     EXPECT_EQ(table.cell(9, 0), "");
     EXPECT_EQ(table.rowLength(9), 0u);
     EXPECT_EQ(table.rowText(9), "");
+    // Walking a row's cells gives what asking for each cell gives.
+    for (std::size_t r = 0; r <= rows.size(); ++r) {
+        std::vector<std::string> walked;
+        table.forEachCell(r, [&](std::size_t c, std::string_view text) {
+            EXPECT_EQ(c, walked.size());
+            walked.emplace_back(text);
+        });
+        EXPECT_EQ(walked, r < rows.size() ? rows[r] : std::vector<std::string>{}) << r;
+    }
 }
 
 TEST(DataTableTest, EmptyTableHasNoRowsAndNoColumns) {
