@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <system_error>
 
+#include "core/internal/background_sync.h"
 #include "core/internal/huge_pages.h"
 
 namespace sw {
@@ -19,6 +21,8 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
 // How much written data may pile up in the page cache before its write-back is started.
 constexpr std::uint64_t kWriteBackStep = std::uint64_t{8} << 20;
+// How much written data a sync in the background covers at least.
+constexpr std::uint64_t kSyncStep = std::uint64_t{32} << 20;
 
 std::unexpected<FileError> failure(const std::filesystem::path& path, int code = errno) {
     return std::unexpected(FileError{code, path});
@@ -118,7 +122,10 @@ AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
       fd_(other.fd_),
       buffer_(std::move(other.buffer_)),
       written_(other.written_),
-      writeBackFrom_(other.writeBackFrom_) {
+      writeBackFrom_(other.writeBackFrom_),
+      sync_(std::move(other.sync_)),
+      syncRequested_(other.syncRequested_),
+      syncTried_(other.syncTried_) {
     other.fd_ = -1;
     other.temporary_.clear();
 }
@@ -128,6 +135,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 void AtomicFileWriter::discard() noexcept {
+    sync_.reset();  // stops syncing before the file goes
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -160,7 +168,8 @@ std::expected<void, FileError> AtomicFileWriter::writeAll(std::string_view bytes
 // Writing back a large file only in commit()'s fsync leaves the whole file to wait for at the
 // end; starting it while later data is still being produced overlaps the two. This is a hint:
 // it does not wait, and its errors are left alone because the fsync in commit() reports any
-// failed write-back of the file (and fails the commit).
+// failed write-back of the file (and fails the commit). Every few dozen megabytes a sync runs
+// in the background too; commit() fails with the error of any of those.
 void AtomicFileWriter::startWriteBack() noexcept {
 #if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
     if (written_ - writeBackFrom_ < kWriteBackStep)
@@ -169,6 +178,19 @@ void AtomicFileWriter::startWriteBack() noexcept {
                       static_cast<off_t>(written_ - writeBackFrom_), SYNC_FILE_RANGE_WRITE);
     writeBackFrom_ = written_;
 #endif
+    if (written_ - syncRequested_ < kSyncStep)
+        return;
+    syncRequested_ = written_;
+    if (!syncTried_) {
+        syncTried_ = true;
+        try {
+            sync_ = std::make_unique<internal::BackgroundSync>(fd_);
+        } catch (const std::exception&) {
+            // No thread to be had: commit() syncs everything at once.
+        }
+    }
+    if (sync_)
+        sync_->request();
 }
 
 std::expected<void, FileError> AtomicFileWriter::write(std::string_view bytes) {
@@ -195,6 +217,14 @@ std::expected<void, FileError> AtomicFileWriter::commit() {
     if (auto flushed = flushBuffer(); !flushed) {
         discard();
         return flushed;
+    }
+    if (sync_) {
+        const int code = sync_->stop();
+        sync_.reset();
+        if (code != 0) {
+            discard();
+            return failure(destination_, code);
+        }
     }
     if (::fsync(fd_) != 0) {
         const int code = errno;

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/file_error.h"
 
 namespace sw {
+
+namespace internal {
+class BackgroundSync;
+}
 
 // The whole content of the file at `path`.
 [[nodiscard]] std::expected<std::string, FileError> readWholeFile(
@@ -54,6 +59,10 @@ class AtomicFileWriter {
     std::string buffer_;
     std::uint64_t written_ = 0;        // bytes handed to the file so far
     std::uint64_t writeBackFrom_ = 0;  // where data not yet sent on to the disk begins
+    // Large files are synced in steps while they are written (see BackgroundSync).
+    std::unique_ptr<internal::BackgroundSync> sync_;
+    std::uint64_t syncRequested_ = 0;  // bytes written when the last step was asked for
+    bool syncTried_ = false;
 };
 
 // Writes `bytes` to `destination` atomically (see AtomicFileWriter).

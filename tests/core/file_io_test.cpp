@@ -1,11 +1,16 @@
 #include "core/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include "core/internal/background_sync.h"
 #include "support/temp_dir.h"
 
 namespace sw {
@@ -142,13 +147,14 @@ TEST(AtomicFileWriterTest, WriteFailureLeavesTheExistingFileAndNoTemporaryFile) 
     EXPECT_EQ(entryCount(dir.path()), 1u);
 }
 
-// Large files are handed to the disk in steps of several megabytes while writing goes on; the
-// pieces must still arrive whole and in order, whatever their sizes.
+// Large files are handed to the disk in steps of several megabytes, and synced in the
+// background every few dozen, while writing goes on; the pieces must still arrive whole and in
+// order, whatever their sizes.
 TEST(AtomicFileWriterTest, LargeFileArrivesWholeWhileWriteBackRuns) {
     test::TempDir dir;
     const auto path = dir / "big.bin";
     test::writeFile(path, "old");
-    const std::string content = patternBytes(17 << 20, 7);
+    const std::string content = patternBytes(70 << 20, 7);
     const std::size_t pieces[] = {1, 4095, 3 << 20, 10, 9 << 20, 1 << 20, 65536, 777};
     auto writer = AtomicFileWriter::create(path);
     ASSERT_TRUE(writer.has_value());
@@ -173,12 +179,12 @@ TEST(AtomicFileWriterTest, FailureAfterWriteBackStartedLeavesTheExistingFile) {
     const std::string piece = patternBytes(1 << 20, 3);
     std::expected<void, FileError> result;
     {
-        // Fails well after the first megabytes were sent on to the disk.
-        FileSizeLimit limit(std::size_t{21} << 20);
+        // Fails well after the first megabytes were sent on to the disk and synced.
+        FileSizeLimit limit(std::size_t{41} << 20);
         ASSERT_TRUE(limit.ok());
         auto writer = AtomicFileWriter::create(path);
         ASSERT_TRUE(writer.has_value());
-        for (int k = 0; k < 30 && result; ++k)
+        for (int k = 0; k < 50 && result; ++k)
             result = writer->write(piece);
         if (result)
             result = writer->commit();
@@ -188,6 +194,38 @@ TEST(AtomicFileWriterTest, FailureAfterWriteBackStartedLeavesTheExistingFile) {
     EXPECT_EQ(result.error().path, path);
     EXPECT_EQ(test::readFile(path), "old");
     EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+// A sync in the background that fails must fail the write: the system tells only that one.
+TEST(BackgroundSyncTest, ReportsTheFirstFailedSync) {
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    {
+        internal::BackgroundSync idle(pipeEnds[1]);
+        EXPECT_EQ(idle.stop(), 0);  // nothing asked for, nothing failed
+    }
+    // A request is served unless stop() comes first: try until one was.
+    int code = 0;
+    for (int tries = 0; tries < 200 && code == 0; ++tries) {
+        internal::BackgroundSync failing(pipeEnds[1]);  // a pipe cannot be synced
+        failing.request();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        code = failing.stop();
+    }
+    EXPECT_EQ(code, EINVAL);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+
+    test::TempDir dir;
+    const int fd = ::open((dir / "file").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "data", 4), 4);
+    internal::BackgroundSync fine(fd);
+    fine.request();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(fine.stop(), 0);
+    EXPECT_EQ(fine.stop(), 0);  // stopping twice is harmless
+    ::close(fd);
 }
 
 TEST(AtomicFileWriterTest, RenameFailureRemovesTheTemporaryFile) {
