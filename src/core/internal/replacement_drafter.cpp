@@ -71,6 +71,7 @@ TextBytes textBytes(std::string_view text) noexcept {
     // A byte's low seven bits plus 0x34 reach 0x80 exactly when they are 0x4C or more; with the
     // byte's own high bit that means 0xCC or more. No carry crosses into the next byte.
     constexpr std::uint64_t kAdd = 0x3434343434343434ull;
+    static_assert(0x80 - (kFirstCombiningLead & 0x7F) == (kAdd & 0xFF));
     constexpr std::uint64_t kCR = 0x0D0D0D0D0D0D0D0Dull;
     const char* p = text.data();
     const std::size_t n = text.size();
