@@ -254,8 +254,9 @@ std::string Anonymizer::anonymizeValue(std::string_view value) {
 
 namespace {
 
-// Where anonymizeTable reads rows from and writes them to: a builder making a new table, or a
-// rewriter reusing the storage of a table nobody else holds.
+// Where anonymizeRows reads rows from and hands them to: a builder making a new table, a
+// rewriter reusing the storage of a table nobody else holds, or an AnonymizedRowSink.
+
 // Reading the rows of a table that stays as it is.
 class TableSource {
   public:

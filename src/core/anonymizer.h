@@ -36,14 +36,6 @@ struct AnonymizerOptions {
 // "A" to "Z", "a" to "z", "0" to "9".
 [[nodiscard]] std::string_view replacementAlphabet() noexcept;
 
-// One anonymisation run (one export, one preview refresh): create, use on one thread, drop.
-// The mapping lives only as long as the anonymizer. Values are compared under Unicode
-// canonical equivalence ("é" precomposed and "e" with a combining accent are one value), for
-// the mapping as for the replacements handed out; canonically equivalent spellings get
-// replacements with the same drawn characters (each keeps its own spelling of kept ones).
-// With consistentMapping the random characters of a value's first candidate come from a
-// stream keyed by a secret drawn from `random` for this anonymizer, so repeating values need
-// no memory; redraws come from `random` directly. Nothing here fails.
 // Takes the rows of an anonymised table one by one, in order (see Anonymizer::anonymizeRowsInto).
 class AnonymizedRowSink {
   public:
@@ -55,6 +47,14 @@ class AnonymizedRowSink {
     ~AnonymizedRowSink() = default;
 };
 
+// One anonymisation run (one export, one preview refresh): create, use on one thread, drop.
+// The mapping lives only as long as the anonymizer. Values are compared under Unicode
+// canonical equivalence ("é" precomposed and "e" with a combining accent are one value), for
+// the mapping as for the replacements handed out; canonically equivalent spellings get
+// replacements with the same drawn characters (each keeps its own spelling of kept ones).
+// With consistentMapping the random characters of a value's first candidate come from a
+// stream keyed by a secret drawn from `random` for this anonymizer, so repeating values need
+// no memory; redraws come from `random` directly. Nothing here fails.
 class Anonymizer {
   public:
     explicit Anonymizer(AnonymizerOptions options = {},

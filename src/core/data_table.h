@@ -174,11 +174,11 @@ class DataTableBuilder {
             std::char_traits<char>::copy(data + size_, block, kSize);
             return true;
         };
-        if (copyBlock.template operator()<16>() || copyBlock.template operator()<32>() ||
-            copyBlock.template operator()<64>()) {
-        } else if (from != size_) {
+        const bool copied = copyBlock.template operator()<16>() ||
+                            copyBlock.template operator()<32>() ||
+                            copyBlock.template operator()<64>();
+        if (!copied && from != size_)
             std::char_traits<char>::move(data + size_, data + from, length);
-        }
         size_ += length;
     }
     // Closes the current row (possibly with no cells).
