@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "core/internal/replacement_drafter.h"
 #include "support/seeded_random.h"
 
 namespace sw {
@@ -51,6 +52,18 @@ std::string utf8(std::u32string_view scalars) {
         }
     }
     return out;
+}
+
+// Runs `check` once with each level of vector code the drafter may use, the widest last.
+template <typename Check>
+void atEveryVectorLevel(Check&& check) {
+    using internal::VectorLevel;
+    for (const VectorLevel level :
+         {VectorLevel::portable, VectorLevel::ssse3, VectorLevel::avx512}) {
+        SCOPED_TRACE(testing::Message() << "vector level " << static_cast<int>(level));
+        internal::limitVectorLevel(level);
+        check();
+    }
 }
 
 bool isAlphabetText(std::string_view text) {
@@ -131,29 +144,32 @@ TEST(AnonymizerTest, EveryRandomByteValueYieldsEachCharacterEqually) {
 TEST(AnonymizerTest, DrawsCharactersInTheOrderOfTheRandomBytes) {
     // Long values are drawn many bytes at a time: the characters and the bytes used up must be
     // those of drawing one byte after another, rejected bytes skipped, whatever the lengths.
+    // Enough rounds to use up the anonymizer's pool of random bytes more than once.
     std::mt19937 generator(77);
     std::vector<std::uint8_t> script(4099);
     for (auto& byte : script)
         byte = static_cast<std::uint8_t>(generator());
-    for (int k = 0; k < 40; ++k)  // runs of rejected bytes, too
-        script[1000 + k] = 255;
-    ScriptedRandom random(script);
-    Anonymizer anonymizer({.consistentMapping = false}, random);
-    std::size_t next = 0;
-    auto expected = [&](std::size_t length) {
-        std::string text;
-        while (text.size() < length) {
-            std::uint8_t index = 0;
-            if (internal::uniformIndex<std::uint8_t, std::uint16_t>(script[next], 62, index))
-                text += replacementAlphabet()[index];
-            next = (next + 1) % script.size();
-        }
-        return text;
-    };
-    for (std::size_t round = 0; round < 3; ++round)
-        for (std::size_t length = 1; length <= 100; length += 1 + length / 10)
-            ASSERT_EQ(anonymizer.anonymizeValue(std::string(length, 'x')), expected(length))
-                << "length " << length << ", round " << round;
+    for (int k = 0; k < 80; ++k)  // a run of rejected bytes (0 times 62 leaves a low byte of 0)
+        script[1000 + k] = 0;
+    atEveryVectorLevel([&] {
+        ScriptedRandom random(script);
+        Anonymizer anonymizer({.consistentMapping = false}, random);
+        std::size_t next = 0;
+        auto expected = [&](std::size_t length) {
+            std::string text;
+            while (text.size() < length) {
+                std::uint8_t index = 0;
+                if (internal::uniformIndex<std::uint8_t, std::uint16_t>(script[next], 62, index))
+                    text += replacementAlphabet()[index];
+                next = (next + 1) % script.size();
+            }
+            return text;
+        };
+        for (std::size_t round = 0; round < 12; ++round)
+            for (std::size_t length = 1; length <= 130; length += 1 + length / 10)
+                ASSERT_EQ(anonymizer.anonymizeValue(std::string(length, 'x')), expected(length))
+                    << "length " << length << ", round " << round;
+    });
 }
 
 TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
@@ -181,15 +197,23 @@ TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
         {"combining accent late in a long text", "abcdefghijklmne\u0301", 15},
         {"combining accent in a short text", "abce\u0301", 4},
         {"CR LF in a three-byte text", "a\r\n", 2},
+        // Texts of up to 64 bytes may be looked at in one go: what matters at that size.
+        {"CR LF ending a 64-byte text", std::string(62, 'a') + "\r\n", 63},
+        {"combining accent ending a 64-byte text", std::string(62, 'a') + "\u0301", 62},
+        {"Latin letter ending a 64-byte text", std::string(62, 'a') + "\u00E4", 63},
+        {"CR LF ending a 65-byte text", std::string(63, 'a') + "\r\n", 64},
+        {"combining accent ending a 65-byte text", std::string(63, 'a') + "\u0301", 63},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SeededRandom random(1);
-        Anonymizer anonymizer({.consistentMapping = false}, random);
-        const std::string replacement = anonymizer.anonymizeValue(c.value);
-        EXPECT_EQ(replacement.size(), c.characters);
-        EXPECT_TRUE(isAlphabetText(replacement)) << replacement;
-    }
+    atEveryVectorLevel([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SeededRandom random(1);
+            Anonymizer anonymizer({.consistentMapping = false}, random);
+            const std::string replacement = anonymizer.anonymizeValue(c.value);
+            EXPECT_EQ(replacement.size(), c.characters);
+            EXPECT_TRUE(isAlphabetText(replacement)) << replacement;
+        }
+    });
 }
 
 TEST(AnonymizerTest, KeepSpecialCharactersKeepsWhatIsNeitherLetterNorNumber) {

@@ -8,13 +8,14 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "core/internal/utf8.h"
 
 #if defined(__x86_64__) && defined(__SSE2__)
 #include <immintrin.h>
-#define SW_DRAW_SSSE3 1
+#define SW_X86_VECTORS 1
 #endif
 
 namespace sw::internal {
@@ -51,6 +52,29 @@ bool isLetterOrNumber(UChar32 c) {
     return isLetterOrNumberSlow(c);
 }
 
+std::atomic<VectorLevel> vectorLimit{VectorLevel::avx512};
+
+[[maybe_unused]] bool allows(VectorLevel level) noexcept {
+    return vectorLimit.load(std::memory_order_relaxed) >= level;
+}
+
+#if defined(SW_X86_VECTORS)
+
+bool hasSSSE3() noexcept {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has && allows(VectorLevel::ssse3);
+}
+
+// The 64-byte kernels below need AVX-512 with byte compress and two-table byte permutes.
+bool hasAVX512Draw() noexcept {
+    static const bool has = __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi") &&
+                            __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
+    return has && allows(VectorLevel::avx512);
+}
+
+#endif
+
 bool hasZeroByte(std::uint64_t word) {
     return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
 }
@@ -62,10 +86,28 @@ struct TextBytes {
     bool nonASCIIOrCR = false;
 };
 
+#if defined(SW_X86_VECTORS)
+// A text of at most 64 bytes with one masked load and three compares.
+__attribute__((target("avx512f,avx512bw"))) TextBytes textBytesWide(
+    std::string_view text) noexcept {
+    const __mmask64 loaded = text.size() == 64 ? ~__mmask64{0} : (__mmask64{1} << text.size()) - 1;
+    const __m512i bytes = _mm512_maskz_loadu_epi8(loaded, text.data());
+    const __mmask64 combining =
+        _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(kFirstCombiningLead)));
+    const __mmask64 other =
+        _mm512_movepi8_mask(bytes) | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'));
+    return {.combining = combining != 0, .nonASCIIOrCR = other != 0};
+}
+#endif
+
 // Reads the text in words of eight bytes, the last one overlapping the one before and short
 // texts as one word, so the usual short values cost no loop over single bytes (whose varying
 // lengths the branch predictor cannot follow).
 TextBytes textBytes(std::string_view text) noexcept {
+#if defined(SW_X86_VECTORS)
+    if (text.size() <= 64 && hasAVX512Draw())
+        return textBytesWide(text);
+#endif
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     // A byte's low seven bits plus 0x34 reach 0x80 exactly when they are 0x4C or more; with the
@@ -131,12 +173,7 @@ char drawCharacter(DrawBytes& bytes) {
     }
 }
 
-#if defined(SW_DRAW_SSSE3)
-
-bool hasSSSE3() noexcept {
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
-}
+#if defined(SW_X86_VECTORS)
 
 // For each mask of accepted bytes in eight: the shuffle that moves them to the front, in order.
 struct PackTable {
@@ -207,6 +244,42 @@ __attribute__((target("ssse3"))) std::size_t drawBlocks(char* target, std::size_
     return i;
 }
 
+// Draws up to `count` characters from the bytes [next, end), 64 bytes at a time: each byte is
+// looked up in kDrawTable (two two-table permutes, chosen by the byte's high bit), and the
+// accepted ones are compressed to the front. Uses up exactly the bytes the one-byte draw would:
+// after the last character wanted, nothing more. Returns the number written to `target`.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) std::size_t drawWide(
+    char* target, std::size_t count, const std::uint8_t*& next, const std::uint8_t* end) noexcept {
+    const char* table = kDrawTable.data();
+    const __m512i t0 = _mm512_loadu_si512(table);
+    const __m512i t1 = _mm512_loadu_si512(table + 64);
+    const __m512i t2 = _mm512_loadu_si512(table + 128);
+    const __m512i t3 = _mm512_loadu_si512(table + 192);
+    std::size_t i = 0;
+    while (i < count && next < end) {
+        const auto available = std::min<std::size_t>(64, static_cast<std::size_t>(end - next));
+        const __mmask64 loaded = available == 64 ? ~__mmask64{0} : (__mmask64{1} << available) - 1;
+        const __m512i bytes = _mm512_maskz_loadu_epi8(loaded, next);
+        const __m512i lowHalf = _mm512_permutex2var_epi8(t0, bytes, t1);
+        const __m512i highHalf = _mm512_permutex2var_epi8(t2, bytes, t3);
+        const __m512i c = _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), lowHalf, highHalf);
+        const __mmask64 accepted = _mm512_test_epi8_mask(c, c) & loaded;
+        const auto found = static_cast<std::size_t>(__builtin_popcountll(accepted));
+        const std::size_t take = std::min(found, count - i);
+        const __mmask64 stored = take == 64 ? ~__mmask64{0} : (__mmask64{1} << take) - 1;
+        _mm512_mask_storeu_epi8(target + i, stored, _mm512_maskz_compress_epi8(accepted, c));
+        i += take;
+        if (i < count) {
+            next += available;
+        } else {
+            // Up to and including the byte of the last character taken.
+            const std::uint64_t last = _pdep_u64(std::uint64_t{1} << (take - 1), accepted);
+            next += static_cast<std::size_t>(__builtin_ctzll(last)) + 1;
+        }
+    }
+    return i;
+}
+
 #endif
 
 // Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, many
@@ -223,7 +296,12 @@ void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
             bytes.refill();
         const std::uint8_t* next = bytes.next;
         const std::uint8_t* const end = bytes.end;
-#if defined(SW_DRAW_SSSE3)
+#if defined(SW_X86_VECTORS)
+        if (hasAVX512Draw()) {
+            i += drawWide(target + i, count - i, next, end);
+            bytes.next = next;
+            continue;
+        }
         if (count - i >= 16 && hasSSSE3())
             i += drawBlocks(target + i, count - i, next, end);
 #endif
@@ -292,6 +370,10 @@ std::size_t streamBlocksFor(std::size_t size) {
 }
 
 }  // namespace
+
+void limitVectorLevel(VectorLevel level) noexcept {
+    vectorLimit.store(level, std::memory_order_relaxed);
+}
 
 // First candidates of values seen lately, by key hash: names and other repeating values are
 // drawn once per drafter instead of once per cell.
@@ -479,7 +561,14 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         const std::string_view form = normalized(text, scratch_);
         return form.data() == text.data() ? form : std::string_view(rare_.emplace_back(form));
     };
+    // The values' bytes are mostly not cached yet: asking for them a few values ahead lets
+    // their fetches overlap with the work on the values before.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < std::min(kAhead, values.size()); ++k)
+        __builtin_prefetch(values[k].data());
     for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k + kAhead < values.size())
+            __builtin_prefetch(values[k + kAhead].data());
         Work& w = work_[k];
         w.key = canonical(values[k]);
         w.keyHash = hashOf(w.key);

@@ -32,6 +32,12 @@ inline constexpr std::string_view kReplacementAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 static_assert(kReplacementAlphabet.size() == 62);
 
+// The widest vector code that drawing characters and classifying texts may use, where the
+// processor has it. Every level gives the same results; the lower ones are there so tests can
+// compare each kind of code with the portable one on one machine. Process-wide.
+enum class VectorLevel { portable, ssse3, avx512 };
+void limitVectorLevel(VectorLevel level) noexcept;
+
 // Candidates with at least this many drawn characters are taken as unique without looking
 // them up: two of them are equal with a probability of at most 62^-16 (about 2^-95), far below
 // any chance of a hardware fault, so neither the lookup nor the memory for them pays off.
