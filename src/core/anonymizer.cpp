@@ -392,6 +392,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
         struct Chunk {
             std::vector<std::string_view> values;
             std::vector<Draft> drafts;
+            std::string copies;                 // of the values, for the helper
             std::array<std::string, 2> arenas;  // this thread's part, the helper's part
             std::size_t count = 0;
             std::size_t mine = 0;  // values [0, mine) were drafted here, the rest by the helper
@@ -402,6 +403,23 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
         constexpr std::size_t kParallelValues = 4 * kChunkValues;
         std::array<Chunk, 3> chunks;
         std::size_t nextRow = 0;
+        // The helper drafts from a copy of the chunk's values, not from the table: this thread
+        // writes the table's rows out later, and lines the helper read last would have to come
+        // from the other core's cache, which costs more than copying the values here.
+        auto copyValues = [](Chunk& chunk) {
+            std::size_t total = 0;
+            for (std::size_t i = 0; i < chunk.count; ++i)
+                total += chunk.values[i].size();
+            chunk.copies.resize_and_overwrite(total, [](char*, std::size_t n) { return n; });
+            char* out = chunk.copies.data();
+            for (std::size_t i = 0; i < chunk.count; ++i) {
+                const std::string_view value = chunk.values[i];
+                internal::moveBytes(out, value.data(), value.size());
+                chunk.values[i] = std::string_view(out, value.size());
+                out += value.size();
+            }
+        };
+        std::optional<DraftingHelper> helper;
         auto collect = [&](Chunk& chunk) {
             chunk.count = 0;
             chunk.firstRow = nextRow;
@@ -421,6 +439,8 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                 }
             }
             chunk.endRow = nextRow;
+            if (helper)
+                copyValues(chunk);
         };
         // Owner slots are read a window ahead of their use: far enough for the misses to
         // overlap, near enough for the lines to be still cached when settle() needs them.
@@ -462,7 +482,6 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             impl.owners.reserve(static_cast<std::size_t>(perRow * static_cast<double>(rows)));
         };
 
-        std::optional<DraftingHelper> helper;
         const std::size_t estimate = rows * chosenList.size();
         if (estimate >= kParallelValues && std::thread::hardware_concurrency() > 1) {
             try {
