@@ -491,6 +491,11 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             }
         }
         double helperShare = 0.5;  // of the values of a chunk
+        double helperRate = 0;     // seconds per value drafted, 0 while unknown
+        double ownRate = 0;
+        auto smoothed = [](double before, double now) {
+            return before > 0 ? (before + now) / 2 : now;
+        };
         // `alongside` runs on this thread while the helper drafts its part, `after` once this
         // thread has drafted its own part.
         auto draft = [&](Chunk& chunk, auto&& alongside, auto&& after) {
@@ -514,15 +519,21 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             after();
             const auto afterEnd = std::chrono::steady_clock::now();
             const double helperSeconds = helper->wait();
-            // Per-value drafting cost from both sides, then the share that makes the helper
-            // take as long as this thread's other work plus its own part.
+            // Each side's drafting cost per value (the helper's is higher: its values and
+            // results pass between the cores), then the share that makes the helper take as long
+            // as this thread's other work plus its own part.
             const double writing = std::chrono::duration<double>(middle - begin).count() +
                                    std::chrono::duration<double>(afterEnd - end).count();
             const double mine = std::chrono::duration<double>(end - middle).count();
-            const double perValue = (helperSeconds + mine) / static_cast<double>(chunk.count);
-            if (chunk.count > 0 && perValue > 0) {
+            const std::size_t helped = chunk.count - chunk.mine;
+            if (helped > 0)
+                helperRate = smoothed(helperRate, helperSeconds / static_cast<double>(helped));
+            if (chunk.mine > 0)
+                ownRate = smoothed(ownRate, mine / static_cast<double>(chunk.mine));
+            const double rates = helperRate + ownRate;
+            if (chunk.count > 0 && helperRate > 0 && ownRate > 0) {
                 const double balanced =
-                    (writing / perValue + static_cast<double>(chunk.count)) / 2.0;
+                    (writing + ownRate * static_cast<double>(chunk.count)) / rates;
                 helperShare = std::clamp(balanced / static_cast<double>(chunk.count), 0.0, 1.0);
             }
         };
