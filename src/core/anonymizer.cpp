@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -53,72 +54,6 @@ void awaitCount(std::atomic<std::uint64_t>& counter, std::uint64_t target) {
 #endif
     }
 }
-
-// A second thread that drafts first candidates (the bulk of the work) while the calling
-// thread settles and writes out the values drafted before.
-class DraftingHelper {
-  public:
-    explicit DraftingHelper(const internal::ReplacementDrafter& drafter)
-        : drafter_(drafter), thread_([this] { run(); }) {}
-    ~DraftingHelper() {
-        stopping_.store(true, std::memory_order_relaxed);
-        posted_.fetch_add(1, std::memory_order_release);
-        posted_.notify_one();
-        thread_.join();
-    }
-    DraftingHelper(const DraftingHelper&) = delete;
-    DraftingHelper& operator=(const DraftingHelper&) = delete;
-
-    // Drafts `values` into `drafts` and `arena` (see ReplacementDrafter) on the helper thread.
-    // The previous job must have been waited for.
-    void start(std::span<const std::string_view> values, std::span<internal::Draft> drafts,
-               std::string& arena) {
-        values_ = values;
-        drafts_ = drafts;
-        arena_ = &arena;
-        posted_.fetch_add(1, std::memory_order_release);
-        posted_.notify_one();
-    }
-    // Waits for the job given to start(); returns how long the helper worked on it, in
-    // seconds. Passes on what the job threw.
-    double wait() {
-        awaitCount(done_, posted_.load(std::memory_order_relaxed));
-        if (failure_)
-            std::rethrow_exception(std::exchange(failure_, nullptr));
-        return seconds_;
-    }
-
-  private:
-    void run() {
-        for (std::uint64_t handled = 1;; ++handled) {
-            awaitCount(posted_, handled);
-            if (stopping_.load(std::memory_order_relaxed))
-                return;
-            const auto begin = std::chrono::steady_clock::now();
-            try {
-                drafter_.draftFirstCandidates(values_, drafts_, *arena_);
-            } catch (...) {
-                failure_ = std::current_exception();
-            }
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-            seconds_ = took.count();
-            done_.store(handled, std::memory_order_release);
-            done_.notify_one();
-        }
-    }
-
-    internal::ReplacementDrafter drafter_;
-    // A job's fields are written before `posted_` counts it, its results before `done_` does.
-    std::span<const std::string_view> values_;
-    std::span<internal::Draft> drafts_;
-    std::string* arena_ = nullptr;
-    double seconds_ = 0;
-    std::exception_ptr failure_;
-    std::atomic<std::uint64_t> posted_{0};
-    std::atomic<std::uint64_t> done_{0};
-    std::atomic<bool> stopping_{false};
-    std::thread thread_;  // last: starts once everything else is set up
-};
 
 }  // namespace
 
@@ -182,8 +117,10 @@ struct Anonymizer::Impl {
 
     // The replacement of `value`, drafted as `d` with the candidate text `drafted`: that
     // candidate, unless it went to another value or equals the value. Valid until the arena of
-    // `drafted` is drafted into again.
-    std::string_view settle(std::string_view value, const Draft& d, std::string_view drafted) {
+    // `drafted` is drafted into again. A redraw is made with `threadDrafter` (the calling
+    // thread's).
+    std::string_view settle(std::string_view value, const Draft& d, std::string_view drafted,
+                            internal::ReplacementDrafter& threadDrafter) {
         if (!d.equalsValue) {
             if (!d.isShort)
                 return drafted;
@@ -197,16 +134,16 @@ struct Anonymizer::Impl {
                     break;
             }
         }
-        return redraw(value);
+        return redraw(value, threadDrafter);
     }
 
     // The replacement of a value whose first candidate cannot be used: drawn from the random
     // source, redrawing while the candidate went to another value or equals the value, at most
     // 25 times (the last candidate is taken as it is), and kept for the value's later
     // occurrences.
-    std::string_view redraw(std::string_view value) {
-        const std::string_view key = drafter.normalized(value, keyScratch);
-        const internal::TextHash keyHash = drafter.hashOf(key);
+    std::string_view redraw(std::string_view value, internal::ReplacementDrafter& threadDrafter) {
+        const std::string_view key = threadDrafter.normalized(value, keyScratch);
+        const internal::TextHash keyHash = threadDrafter.hashOf(key);
         if (const auto known = redrawn.find(keyHash); known != redrawn.end())
             return known->second;
         const std::uint32_t owner = internal::ownerOf(keyHash);
@@ -215,9 +152,9 @@ struct Anonymizer::Impl {
         bool usable = false;
         for (int redraws = 0; redraws < 25 && !usable; ++redraws) {
             candidate.clear();
-            drawn = drafter.randomReplacement(value, candidate, pool);
-            const std::string_view form = drafter.normalized(candidate, formScratch);
-            formHash = drafter.hashOf(form).low;
+            drawn = threadDrafter.randomReplacement(value, candidate, pool);
+            const std::string_view form = threadDrafter.normalized(candidate, formScratch);
+            formHash = threadDrafter.hashOf(form).low;
             usable = !taken(drawn, formHash, owner) && form != key;
         }
         if (usable && drawn < kUniqueDraws)
@@ -233,7 +170,7 @@ struct Anonymizer::Impl {
             return candidate;
         }
         drafter.draftFirstCandidates(std::span(&value, 1), std::span(&single, 1), singleArena);
-        return settle(value, single, singleArena);
+        return settle(value, single, singleArena, drafter);
     }
 };
 
@@ -385,96 +322,76 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             report(r + 1);
         }
     } else {
-        // The values of a chunk of rows are drafted first (see ReplacementDrafter), then settled
-        // and written out row by row. With a second core, a helper drafts part of the next
-        // chunk while this thread writes the current one and drafts the rest; the parts are
-        // sized from the time each side took on the chunk before.
-        struct Chunk {
+        // The rows are worked on in blocks of a few thousand values: each block's values are
+        // drafted first (see ReplacementDrafter), then settled and written out row by row. With
+        // a second core, a helper thread takes every other block: each thread drafts its block
+        // while the other one writes out the block before, and blocks are written out strictly
+        // in order, so the result is the same as with one thread. A block stays with the
+        // thread that drafted it: its rows and drafts are still in that core's cache.
+        constexpr std::size_t kBlockValues = 8192;
+        constexpr std::size_t kParallelValues = 4 * kBlockValues;
+        const std::size_t blockRows =
+            std::max<std::size_t>(1, kBlockValues / std::max<std::size_t>(1, chosenList.size()));
+        const std::size_t blockCount = (rows + blockRows - 1) / blockRows;
+
+        struct Block {
             std::vector<std::string_view> values;
             std::vector<Draft> drafts;
-            std::string copies;                 // of the values, for the helper
-            std::array<std::string, 2> arenas;  // this thread's part, the helper's part
+            std::string arena;
             std::size_t count = 0;
-            std::size_t mine = 0;  // values [0, mine) were drafted here, the rest by the helper
             std::size_t firstRow = 0;
             std::size_t endRow = 0;
         };
-        constexpr std::size_t kChunkValues = 8192;
-        constexpr std::size_t kParallelValues = 4 * kChunkValues;
-        std::array<Chunk, 3> chunks;
-        std::size_t nextRow = 0;
-        // The helper drafts from a copy of the chunk's values, not from the table: this thread
-        // writes the table's rows out later, and lines the helper read last would have to come
-        // from the other core's cache, which costs more than copying the values here.
-        auto copyValues = [](Chunk& chunk) {
-            std::size_t total = 0;
-            for (std::size_t i = 0; i < chunk.count; ++i)
-                total += chunk.values[i].size();
-            chunk.copies.resize_and_overwrite(total, [](char*, std::size_t n) { return n; });
-            char* out = chunk.copies.data();
-            for (std::size_t i = 0; i < chunk.count; ++i) {
-                const std::string_view value = chunk.values[i];
-                internal::moveBytes(out, value.data(), value.size());
-                chunk.values[i] = std::string_view(out, value.size());
-                out += value.size();
-            }
-        };
-        std::optional<DraftingHelper> helper;
-        auto collect = [&](Chunk& chunk) {
-            chunk.count = 0;
-            chunk.firstRow = nextRow;
-            for (; nextRow < rows && chunk.count < kChunkValues; ++nextRow) {
-                const std::size_t length = sink.rowLength(nextRow);
+        auto collect = [&](Block& block, std::size_t k) {
+            block.count = 0;
+            block.firstRow = k * blockRows;
+            block.endRow = std::min(rows, block.firstRow + blockRows);
+            for (std::size_t row = block.firstRow; row < block.endRow; ++row) {
+                const std::size_t length = sink.rowLength(row);
                 for (const std::size_t c : chosenList) {
                     if (c >= length)
                         break;
-                    const std::string_view cell = sink.cell(nextRow, c);
-                    if (!replaces(nextRow, c, cell))
+                    const std::string_view cell = sink.cell(row, c);
+                    if (!replaces(row, c, cell))
                         continue;
-                    if (chunk.count == chunk.values.size()) {
-                        chunk.values.emplace_back();
-                        chunk.drafts.emplace_back();
+                    if (block.count == block.values.size()) {
+                        block.values.emplace_back();
+                        block.drafts.emplace_back();
                     }
-                    chunk.values[chunk.count++] = cell;
+                    block.values[block.count++] = cell;
                 }
             }
-            chunk.endRow = nextRow;
-            if (helper)
-                copyValues(chunk);
         };
         // Owner slots are read a window ahead of their use: far enough for the misses to
         // overlap, near enough for the lines to be still cached when settle() needs them.
         constexpr std::size_t kTouchWindow = 256;
-        auto emit = [&](Chunk& chunk) {
-            const std::span<const Draft> drafts(chunk.drafts.data(), chunk.count);
-            std::size_t touched = std::min(chunk.count, 2 * kTouchWindow);
+        auto emit = [&](Block& block, internal::ReplacementDrafter& drafter) {
+            const std::span<const Draft> drafts(block.drafts.data(), block.count);
+            std::size_t touched = std::min(block.count, 2 * kTouchWindow);
             impl.touchOwners(drafts.first(touched));
             std::size_t next = 0;
-            std::array<std::size_t, 2> offsets{};  // in each arena
-            for (std::size_t g = chunk.firstRow; g < chunk.endRow; ++g) {
+            std::size_t offset = 0;  // in the arena
+            for (std::size_t g = block.firstRow; g < block.endRow; ++g) {
                 sink.emitRow(g, [&](std::size_t c, std::string_view cell) -> std::string_view {
                     if (!replaces(g, c, cell))
                         return cell;
                     const std::size_t k = next++;
                     if (k + kTouchWindow == touched) {
-                        const std::size_t more = std::min(kTouchWindow, chunk.count - touched);
+                        const std::size_t more = std::min(kTouchWindow, block.count - touched);
                         impl.touchOwners(drafts.subspan(touched, more));
                         touched += more;
                     }
-                    const Draft& d = chunk.drafts[k];
-                    const std::size_t part = k < chunk.mine ? 0 : 1;
-                    const std::string_view drafted(chunk.arenas[part].data() + offsets[part],
-                                                   d.candidateSize);
-                    offsets[part] += d.candidateSize;
-                    return impl.settle(cell, d, drafted);
+                    const Draft& d = block.drafts[k];
+                    const std::string_view drafted(block.arena.data() + offset, d.candidateSize);
+                    offset += d.candidateSize;
+                    return impl.settle(cell, d, drafted, drafter);
                 });
             }
-            replaced += static_cast<std::int64_t>(chunk.count);
-            report(chunk.endRow);
         };
-        // After the first chunk, room for as many short replacements as it suggests for the
+
+        // After the first block, room for as many short replacements as it suggests for the
         // whole table, instead of growing the table step by step.
-        auto reserveOwners = [&](const Chunk& first, std::size_t ownersBefore) {
+        auto reserveOwners = [&](const Block& first, std::size_t ownersBefore) {
             if (first.count == 0 || first.endRow == rows)
                 return;
             const double added = static_cast<double>(impl.owners.size() - ownersBefore);
@@ -482,82 +399,81 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             impl.owners.reserve(static_cast<std::size_t>(perRow * static_cast<double>(rows)));
         };
 
+        // The blocks written out so far; a halted run sets it beyond any block, so that
+        // nobody waits for a turn that never comes.
+        std::atomic<std::uint64_t> written{0};
+        std::atomic<bool> halted{false};
+        auto halt = [&] {
+            halted.store(true, std::memory_order_relaxed);
+            written.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
+            written.notify_all();
+        };
+        // Blocks first, first + step, ...: each drafted, then written out in its turn. Counts
+        // the replaced cells into `count`; `reports` on the calling thread only.
+        auto work = [&](std::size_t first, std::size_t step, internal::ReplacementDrafter& drafter,
+                        std::int64_t& count, bool reports) {
+            Block block;
+            for (std::size_t k = first; k < blockCount; k += step) {
+                collect(block, k);
+                drafter.draftFirstCandidates(
+                    std::span<const std::string_view>(block.values.data(), block.count),
+                    std::span<Draft>(block.drafts.data(), block.count), block.arena);
+                awaitCount(written, k);
+                if (halted.load(std::memory_order_relaxed))
+                    return;
+                const std::size_t ownersBefore = impl.owners.size();
+                emit(block, drafter);
+                if (k == 0)
+                    reserveOwners(block, ownersBefore);
+                count += static_cast<std::int64_t>(block.count);
+                if (sink.stopped()) {
+                    halt();
+                    return;
+                }
+                written.store(k + 1, std::memory_order_release);
+                written.notify_all();
+                if (reports)
+                    report(block.endRow);
+            }
+        };
+
         const std::size_t estimate = rows * chosenList.size();
-        if (estimate >= kParallelValues && std::thread::hardware_concurrency() > 1) {
+        std::optional<internal::ReplacementDrafter> helperDrafter;
+        std::int64_t helperCount = 0;
+        std::exception_ptr helperFailure;
+        std::thread helper;
+        if (estimate >= kParallelValues && blockCount > 1 &&
+            std::thread::hardware_concurrency() > 1) {
+            helperDrafter.emplace(impl.drafter);
             try {
-                helper.emplace(impl.drafter);
+                helper = std::thread([&] {
+                    try {
+                        work(1, 2, *helperDrafter, helperCount, false);
+                    } catch (...) {
+                        helperFailure = std::current_exception();
+                        halt();
+                    }
+                });
             } catch (const std::system_error&) {
                 // No thread to be had: this one does all the work.
             }
         }
-        double helperShare = 0.5;  // of the values of a chunk
-        double helperRate = 0;     // seconds per value drafted, 0 while unknown
-        double ownRate = 0;
-        auto smoothed = [](double before, double now) {
-            return before > 0 ? (before + now) / 2 : now;
-        };
-        // `alongside` runs on this thread while the helper drafts its part, `after` once this
-        // thread has drafted its own part.
-        auto draft = [&](Chunk& chunk, auto&& alongside, auto&& after) {
-            const std::span<const std::string_view> values(chunk.values.data(), chunk.count);
-            const std::span<Draft> drafts(chunk.drafts.data(), chunk.count);
-            if (!helper) {
-                alongside();
-                chunk.mine = chunk.count;
-                impl.drafter.draftFirstCandidates(values, drafts, chunk.arenas[0]);
-                after();
-                return;
-            }
-            chunk.mine = chunk.count - static_cast<std::size_t>(helperShare * chunk.count);
-            helper->start(values.subspan(chunk.mine), drafts.subspan(chunk.mine), chunk.arenas[1]);
-            const auto begin = std::chrono::steady_clock::now();
-            alongside();
-            const auto middle = std::chrono::steady_clock::now();
-            impl.drafter.draftFirstCandidates(values.first(chunk.mine), drafts.first(chunk.mine),
-                                              chunk.arenas[0]);
-            const auto end = std::chrono::steady_clock::now();
-            after();
-            const auto afterEnd = std::chrono::steady_clock::now();
-            const double helperSeconds = helper->wait();
-            // Each side's drafting cost per value (the helper's is higher: its values and
-            // results pass between the cores), then the share that makes the helper take as long
-            // as this thread's other work plus its own part.
-            const double writing = std::chrono::duration<double>(middle - begin).count() +
-                                   std::chrono::duration<double>(afterEnd - end).count();
-            const double mine = std::chrono::duration<double>(end - middle).count();
-            const std::size_t helped = chunk.count - chunk.mine;
-            if (helped > 0)
-                helperRate = smoothed(helperRate, helperSeconds / static_cast<double>(helped));
-            if (chunk.mine > 0)
-                ownRate = smoothed(ownRate, mine / static_cast<double>(chunk.mine));
-            const double rates = helperRate + ownRate;
-            if (chunk.count > 0 && helperRate > 0 && ownRate > 0) {
-                const double balanced =
-                    (writing + ownRate * static_cast<double>(chunk.count)) / rates;
-                helperShare = std::clamp(balanced / static_cast<double>(chunk.count), 0.0, 1.0);
-            }
-        };
-
-        // Three chunks turn: one written out, one drafted, one collected for the next round.
-        collect(chunks[0]);
-        draft(
-            chunks[0], [] {}, [&] { collect(chunks[1]); });
-        for (std::size_t k = 0; chunks[k % 3].firstRow < rows; ++k) {
-            Chunk& current = chunks[k % 3];
-            Chunk& following = chunks[(k + 1) % 3];
-            Chunk& next = chunks[(k + 2) % 3];
-            draft(
-                following,
-                [&] {
-                    const std::size_t ownersBefore = impl.owners.size();
-                    emit(current);
-                    if (k == 0)
-                        reserveOwners(current, ownersBefore);
-                },
-                [&] { collect(next); });
-            if (current.endRow == rows || sink.stopped())
-                break;
+        try {
+            if (helper.joinable())
+                work(0, 2, impl.drafter, replaced, true);
+            else
+                work(0, 1, impl.drafter, replaced, true);
+        } catch (...) {
+            halt();
+            if (helper.joinable())
+                helper.join();
+            throw;
         }
+        if (helper.joinable())
+            helper.join();
+        if (helperFailure)
+            std::rethrow_exception(helperFailure);
+        replaced += helperCount;
     }
     impl.replaced += replaced;
     if (progress && !sink.stopped())

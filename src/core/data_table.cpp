@@ -52,7 +52,7 @@ bool operator==(const DataTable& a, const DataTable& b) {
     if (a.storage_ == b.storage_)
         return true;
     // Equal cell lengths and equal bytes per row mean equal cells, as cells are back to back.
-    if (a.rowCount() != b.rowCount() || a.byteSize() != b.byteSize())
+    if (a.rowCount() != b.rowCount())
         return false;
     for (std::size_t r = 0; r < a.rowCount(); ++r) {
         const std::size_t length = a.rowLength(r);
@@ -89,7 +89,7 @@ void DataTableBuilder::reserve(std::size_t bytes, std::size_t cells, std::size_t
         growArena(bytes);
     reserveUntouched(storage_->cellEnd, cells);
     reserveUntouched(storage_->rowCellEnd, rows);
-    reserveUntouched(storage_->rowByteEnd, rows);
+    reserveUntouched(storage_->rowByteBegin, rows);
 }
 
 void DataTableBuilder::grow(std::size_t extra) {
@@ -135,9 +135,9 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     auto& s = *storage_;
     rows = std::min(rows, s.rowCellEnd.size());
     const std::uint64_t cells = rows == 0 ? 0 : s.rowCellEnd[rows - 1];
-    const std::uint64_t bytes = rows == 0 ? 0 : s.rowByteEnd[rows - 1];
+    const std::uint64_t bytes = rows == 0 ? 0 : s.rowByteBegin[rows - 1] + s.rowByteSize(rows - 1);
     s.rowCellEnd.resize(rows);
-    s.rowByteEnd.resize(rows);
+    s.rowByteBegin.resize(rows);
     s.cellEnd.resize(cells);
     size_ = bytes;
     cellBegin_ = bytes;
@@ -227,7 +227,7 @@ void DataTableRewriter::leaveInPlace(std::size_t needed) {
 DataTable DataTableRewriter::finish() {
     auto& s = *storage_;
     s.rowCellEnd.resize(nextRow_);
-    s.rowByteEnd.resize(nextRow_);
+    s.rowByteBegin.resize(nextRow_);
     s.cellEnd.resize(nextRow_ == 0 ? 0 : s.rowCellEnd[nextRow_ - 1]);
     if (!inPlace_)
         s.bytes = std::move(fresh_);

@@ -4,8 +4,10 @@
 //
 // Cells live in one shared, immutable byte arena, back to back, so a table of millions of cells
 // costs no heap allocation per cell, and copying a DataTable only copies a shared pointer.
-// Per cell the table keeps one 32-bit end offset relative to the start of its row, per row two
-// 64-bit ends (cells, bytes): about 4 bytes per cell beside the text itself. One row may hold
+// Per cell the table keeps one 32-bit end offset relative to the start of its row, per row its
+// 64-bit cell end and byte start: about 4 bytes per cell beside the text itself. A row's cells
+// are back to back; rows follow each other, but a row rewritten shorter in place leaves its
+// unused bytes behind it (see DataTableRewriter). One row may hold
 // up to 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with
 // DataTableBuilder and never change afterwards.
 
@@ -70,10 +72,10 @@ class DataTable {
     [[nodiscard]] std::string_view rowText(std::size_t row) const noexcept {
         if (row >= rowCount())
             return {};
-        const std::uint64_t begin = rowByteBegin(row);
-        return {storage_->bytes.data() + begin, storage_->rowByteEnd[row] - begin};
+        return {storage_->bytes.data() + rowByteBegin(row), rowByteSize(row)};
     }
-    // The total size of all cell texts in bytes.
+    // The size of the table's text storage in bytes: all cell texts, plus any bytes rows
+    // rewritten in place left unused. For sizing buffers.
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
     // The total number of cells of all rows.
     [[nodiscard]] std::size_t cellCount() const noexcept { return storage_->cellEnd.size(); }
@@ -90,11 +92,17 @@ class DataTable {
     friend class DataTableBuilder;
     friend class DataTableRewriter;
     struct Storage {
-        std::string bytes;                      // all cell texts, back to back
-        std::vector<std::uint32_t> cellEnd;     // end of each cell, relative to its row's start
-        std::vector<std::uint64_t> rowCellEnd;  // end index in `cellEnd` of each row
-        std::vector<std::uint64_t> rowByteEnd;  // end offset in `bytes` of each row
-        bool knownValidUTF8 = false;            // see isKnownValidUTF8
+        std::string bytes;                        // all cell texts, back to back
+        std::vector<std::uint32_t> cellEnd;       // end of each cell, relative to its row's start
+        std::vector<std::uint64_t> rowCellEnd;    // end index in `cellEnd` of each row
+        std::vector<std::uint64_t> rowByteBegin;  // where each row's text begins in `bytes`
+        bool knownValidUTF8 = false;              // see isKnownValidUTF8
+
+        // The bytes of row `row`'s text: where its last cell ends.
+        [[nodiscard]] std::uint64_t rowByteSize(std::size_t row) const noexcept {
+            const std::uint64_t first = row == 0 ? 0 : rowCellEnd[row - 1];
+            return rowCellEnd[row] == first ? 0 : cellEnd[rowCellEnd[row] - 1];
+        }
     };
     explicit DataTable(std::shared_ptr<const Storage> storage);
 
@@ -102,7 +110,10 @@ class DataTable {
         return row == 0 ? 0 : storage_->rowCellEnd[row - 1];
     }
     [[nodiscard]] std::uint64_t rowByteBegin(std::size_t row) const noexcept {
-        return row == 0 ? 0 : storage_->rowByteEnd[row - 1];
+        return storage_->rowByteBegin[row];
+    }
+    [[nodiscard]] std::uint64_t rowByteSize(std::size_t row) const noexcept {
+        return storage_->rowByteSize(row);
     }
 
     std::shared_ptr<const Storage> storage_;
@@ -184,7 +195,7 @@ class DataTableBuilder {
     // Closes the current row (possibly with no cells).
     void endRow() {
         storage_->rowCellEnd.push_back(storage_->cellEnd.size());
-        storage_->rowByteEnd.push_back(cellBegin_);
+        storage_->rowByteBegin.push_back(openRowByteBegin_);
         openRowByteBegin_ = cellBegin_;
     }
 
@@ -201,8 +212,7 @@ class DataTableBuilder {
     }
     // True when completed row `row` has no cell with text.
     [[nodiscard]] bool rowIsBlank(std::size_t row) const noexcept {
-        const std::uint64_t begin = row == 0 ? 0 : storage_->rowByteEnd[row - 1];
-        return storage_->rowByteEnd[row] == begin;
+        return storage_->rowByteSize(row) == 0;
     }
     // Drops completed rows from the end until `rows` remain. Any open row or cell is dropped too.
     void truncateRows(std::size_t rows);
@@ -250,16 +260,17 @@ class DataTableRewriter {
         const std::uint64_t begin = row == 0 ? 0 : storage_->rowCellEnd[row - 1];
         return static_cast<std::size_t>(storage_->rowCellEnd[row] - begin);
     }
-    // A cell of a row at or after nextRow().
+    // A cell of a row at or after nextRow(). Rewriting a row touches nothing of the rows after
+    // it, so these may be read on another thread while earlier rows are rewritten.
     [[nodiscard]] std::string_view cell(std::size_t row, std::size_t column) const noexcept {
         const std::uint64_t first = row == 0 ? 0 : storage_->rowCellEnd[row - 1];
-        const std::uint64_t rowBegin = row == nextRow_ ? oldRowEnd_ : storage_->rowByteEnd[row - 1];
         const std::uint32_t begin = column == 0 ? 0 : storage_->cellEnd[first + column - 1];
-        return {source_ + rowBegin + begin, storage_->cellEnd[first + column] - begin};
+        return {source_ + storage_->rowByteBegin[row] + begin,
+                storage_->cellEnd[first + column] - begin};
     }
     [[nodiscard]] std::size_t nextRow() const noexcept { return nextRow_; }
-    // The new texts written so far, back to back: the finished table's cells begin with them.
-    // Valid until the next rewriteRow.
+    // The new texts written so far: the finished table's cells begin with them. Valid until
+    // the next rewriteRow.
     [[nodiscard]] std::string_view written() const noexcept { return {target_, written_}; }
 
     // Rewrites row nextRow(): cell c gets the text `newText(c, oldText)` returns, which may be
@@ -271,7 +282,11 @@ class DataTableRewriter {
         const std::size_t row = nextRow_;
         const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
         const std::uint64_t last = s.rowCellEnd[row];
-        const std::uint64_t oldRowBegin = oldRowEnd_;
+        const std::uint64_t oldRowBegin = s.rowByteBegin[row];
+        // In place, a row is rewritten where it stands: one that gets shorter leaves bytes
+        // unused behind it instead of moving all rows after it.
+        if (inPlace_)
+            written_ = oldRowBegin;
         const std::uint64_t newRowBegin = written_;
         std::uint32_t oldBegin = 0;
         std::uint64_t kept = 0;  // bytes of kept cells not moved yet, up to oldBegin
@@ -300,8 +315,7 @@ class DataTableRewriter {
         if (kept > 0)
             write(std::string_view(source_ + oldRowBegin + oldBegin - kept, kept),
                   oldRowBegin + oldBegin);
-        oldRowEnd_ = s.rowByteEnd[row];
-        s.rowByteEnd[row] = written_;
+        s.rowByteBegin[row] = newRowBegin;
         ++nextRow_;
     }
 
@@ -324,7 +338,6 @@ class DataTableRewriter {
     std::string fresh_;
     bool inPlace_ = true;
     std::uint64_t written_ = 0;
-    std::uint64_t oldRowEnd_ = 0;  // old end of the row before nextRow_
     std::size_t nextRow_ = 0;
 };
 

@@ -161,7 +161,17 @@ TEST(DataTableRewriterTest, RewritesRowsInPlaceAndMovesOutWhenTextsGrow) {
                 return scratch;
             });
         }
-        EXPECT_EQ(rewriter->finish().toRows(), expected);
+        // Rows rewritten shorter in place leave unused bytes behind them: the table still
+        // reads, compares and joins its rows as one built from the same texts.
+        const DataTable result = rewriter->finish();
+        EXPECT_EQ(result.toRows(), expected);
+        EXPECT_EQ(result, DataTable(expected));
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            std::string joined;
+            for (const auto& text : expected[r])
+                joined += text;
+            EXPECT_EQ(result.rowText(r), joined) << r;
+        }
     }
 }
 
