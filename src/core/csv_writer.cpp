@@ -122,12 +122,29 @@ auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& p
     const auto invalidRow = [&](std::size_t from, std::size_t to) {
         return std::unexpected(Error{writeFailed(firstInvalidRow(table, from, to))});
     };
+    // Whether the text of rows [from, to) is valid UTF-8, looked at in runs of rows that lie
+    // back to back (a row rewritten shorter in place leaves unused bytes behind it).
+    const auto batchIsValid = [&](std::size_t from, std::size_t to) {
+        const auto valid = [](const char* begin, const char* end) {
+            const std::string_view run(begin, static_cast<std::size_t>(end - begin));
+            return internal::firstInvalidUTF8(run) == std::string_view::npos;
+        };
+        const char* runBegin = table.rowText(from).data();
+        const char* runEnd = runBegin;
+        for (std::size_t r = from; r < to; ++r) {
+            const std::string_view text = table.rowText(r);
+            if (text.data() != runEnd) {
+                if (!valid(runBegin, runEnd))
+                    return false;
+                runBegin = text.data();
+            }
+            runEnd = text.data() + text.size();
+        }
+        return valid(runBegin, runEnd);
+    };
     for (std::size_t batch = 0; batch < rows;) {
         const std::size_t batchEnd = std::min(rows, batch + kBatchRows);
-        const char* textBegin = table.rowText(batch).data();
-        const std::string_view lastRow = table.rowText(batchEnd - 1);
-        const std::string_view text(textBegin, lastRow.data() + lastRow.size() - textBegin);
-        if (!table.isKnownValidUTF8() && internal::firstInvalidUTF8(text) != std::string_view::npos)
+        if (!table.isKnownValidUTF8() && !batchIsValid(batch, batchEnd))
             return invalidRow(batch, batchEnd);
         for (std::size_t r = batch; r < batchEnd; ++r) {
             const std::size_t cells = table.rowLength(r);
