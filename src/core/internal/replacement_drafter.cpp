@@ -375,33 +375,80 @@ void limitVectorLevel(VectorLevel level) noexcept {
     vectorLimit.store(level, std::memory_order_relaxed);
 }
 
-// First candidates of values seen lately, by key hash: names and other repeating values are
-// drawn once per drafter instead of once per cell.
+// First candidates of values seen lately, by the values' own bytes: names and other repeating
+// values are drawn once per drafter instead of once per cell, and a value found here needs
+// neither its canonical form nor its hash. Only values that are their own canonical form are
+// kept, so another spelling of one never matches (its kept special characters would differ).
 // A value's entry survives a few others wanting its place while it is being hit, so a column of
 // ever new values (mail addresses) does not push out the names.
 struct alignas(64) ReplacementDrafter::CachedCandidate {
-    static constexpr std::size_t kCapacity = 40;
+    static constexpr std::size_t kCapacity = 24;  // bytes of the value, and of the candidate
     static constexpr std::uint8_t kEmpty = 0xFF;
     static constexpr std::uint8_t kMaxCredit = 3;
-    TextHash key;
+    std::uint32_t owner = 0;
     std::uint32_t formTag = 0;
+    std::uint8_t valueSize = kEmpty;
+    std::uint8_t candidateSize = 0;
     bool isShort = false;
     bool equalsValue = false;
-    std::uint8_t size = kEmpty;
     std::uint8_t credit = 0;  // hits not yet used up by others wanting the place
-    char text[kCapacity] = {};
+    char value[kCapacity] = {};
+    char candidate[kCapacity] = {};
 };
 
 static constexpr std::size_t kCacheEntries = 1024;
 
+namespace {
+
+// Where a value of at most CachedCandidate::kCapacity bytes is looked for in the cache: a
+// quick hash of its bytes, seeded per anonymizer so no input can crowd one place on purpose.
+std::size_t cacheSlot(std::string_view text, const TextHashSeeds& seeds) noexcept {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (n >= 8) {
+        a = detail::load64(p);
+        b = detail::load64(p + n - 8) ^ (n > 16 ? detail::load64(p + 8) : 0);
+    } else if (n >= 4) {
+        a = detail::load32(p) << 32 | detail::load32(p + n - 4);
+    } else if (n > 0) {
+        a = static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16 |
+            static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+            static_cast<unsigned char>(p[n - 1]);
+    }
+    const std::uint64_t mixed = detail::fold(a ^ seeds.k[0], b ^ seeds.k[1] ^ n);
+    return static_cast<std::size_t>(mixed % kCacheEntries);
+}
+
+// Whether `text` (at most CachedCandidate::kCapacity bytes) equals the `size` bytes at `kept`.
+bool sameShortText(std::string_view text, const char* kept, std::size_t size) noexcept {
+    if (text.size() != size)
+        return false;
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        return detail::load64(p) == detail::load64(kept) &&
+               detail::load64(p + n - 8) == detail::load64(kept + n - 8) &&
+               (n <= 16 || detail::load64(p + 8) == detail::load64(kept + 8));
+    }
+    if (n >= 4)
+        return detail::load32(p) == detail::load32(kept) &&
+               detail::load32(p + n - 4) == detail::load32(kept + n - 4);
+    return std::memcmp(p, kept, n) == 0;
+}
+
+}  // namespace
+
 // A value being drafted.
 struct ReplacementDrafter::Work {
-    std::string_view key;  // the value's canonical form
-    TextHash keyHash;
+    std::string_view key;        // the value's canonical form (not set for cached values)
+    TextHash keyHash;            // the hash of `key` (not set for cached values)
+    std::size_t slot = 0;        // its place in the cache; kCacheEntries when too long for it
     std::size_t firstBlock = 0;  // of its stream blocks among those of all values
     std::size_t blocks = 0;
     std::size_t offset = 0;  // of the candidate in the arena
-    bool cached = false;     // the candidate is in the cache entry of keyHash
+    bool cached = false;     // the candidate is in the cache entry at `slot`
 };
 
 ReplacementDrafter::ReplacementDrafter(const AnonymizerOptions& options, const TextHashSeeds& seeds,
@@ -561,44 +608,46 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         const std::string_view form = normalized(text, scratch_);
         return form.data() == text.data() ? form : std::string_view(rare_.emplace_back(form));
     };
-    // The values' bytes are mostly not cached yet: asking for them a few values ahead lets
-    // their fetches overlap with the work on the values before.
+    // Where each value would be in the cache, and the entries read before they are compared,
+    // without branching on them, so their misses overlap. The values' bytes are mostly not in
+    // the processor's caches either: the loop asks for them a few values ahead.
     constexpr std::size_t kAhead = 8;
     for (std::size_t k = 0; k < std::min(kAhead, values.size()); ++k)
         __builtin_prefetch(values[k].data());
+    std::uint64_t fetched = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (k + kAhead < values.size())
             __builtin_prefetch(values[k + kAhead].data());
         Work& w = work_[k];
-        w.key = canonical(values[k]);
-        w.keyHash = hashOf(w.key);
+        const bool fits = values[k].size() <= CachedCandidate::kCapacity;
+        w.slot = fits ? cacheSlot(values[k], seeds_) : kCacheEntries;
+        fetched += fits ? cache_[w.slot].valueSize : 0;
     }
-    // Reading the cache entries of all values first, without branching on them, lets their
-    // misses overlap.
-    std::uint64_t fetched = 0;
-    for (const Work& w : work_)
-        fetched += cache_[w.keyHash.low % kCacheEntries].size;
     asm volatile("" : : "r"(fetched));
     std::size_t blocks = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         Work& w = work_[k];
         Draft& d = drafts[k];
-        d.owner = ownerOf(w.keyHash);
         w.firstBlock = blocks;
         w.blocks = 0;
-        CachedCandidate& cached = cache_[w.keyHash.low % kCacheEntries];
-        // Only values that are their own canonical form: another spelling would keep other
-        // special characters.
-        w.cached = cached.size != CachedCandidate::kEmpty && cached.key == w.keyHash &&
-                   w.key.data() == values[k].data();
-        if (w.cached) {
-            d.candidateSize = cached.size;
-            d.formTag = cached.formTag;
-            d.isShort = cached.isShort;
-            d.equalsValue = cached.equalsValue;
-            cached.credit = std::min<std::uint8_t>(cached.credit + 1, CachedCandidate::kMaxCredit);
-            continue;
+        w.cached = false;
+        if (w.slot != kCacheEntries) {
+            CachedCandidate& cached = cache_[w.slot];
+            if (sameShortText(values[k], cached.value, cached.valueSize)) {
+                w.cached = true;
+                d.owner = cached.owner;
+                d.candidateSize = cached.candidateSize;
+                d.formTag = cached.formTag;
+                d.isShort = cached.isShort;
+                d.equalsValue = cached.equalsValue;
+                cached.credit =
+                    std::min<std::uint8_t>(cached.credit + 1, CachedCandidate::kMaxCredit);
+                continue;
+            }
         }
+        w.key = canonical(values[k]);
+        w.keyHash = hashOf(w.key);
+        d.owner = ownerOf(w.keyHash);
         w.blocks = streamBlocksFor(values[k].size());
         blocks += w.blocks;
     }
@@ -615,7 +664,7 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         w.offset = arena.size();
         if (w.cached) {
             // The cache changes only once all candidates are in the arena (below).
-            arena.append(cache_[w.keyHash.low % kCacheEntries].text, d.candidateSize);
+            arena.append(cache_[w.slot].candidate, d.candidateSize);
             continue;
         }
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
@@ -636,20 +685,22 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
     for (std::size_t k = 0; k < values.size(); ++k) {
         const Work& w = work_[k];
         const Draft& d = drafts[k];
-        if (w.cached || w.key.data() != values[k].data() ||
+        if (w.cached || w.slot == kCacheEntries || w.key.data() != values[k].data() ||
             d.candidateSize > CachedCandidate::kCapacity)
             continue;
-        CachedCandidate& entry = cache_[w.keyHash.low % kCacheEntries];
+        CachedCandidate& entry = cache_[w.slot];
         if (entry.credit > 0) {
             --entry.credit;
             continue;
         }
-        entry.key = w.keyHash;
+        entry.owner = d.owner;
         entry.formTag = d.formTag;
         entry.isShort = d.isShort;
         entry.equalsValue = d.equalsValue;
-        entry.size = static_cast<std::uint8_t>(d.candidateSize);
-        std::memcpy(entry.text, arena.data() + w.offset, d.candidateSize);
+        entry.valueSize = static_cast<std::uint8_t>(values[k].size());
+        entry.candidateSize = static_cast<std::uint8_t>(d.candidateSize);
+        std::memcpy(entry.value, values[k].data(), values[k].size());
+        std::memcpy(entry.candidate, arena.data() + w.offset, d.candidateSize);
     }
 }
 
