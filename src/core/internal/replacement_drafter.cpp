@@ -54,23 +54,27 @@ bool isLetterOrNumber(UChar32 c) {
 
 std::atomic<VectorLevel> vectorLimit{VectorLevel::avx512};
 
-[[maybe_unused]] bool allows(VectorLevel level) noexcept {
-    return vectorLimit.load(std::memory_order_relaxed) >= level;
-}
-
 #if defined(SW_X86_VECTORS)
 
-bool hasSSSE3() noexcept {
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has && allows(VectorLevel::ssse3);
+// The widest vector code this processor runs: the 64-byte kernels below need AVX-512 with
+// byte compress and two-table byte permutes. Found once, when the library is loaded.
+VectorLevel processorLevel() noexcept {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+        __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2"))
+        return VectorLevel::avx512;
+    return __builtin_cpu_supports("ssse3") ? VectorLevel::ssse3 : VectorLevel::portable;
 }
+const VectorLevel kProcessorLevel = processorLevel();
 
-// The 64-byte kernels below need AVX-512 with byte compress and two-table byte permutes.
+bool uses(VectorLevel level) noexcept {
+    return kProcessorLevel >= level && vectorLimit.load(std::memory_order_relaxed) >= level;
+}
+bool hasSSSE3() noexcept {
+    return uses(VectorLevel::ssse3);
+}
 bool hasAVX512Draw() noexcept {
-    static const bool has = __builtin_cpu_supports("avx512bw") &&
-                            __builtin_cpu_supports("avx512vbmi") &&
-                            __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
-    return has && allows(VectorLevel::avx512);
+    return uses(VectorLevel::avx512);
 }
 
 #endif
@@ -589,8 +593,10 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
                                               std::span<Draft> drafts, std::string& arena) {
     // A few hundred values at a time keep the working data in the core's own caches.
     constexpr std::size_t kSlice = 512;
-    if (cache_.empty())
+    if (cache_.empty()) {
         cache_.resize(kCacheEntries);
+        seenOnce_.resize(4 * kCacheEntries);
+    }
     arena.clear();
     for (std::size_t begin = 0; begin < values.size(); begin += kSlice) {
         const std::size_t size = std::min(kSlice, values.size() - begin);
@@ -688,6 +694,14 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         if (w.cached || w.slot == kCacheEntries || w.key.data() != values[k].data() ||
             d.candidateSize > CachedCandidate::kCapacity)
             continue;
+        // Kept only when it comes a second time: most values that come once (numbers, mail
+        // addresses) never come again, and would cost the look into their place for nothing.
+        std::uint32_t& seen = seenOnce_[(w.keyHash.low >> 32) % seenOnce_.size()];
+        const std::uint32_t print = static_cast<std::uint32_t>(w.keyHash.high) | 1;
+        if (seen != print) {
+            seen = print;
+            continue;
+        }
         CachedCandidate& entry = cache_[w.slot];
         if (entry.credit > 0) {
             --entry.credit;

@@ -138,6 +138,7 @@ class ReplacementDrafter {
     std::vector<std::uint8_t> stream_;
     std::vector<std::uint8_t> moreStream_;
     std::vector<CachedCandidate> cache_;
+    std::vector<std::uint32_t> seenOnce_;  // a print of the last value not kept, per place
     std::vector<Work> work_;
     std::deque<std::string> rare_;  // canonical forms that differ from their text
     std::string scratch_;
