@@ -83,13 +83,6 @@ bool hasZeroByte(std::uint64_t word) {
     return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
 }
 
-// What the bytes of a text hold, found in one pass: whether any is 0xCC or above (a scalar
-// from U+0300 on), and whether any is 0x80 or above or CR.
-struct TextBytes {
-    bool combining = false;
-    bool nonASCIIOrCR = false;
-};
-
 #if defined(SW_X86_VECTORS)
 // A text of at most 64 bytes with one masked load and three compares.
 __attribute__((target("avx512f,avx512bw"))) TextBytes textBytesWide(
@@ -448,6 +441,7 @@ bool sameShortText(std::string_view text, const char* kept, std::size_t size) no
 struct ReplacementDrafter::Work {
     std::string_view key;        // the value's canonical form (not set for cached values)
     TextHash keyHash;            // the hash of `key` (not set for cached values)
+    TextBytes kind;              // what the value's bytes hold (not set for cached values)
     std::size_t slot = 0;        // its place in the cache; kCacheEntries when too long for it
     std::size_t firstBlock = 0;  // of its stream blocks among those of all values
     std::size_t blocks = 0;
@@ -486,7 +480,11 @@ bool ReplacementDrafter::replaceCharacter(std::string_view value, std::size_t be
 
 std::size_t ReplacementDrafter::randomReplacement(std::string_view value, std::string& out,
                                                   DrawBytes& bytes) {
-    const TextBytes kind = textBytes(value);
+    return randomReplacement(value, textBytes(value), out, bytes);
+}
+
+std::size_t ReplacementDrafter::randomReplacement(std::string_view value, TextBytes kind,
+                                                  std::string& out, DrawBytes& bytes) {
     if (!options_.keepSpecialCharacters && !kind.nonASCIIOrCR) {
         appendDrawn(out, value.size(), bytes);  // one character per byte
         return value.size();
@@ -651,7 +649,9 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
                 continue;
             }
         }
-        w.key = canonical(values[k]);
+        // Text without bytes from 0xCC up is its own canonical form (see normalized).
+        w.kind = textBytes(values[k]);
+        w.key = w.kind.combining ? canonical(values[k]) : values[k];
         w.keyHash = hashOf(w.key);
         d.owner = ownerOf(w.keyHash);
         w.blocks = streamBlocksFor(values[k].size());
@@ -675,7 +675,7 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         }
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
                          moreStream_.data());
-        const std::size_t drawn = randomReplacement(values[k], arena, bytes);
+        const std::size_t drawn = randomReplacement(values[k], w.kind, arena, bytes);
         d.candidateSize = static_cast<std::uint32_t>(arena.size() - w.offset);
         const std::string_view candidate(arena.data() + w.offset, d.candidateSize);
         // Without kept characters a candidate is letters and digits only: its own form.

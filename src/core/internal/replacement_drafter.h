@@ -72,6 +72,13 @@ class PoolBytes final : public DrawBytes {
     std::array<std::uint8_t, 16384> pool_{};
 };
 
+// What the bytes of a text hold, found in one pass: whether any is 0xCC or above (a scalar
+// from U+0300 on), and whether any is 0x80 or above or CR.
+struct TextBytes {
+    bool combining = false;
+    bool nonASCIIOrCR = false;
+};
+
 // The first candidate drafted for a value: what the anonymizer needs to settle the value,
 // kept small because another thread may read it. The candidates' texts lie back to back, in
 // the order of the values, in the arena they were drafted into.
@@ -123,6 +130,9 @@ class ReplacementDrafter {
   private:
     struct CachedCandidate;
     struct Work;
+    // randomReplacement for a value whose bytes were looked at already.
+    std::size_t randomReplacement(std::string_view value, TextBytes kind, std::string& out,
+                                  DrawBytes& bytes);
     bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end,
                           std::int32_t first, std::string& out, DrawBytes& bytes);
     std::size_t fallbackByScalars(std::string_view value, std::string& out, DrawBytes& bytes);
