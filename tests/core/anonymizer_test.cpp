@@ -619,6 +619,50 @@ TEST(AnonymizeTableTest, BigRunsKeepOneReplacementPerValue) {
     }
 }
 
+TEST(AnonymizeRowsIntoTest, BigRunHandsRowsOnInOrderAndStopsWhenTheSinkSays) {
+    // Big enough for blocks of rows to be shared out between two threads: the sink still gets
+    // every row once, in order, with the table run's texts, and a stop ends the run on both.
+    DataTable::Rows rows;
+    for (int i = 0; i < 40000; ++i)
+        rows.push_back({"n" + std::to_string(i % 300), std::to_string(i),
+                        "mail" + std::to_string(i) + "@x.org"});
+    const DataTable table(rows);
+    const std::vector<std::size_t> columns = {0, 2};
+    SeededRandom tableRandom(8);
+    Anonymizer byTable({}, tableRandom);
+    const DataTable expected = byTable.anonymizeTable(table, columns, true);
+
+    class Collecting final : public AnonymizedRowSink {
+      public:
+        Collecting(const DataTable& expected, std::size_t stopAt)
+            : expected_(expected), stopAt_(stopAt) {}
+        bool acceptRow(std::size_t row, std::span<const std::string_view> cells) override {
+            EXPECT_EQ(row, next_);
+            ++next_;
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                if (cells[c] != expected_.cell(row, c))
+                    ++differing_;
+            return row != stopAt_;
+        }
+        std::size_t next_ = 0;
+        std::size_t differing_ = 0;
+
+      private:
+        const DataTable& expected_;
+        std::size_t stopAt_;
+    };
+    for (const std::size_t stopAt : {std::size_t{25000}, rows.size()}) {
+        SCOPED_TRACE(stopAt);
+        SeededRandom random(8);
+        Anonymizer anonymizer({}, random);
+        Collecting sink(expected, stopAt);
+        const bool finished = anonymizer.anonymizeRowsInto(table, columns, true, sink);
+        EXPECT_EQ(finished, stopAt == rows.size());
+        EXPECT_EQ(sink.next_, std::min(stopAt + 1, rows.size()));
+        EXPECT_EQ(sink.differing_, 0u);
+    }
+}
+
 TEST(AnonymizeTableTest, BigRunGivesWhatValueByValueGives) {
     // A run big enough to be shared out between threads and drafted in chunks must hand out
     // exactly what the same random bytes give value by value, in row order: the same first
