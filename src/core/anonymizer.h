@@ -37,6 +37,8 @@ struct AnonymizerOptions {
 [[nodiscard]] std::string_view replacementAlphabet() noexcept;
 
 // Takes the rows of an anonymised table one by one, in order (see Anonymizer::anonymizeRowsInto).
+// Calls never overlap, but for a big table they may come from a helper thread as well as from
+// the thread that started the run (each call sees everything the calls before it did).
 class AnonymizedRowSink {
   public:
     // Row `row` with the texts of all its cells, replaced or not; the views are valid during

@@ -246,9 +246,10 @@ class DataTableBuilder {
 // turns one big table into another of the same shape (the anonymizer), this saves a second
 // copy of the whole table. Only possible when no other copy shares the storage.
 //
-// Rows are rewritten in order, each exactly once. Rows not yet rewritten can be read through
-// rowLength() and cell(); their views stay valid until that row is rewritten. New texts may be
-// longer than the old ones; the rewriter then moves on to a fresh buffer by itself.
+// Rows are rewritten in order, each exactly once, where they stand: a row that gets shorter
+// leaves unused bytes behind it, and no later row moves. Rows not yet rewritten can be read
+// through rowLength() and cell(); their views stay valid until that row is rewritten. New texts
+// may be longer than the old ones; the rewriter then moves on to a fresh buffer by itself.
 class DataTableRewriter {
   public:
     // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
