@@ -1,7 +1,6 @@
 #include "core/anonymizer.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
