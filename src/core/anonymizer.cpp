@@ -192,6 +192,8 @@ namespace {
 
 // Where anonymizeRows reads rows from and hands them to: a builder making a new table, a
 // rewriter reusing the storage of a table nobody else holds, or an AnonymizedRowSink.
+// emitRow(r, chosen, newText) asks newText(c, cell) for the new text of cells of row r; it may
+// skip the cells outside `chosen`, which newText would keep as they are.
 
 // Reading the rows of a table that stays as it is.
 class TableSource {
@@ -216,7 +218,7 @@ class BuildingSink : public TableSource {
                          table.rowCount());
     }
     template <typename NewText>
-    void emitRow(std::size_t r, NewText&& newText) {
+    void emitRow(std::size_t r, std::span<const std::size_t>, NewText&& newText) {
         for (std::size_t c = 0; c < table_.rowLength(r); ++c)
             builder_.appendCell(newText(c, table_.cell(r, c)));
         builder_.endRow();
@@ -237,8 +239,8 @@ class RewritingSink {
         return rewriter_.cell(r, c);
     }
     template <typename NewText>
-    void emitRow(std::size_t, NewText&& newText) {
-        rewriter_.rewriteRow(std::forward<NewText>(newText));
+    void emitRow(std::size_t, std::span<const std::size_t> chosen, NewText&& newText) {
+        rewriter_.rewriteCells(chosen, std::forward<NewText>(newText));
     }
     [[nodiscard]] static bool stopped() { return false; }
     [[nodiscard]] DataTable finish() { return rewriter_.finish(); }
@@ -253,7 +255,7 @@ class ForwardingSink : public TableSource {
     ForwardingSink(const DataTable& table, AnonymizedRowSink& target)
         : TableSource(table), target_(target) {}
     template <typename NewText>
-    void emitRow(std::size_t r, NewText&& newText) {
+    void emitRow(std::size_t r, std::span<const std::size_t>, NewText&& newText) {
         if (stopped_)
             return;
         cells_.resize(table_.rowLength(r));
@@ -308,14 +310,15 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                 rowBytes += sink.cell(r, c).size();
             rowTexts.clear();
             rowTexts.reserve(rowBytes);
-            sink.emitRow(r, [&](std::size_t c, std::string_view cell) -> std::string_view {
-                if (!replaces(r, c, cell))
-                    return cell;
-                ++replaced;
-                const std::size_t begin = rowTexts.size();
-                impl.drafter.randomReplacement(cell, rowTexts, impl.pool);
-                return std::string_view(rowTexts).substr(begin);
-            });
+            sink.emitRow(r, chosenList,
+                         [&](std::size_t c, std::string_view cell) -> std::string_view {
+                             if (!replaces(r, c, cell))
+                                 return cell;
+                             ++replaced;
+                             const std::size_t begin = rowTexts.size();
+                             impl.drafter.randomReplacement(cell, rowTexts, impl.pool);
+                             return std::string_view(rowTexts).substr(begin);
+                         });
             if (sink.stopped())
                 break;
             report(r + 1);
@@ -371,20 +374,22 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             std::size_t next = 0;
             std::size_t offset = 0;  // in the arena
             for (std::size_t g = block.firstRow; g < block.endRow; ++g) {
-                sink.emitRow(g, [&](std::size_t c, std::string_view cell) -> std::string_view {
-                    if (!replaces(g, c, cell))
-                        return cell;
-                    const std::size_t k = next++;
-                    if (k + kTouchWindow == touched) {
-                        const std::size_t more = std::min(kTouchWindow, block.count - touched);
-                        impl.touchOwners(drafts.subspan(touched, more));
-                        touched += more;
-                    }
-                    const Draft& d = block.drafts[k];
-                    const std::string_view drafted(block.arena.data() + offset, d.candidateSize);
-                    offset += d.candidateSize;
-                    return impl.settle(cell, d, drafted, drafter);
-                });
+                sink.emitRow(
+                    g, chosenList, [&](std::size_t c, std::string_view cell) -> std::string_view {
+                        if (!replaces(g, c, cell))
+                            return cell;
+                        const std::size_t k = next++;
+                        if (k + kTouchWindow == touched) {
+                            const std::size_t more = std::min(kTouchWindow, block.count - touched);
+                            impl.touchOwners(drafts.subspan(touched, more));
+                            touched += more;
+                        }
+                        const Draft& d = block.drafts[k];
+                        const std::string_view drafted(block.arena.data() + offset,
+                                                       d.candidateSize);
+                        offset += d.candidateSize;
+                        return impl.settle(cell, d, drafted, drafter);
+                    });
             }
         };
 

@@ -224,6 +224,90 @@ void DataTableRewriter::leaveInPlace(std::size_t needed) {
     inPlace_ = false;
 }
 
+bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length) {
+    // The row keeps either its first byte (the bytes after a shorter text move towards the
+    // front) or its last byte (the bytes before it move towards the back, and the row then
+    // begins later): whichever moves fewer bytes. Written in the direction the bytes move, a
+    // text may grow into what the texts written before it dropped, never further, or it would
+    // overwrite bytes still to be moved.
+    auto fitsFrom = [](auto begin, auto end) {
+        std::uint64_t room = 0;
+        for (auto change = begin; change != end; ++change) {
+            room += change->oldSize();
+            if (change->text.size() > room)
+                return false;
+            room -= change->text.size();
+        }
+        return true;
+    };
+    std::uint64_t dropped = 0;
+    for (const Change& change : changes_)
+        dropped += change.oldSize();
+    for (const Change& change : changes_)
+        dropped -= change.text.size();  // wraps around while texts grow; exact at the end
+
+    auto& s = *storage_;
+    std::uint32_t* ends = s.cellEnd.data() + first;
+    char* base = target_ + s.rowByteBegin[row];
+    const std::uint32_t rowEnd = ends[length - 1];
+    const auto shrink = static_cast<std::uint32_t>(dropped);
+    const bool fitsForward = fitsFrom(changes_.begin(), changes_.end());
+    const bool fitsBackward = fitsFrom(changes_.rbegin(), changes_.rend());
+    const bool keepLast = fitsBackward && (!fitsForward || changes_.back().oldBegin <
+                                                               rowEnd - changes_.front().oldEnd);
+    if (!fitsForward && !fitsBackward)
+        return false;
+
+    // Each cell's new end is its old one less what the changed cells up to it dropped, in
+    // either direction; only where the bytes go differs.
+    if (!keepLast) {
+        std::uint32_t shift = 0;  // dropped so far
+        std::uint32_t runBegin = 0;
+        std::size_t pending = 0;  // the first cell of the kept run before the next change
+        auto moveRun = [&](std::size_t end, std::uint32_t runEnd) {
+            if (shift == 0)
+                return;
+            internal::moveBytes(base + runBegin - shift, base + runBegin, runEnd - runBegin);
+            for (std::size_t i = pending; i < end; ++i)
+                ends[i] -= shift;
+        };
+        for (const Change& change : changes_) {
+            moveRun(change.column, change.oldBegin);
+            internal::moveBytes(base + change.oldBegin - shift, change.text.data(),
+                                change.text.size());
+            shift += change.oldSize() - static_cast<std::uint32_t>(change.text.size());
+            ends[change.column] = change.oldEnd - shift;
+            pending = change.column + 1;
+            runBegin = change.oldEnd;
+        }
+        moveRun(length, rowEnd);
+        written_ = s.rowByteBegin[row] + rowEnd - shift;
+    } else {
+        std::uint32_t shift = 0;  // dropped by the changes after the current one
+        std::uint32_t runEnd = rowEnd;
+        std::size_t pending = length;  // the end of the kept run after the current change
+        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+            if (shift != 0)
+                internal::moveBytes(base + change->oldEnd + shift, base + change->oldEnd,
+                                    runEnd - change->oldEnd);
+            for (std::size_t i = change->column + 1; i < pending; ++i)
+                ends[i] -= shrink - shift;
+            internal::moveBytes(base + change->oldEnd + shift - change->text.size(),
+                                change->text.data(), change->text.size());
+            ends[change->column] = change->oldEnd - (shrink - shift);
+            shift += change->oldSize() - static_cast<std::uint32_t>(change->text.size());
+            pending = change->column;
+            runEnd = change->oldBegin;
+        }
+        if (shift != 0)
+            internal::moveBytes(base + shift, base, runEnd);
+        s.rowByteBegin[row] += shrink;
+        written_ = s.rowByteBegin[row] + rowEnd - shrink;
+    }
+    ++nextRow_;
+    return true;
+}
+
 DataTable DataTableRewriter::finish() {
     auto& s = *storage_;
     s.rowCellEnd.resize(nextRow_);

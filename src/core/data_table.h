@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -320,6 +321,38 @@ class DataTableRewriter {
         ++nextRow_;
     }
 
+    // Rewrites row nextRow() as rewriteRow does, but asks `newText(c, oldText)` only for the
+    // cells at `columns` (ascending); all other cells are kept. Every text returned must stay
+    // valid until the call returns. Kept cells move only where a changed cell before or after
+    // them got shorter, so a few changed columns in a wide row cost little more than those cells.
+    template <typename NewText>
+    void rewriteCells(std::span<const std::size_t> columns, NewText&& newText) {
+        auto& s = *storage_;
+        const std::size_t row = nextRow_;
+        const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
+        const std::size_t length = static_cast<std::size_t>(s.rowCellEnd[row] - first);
+        const char* rowSource = source_ + s.rowByteBegin[row];
+        changes_.clear();
+        for (const std::size_t c : columns) {
+            if (c >= length)
+                break;
+            const std::uint32_t oldBegin = c == 0 ? 0 : s.cellEnd[first + c - 1];
+            const std::uint32_t oldEnd = s.cellEnd[first + c];
+            const std::string_view old(rowSource + oldBegin, oldEnd - oldBegin);
+            const std::string_view text = newText(c, old);
+            if (text.data() != old.data() || text.size() != old.size())
+                changes_.push_back({c, oldBegin, oldEnd, text});
+        }
+        if (inPlace_ && !changes_.empty() && rewriteInPlace(row, first, length))
+            return;
+        std::size_t next = 0;
+        rewriteRow([&](std::size_t c, std::string_view old) {
+            if (next < changes_.size() && changes_[next].column == c)
+                return changes_[next++].text;
+            return old;
+        });
+    }
+
     // The rewritten table; rows never rewritten are dropped.
     [[nodiscard]] DataTable finish();
 
@@ -331,6 +364,18 @@ class DataTableRewriter {
     void writeAfterKept(std::string_view text, std::uint64_t keptEnd, std::uint64_t kept,
                         std::uint64_t readEnd);
     void leaveInPlace(std::size_t needed);
+    // Writes changes_ (at least one) into row `row` where it stands and finishes the row;
+    // false, touching nothing, when a text would overwrite bytes still to be moved.
+    bool rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length);
+
+    struct Change {
+        std::size_t column;
+        std::uint32_t oldBegin;  // in the row
+        std::uint32_t oldEnd;
+        std::string_view text;
+        [[nodiscard]] std::uint32_t oldSize() const noexcept { return oldEnd - oldBegin; }
+    };
+    std::vector<Change> changes_;  // of the row being rewritten, reused
 
     std::shared_ptr<DataTable::Storage> storage_;
     const char* source_ = nullptr;  // the old cell texts

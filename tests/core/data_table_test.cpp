@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace sw {
 namespace {
@@ -234,6 +235,72 @@ TEST(DataTableRewriterTest, KeptCellsAroundChangedOnesStayIntact) {
     }
     const DataTable result = rewriter->finish();
     EXPECT_EQ(result.toRows(), expected);
+}
+
+TEST(DataTableRewriterTest, RewritesChosenCellsOfEveryShapeLikeWholeRows) {
+    // Rows of random cells, some of them changed shorter, longer or to nothing, some given back
+    // as they are: the rows must come out as if rebuilt, whether a row keeps its first or its
+    // last byte in place, moves out of place, or follows a row that did.
+    std::mt19937 random(7);
+    auto number = [&](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    auto text = [&](int size) {
+        std::string result;
+        for (int i = 0; i < size; ++i)
+            result += static_cast<char>('a' + number(26));
+        return result;
+    };
+    DataTable::Rows rows;
+    for (int r = 0; r < 3000; ++r) {
+        std::vector<std::string> row(static_cast<std::size_t>(number(7)));
+        for (auto& cell : row)
+            cell = text(number(3) == 0 ? number(70) : number(6));
+        rows.push_back(row);
+    }
+    const std::vector<std::size_t> columns = {0, 2, 3, 5};
+    DataTable::Rows expected = rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::size_t> changed;
+        for (const std::size_t c : columns)
+            if (c < rows[r].size() && number(4) != 0)
+                changed.push_back(c);
+        // Shorter, except that one end of the row may grow into what the others drop: such
+        // rows can stay in place. Only the last rows grow freely, which moves the table out.
+        const bool free = r + 100 >= rows.size();
+        int room = 0;
+        for (const std::size_t c : changed) {
+            const int size = static_cast<int>(rows[r][c].size());
+            const int shorter = number(size + 1);
+            expected[r][c] = text(shorter);
+            room += size - shorter;
+        }
+        if (!changed.empty() && (free || number(3) == 0)) {
+            const std::size_t end = number(2) == 0 ? changed.front() : changed.back();
+            expected[r][end] += text(free ? 1 + number(6) : number(room + 1));
+        }
+    }
+    DataTable table(rows);
+    auto rewriter = DataTableRewriter::adopt(table);
+    ASSERT_TRUE(rewriter.has_value());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r + 1 < rows.size()) {
+            for (std::size_t c = 0; c < rows[r + 1].size(); ++c)
+                ASSERT_EQ(rewriter->cell(r + 1, c), rows[r + 1][c]) << r;
+        }
+        rewriter->rewriteCells(columns, [&](std::size_t c, std::string_view old) {
+            EXPECT_EQ(old, rows[r][c]);
+            return rows[r][c] == expected[r][c] ? old : std::string_view(expected[r][c]);
+        });
+    }
+    const DataTable result = rewriter->finish();
+    EXPECT_EQ(result.toRows(), expected);
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        std::string joined;
+        for (const auto& cell : expected[r])
+            joined += cell;
+        ASSERT_EQ(result.rowText(r), joined) << r;
+    }
 }
 
 TEST(DataTableRewriterTest, MovesTextsOfEverySizeOverShortAndLongDistances) {
