@@ -279,14 +279,9 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) s
 
 #endif
 
-// Appends `count` characters drawn from the alphabet: the same draw as drawCharacter, many
-// bytes at a time.
-void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
-    const std::size_t start = out.size();
-    // The callback may be offered more room than asked for; the size is what it returns.
-    out.resize_and_overwrite(start + count,
-                             [size = start + count](char*, std::size_t) { return size; });
-    char* target = out.data() + start;
+// Writes `count` characters drawn from the alphabet to `target`: the same draw as
+// drawCharacter, many bytes at a time.
+void drawInto(char* target, std::size_t count, DrawBytes& bytes) {
     std::size_t i = 0;
     while (i < count) {
         if (bytes.next == bytes.end)
@@ -329,6 +324,28 @@ void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
         }
         bytes.next = next + take;
     }
+}
+
+// Appends `count` characters drawn as drawInto does.
+void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
+    const std::size_t start = out.size();
+    // The callback may be offered more room than asked for; the size is what it returns.
+    out.resize_and_overwrite(start + count,
+                             [size = start + count](char*, std::size_t) { return size; });
+    drawInto(out.data() + start, count, bytes);
+}
+
+// The number of characters of a text without bytes from 0xCC up (see randomReplacement).
+std::size_t simpleCharacterCount(std::string_view text) noexcept {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < n; ++characters) {
+        const bool pair = i + 1 < n && ((p[i] >= 0xC2 && (p[i + 1] & 0xC0) == 0x80) ||
+                                        (p[i] == '\r' && p[i + 1] == '\n'));
+        i += pair ? 2 : 1;
+    }
+    return characters;
 }
 
 // The stream of one value (see ValueKeystream), starting with `blocks` blocks already made;
@@ -394,6 +411,7 @@ struct alignas(64) ReplacementDrafter::CachedCandidate {
 };
 
 static constexpr std::size_t kCacheEntries = 1024;
+static constexpr std::size_t kArenaSlack = 64;
 
 namespace {
 
@@ -495,12 +513,7 @@ std::size_t ReplacementDrafter::randomReplacement(std::string_view value, TextBy
         const std::size_t n = value.size();
         if (!options_.keepSpecialCharacters) {
             // Only the number of characters matters (the same walk as below).
-            std::size_t characters = 0;
-            for (std::size_t i = 0; i < n; ++characters) {
-                const bool pair = i + 1 < n && ((p[i] >= 0xC2 && (p[i + 1] & 0xC0) == 0x80) ||
-                                                (p[i] == '\r' && p[i + 1] == '\n'));
-                i += pair ? 2 : 1;
-            }
+            const std::size_t characters = simpleCharacterCount(value);
             appendDrawn(out, characters, bytes);
             return characters;
         }
@@ -595,15 +608,23 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
         cache_.resize(kCacheEntries);
         seenOnce_.resize(4 * kCacheEntries);
     }
-    arena.clear();
+    // A first candidate has no more bytes than its value; the room beyond lets short copies
+    // write whole words.
+    std::size_t room = kArenaSlack;
+    for (const std::string_view value : values)
+        room += value.size();
+    arena.resize_and_overwrite(room, [](char*, std::size_t n) { return n; });
+    std::size_t used = 0;
     for (std::size_t begin = 0; begin < values.size(); begin += kSlice) {
         const std::size_t size = std::min(kSlice, values.size() - begin);
-        draftSlice(values.subspan(begin, size), drafts.subspan(begin, size), arena);
+        draftSlice(values.subspan(begin, size), drafts.subspan(begin, size), arena, used);
     }
+    arena.resize(used);
 }
 
 void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
-                                    std::span<Draft> drafts, std::string& arena) {
+                                    std::span<Draft> drafts, std::string& arena,
+                                    std::size_t& used) {
     constexpr std::size_t kBlock = ValueKeystream::kBlockSize;
     rare_.clear();
     work_.resize(values.size());
@@ -619,6 +640,7 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
     for (std::size_t k = 0; k < std::min(kAhead, values.size()); ++k)
         __builtin_prefetch(values[k].data());
     std::uint64_t fetched = 0;
+    std::size_t mostBlocks = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (k + kAhead < values.size())
             __builtin_prefetch(values[k + kAhead].data());
@@ -626,8 +648,14 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         const bool fits = values[k].size() <= CachedCandidate::kCapacity;
         w.slot = fits ? cacheSlot(values[k], seeds_) : kCacheEntries;
         fetched += fits ? cache_[w.slot].valueSize : 0;
+        mostBlocks += streamBlocksFor(values[k].size());
     }
     asm volatile("" : : "r"(fetched));
+    // Only grown, so the buffers are not filled with zeros again for every slice.
+    if (counters_.size() < mostBlocks * kBlock) {
+        counters_.resize(mostBlocks * kBlock);
+        stream_.resize(mostBlocks * kBlock);
+    }
     std::size_t blocks = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         Work& w = work_[k];
@@ -655,29 +683,43 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         w.keyHash = hashOf(w.key);
         d.owner = ownerOf(w.keyHash);
         w.blocks = streamBlocksFor(values[k].size());
+        ValueKeystream::counterBlocks(w.keyHash, 0, w.blocks, counters_.data() + blocks * kBlock);
         blocks += w.blocks;
     }
-    counters_.resize(blocks * kBlock);
-    stream_.resize(blocks * kBlock);
-    for (const Work& w : work_)
-        if (w.blocks != 0)
-            ValueKeystream::counterBlocks(w.keyHash, 0, w.blocks,
-                                          counters_.data() + w.firstBlock * kBlock);
     keystream_->encrypt(counters_.data(), stream_.data(), blocks * kBlock);
     for (std::size_t k = 0; k < values.size(); ++k) {
         Work& w = work_[k];
         Draft& d = drafts[k];
-        w.offset = arena.size();
+        w.offset = used;
+        char* out = arena.data() + used;
         if (w.cached) {
             // The cache changes only once all candidates are in the arena (below).
-            arena.append(cache_[w.slot].candidate, d.candidateSize);
+            static_assert(kArenaSlack >= CachedCandidate::kCapacity);
+            std::memcpy(out, cache_[w.slot].candidate, CachedCandidate::kCapacity);
+            used += d.candidateSize;
             continue;
         }
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
                          moreStream_.data());
-        const std::size_t drawn = randomReplacement(values[k], w.kind, arena, bytes);
-        d.candidateSize = static_cast<std::uint32_t>(arena.size() - w.offset);
-        const std::string_view candidate(arena.data() + w.offset, d.candidateSize);
+        std::size_t drawn = 0;
+        if (!options_.keepSpecialCharacters && !w.kind.combining) {
+            // One character per byte, or per scalar and CR LF: as randomReplacement does.
+            drawn = w.kind.nonASCIIOrCR ? simpleCharacterCount(values[k]) : values[k].size();
+            drawInto(out, drawn, bytes);
+            d.candidateSize = static_cast<std::uint32_t>(drawn);
+        } else {
+            candidateScratch_.clear();
+            drawn = randomReplacement(values[k], w.kind, candidateScratch_, bytes);
+            if (used + candidateScratch_.size() + kArenaSlack > arena.size()) [[unlikely]] {
+                // Never so far: a candidate has at most its value's bytes. Kept safe anyway.
+                arena.resize(used + candidateScratch_.size() + kArenaSlack + arena.size() / 2);
+                out = arena.data() + used;
+            }
+            std::memcpy(out, candidateScratch_.data(), candidateScratch_.size());
+            d.candidateSize = static_cast<std::uint32_t>(candidateScratch_.size());
+        }
+        used += d.candidateSize;
+        const std::string_view candidate(out, d.candidateSize);
         // Without kept characters a candidate is letters and digits only: its own form.
         const std::string_view form =
             options_.keepSpecialCharacters ? canonical(candidate) : candidate;

@@ -136,8 +136,9 @@ class ReplacementDrafter {
     bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end,
                           std::int32_t first, std::string& out, DrawBytes& bytes);
     std::size_t fallbackByScalars(std::string_view value, std::string& out, DrawBytes& bytes);
+    // Drafts into `arena` from `used` on (it has room for every value's bytes), moving `used`.
     void draftSlice(std::span<const std::string_view> values, std::span<Draft> drafts,
-                    std::string& arena);
+                    std::string& arena, std::size_t& used);
 
     AnonymizerOptions options_;
     TextHashSeeds seeds_;
@@ -152,6 +153,7 @@ class ReplacementDrafter {
     std::vector<Work> work_;
     std::deque<std::string> rare_;  // canonical forms that differ from their text
     std::string scratch_;
+    std::string candidateScratch_;
 };
 
 }  // namespace sw::internal

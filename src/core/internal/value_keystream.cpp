@@ -4,7 +4,6 @@
 #include <openssl/evp.h>
 
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +16,6 @@ namespace {
 [[noreturn]] void stop(const char* what) {
     std::fprintf(stderr, "AES-256 is not available from the crypto library (%s)\n", what);
     std::abort();
-}
-
-void storeLittleEndian(std::uint64_t value, std::uint8_t* out) noexcept {
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap64(value);
-    std::memcpy(out, &value, sizeof value);
 }
 
 }  // namespace
@@ -52,14 +45,6 @@ ValueKeystream::ValueKeystream(const ValueKeystream& other) {
 
 ValueKeystream::~ValueKeystream() {
     EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(context_));
-}
-
-void ValueKeystream::counterBlocks(const TextHash& id, std::uint64_t first, std::size_t count,
-                                   std::uint8_t* out) noexcept {
-    for (std::size_t i = 0; i < count; ++i, out += kBlockSize) {
-        storeLittleEndian(id.low + first + i, out);
-        storeLittleEndian(id.high, out + 8);
-    }
 }
 
 void ValueKeystream::encrypt(const std::uint8_t* in, std::uint8_t* out, std::size_t size) noexcept {

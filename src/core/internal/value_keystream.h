@@ -7,8 +7,10 @@
 // cannot be told apart from fresh random ones and reveal nothing about the value. A new key
 // (a new anonymizer) gives every value new bytes.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/internal/text_hash.h"
 #include "core/random_source.h"
@@ -30,13 +32,24 @@ class ValueKeystream {
     // Writes the counter blocks [first, first + count) of the stream of `id` to `out`
     // (count * kBlockSize bytes); encrypt() turns them into stream bytes.
     static void counterBlocks(const TextHash& id, std::uint64_t first, std::size_t count,
-                              std::uint8_t* out) noexcept;
+                              std::uint8_t* out) noexcept {
+        for (std::size_t i = 0; i < count; ++i, out += kBlockSize) {
+            storeLittleEndian(id.low + first + i, out);
+            storeLittleEndian(id.high, out + 8);
+        }
+    }
 
     // Encrypts `size` bytes (a multiple of kBlockSize) of counter blocks from `in` into `out`.
     // Many values' blocks at once cost far less than one call per value.
     void encrypt(const std::uint8_t* in, std::uint8_t* out, std::size_t size) noexcept;
 
   private:
+    static void storeLittleEndian(std::uint64_t value, std::uint8_t* out) noexcept {
+        if constexpr (std::endian::native == std::endian::big)
+            value = __builtin_bswap64(value);
+        std::memcpy(out, &value, sizeof value);
+    }
+
     void* context_ = nullptr;  // EVP_CIPHER_CTX
 };
 
