@@ -1,6 +1,7 @@
 #include "core/anonymizer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -68,6 +69,10 @@ std::string_view replacementAlphabet() noexcept {
 // - those redraws (made from the random source), per value, in `redrawn`.
 // Candidates with many drawn characters are taken as unique without any lookup (kUniqueDraws).
 struct Anonymizer::Impl {
+    // Owner slots are read a window ahead of their use: far enough for the misses to overlap,
+    // near enough for the lines to be still cached when settle() needs them.
+    static constexpr std::size_t kTouchWindow = 256;
+
     Impl(AnonymizerOptions o, RandomSource& random)
         : options(o),
           pool(random),
@@ -108,9 +113,21 @@ struct Anonymizer::Impl {
     // Reads the owner slots of the short candidates in one pass, so their cache misses overlap
     // instead of coming one after another in settle().
     void touchOwners(std::span<const Draft> drafts) const {
+        // Only values not seen lately miss; gathered first, their reads come close together,
+        // so the processor has many of them under way at once.
+        std::array<std::uint64_t, kTouchWindow> hashes;
         std::uint64_t fetched = 0;
-        for (const Draft& d : drafts)
-            fetched += owners.firstSlot(d.formHash());
+        while (!drafts.empty()) {
+            const std::size_t part = std::min(drafts.size(), hashes.size());
+            std::size_t count = 0;
+            for (const Draft& d : drafts.first(part)) {
+                hashes[count] = d.formHash();
+                count += d.isShort && !d.cached ? 1 : 0;
+            }
+            for (std::size_t i = 0; i < count; ++i)
+                fetched += owners.firstSlot(hashes[i]);
+            drafts = drafts.subspan(part);
+        }
         asm volatile("" : : "r"(fetched));
     }
 
@@ -169,7 +186,8 @@ struct Anonymizer::Impl {
             return candidate;
         }
         drafter.draftFirstCandidates(std::span(&value, 1), std::span(&single, 1), singleArena);
-        return settle(value, single, singleArena, drafter);
+        return settle(value, single, std::string_view(singleArena).substr(0, single.candidateSize),
+                      drafter);
     }
 };
 
@@ -364,32 +382,30 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                 }
             }
         };
-        // Owner slots are read a window ahead of their use: far enough for the misses to
-        // overlap, near enough for the lines to be still cached when settle() needs them.
-        constexpr std::size_t kTouchWindow = 256;
         auto emit = [&](Block& block, internal::ReplacementDrafter& drafter) {
             const std::span<const Draft> drafts(block.drafts.data(), block.count);
-            std::size_t touched = std::min(block.count, 2 * kTouchWindow);
+            std::size_t touched = std::min(block.count, 2 * Impl::kTouchWindow);
             impl.touchOwners(drafts.first(touched));
             std::size_t next = 0;
-            std::size_t offset = 0;  // in the arena
+            std::size_t offset = 0;  // in the arena: where the values would be back to back
             for (std::size_t g = block.firstRow; g < block.endRow; ++g) {
-                sink.emitRow(
-                    g, chosenList, [&](std::size_t c, std::string_view cell) -> std::string_view {
-                        if (!replaces(g, c, cell))
-                            return cell;
-                        const std::size_t k = next++;
-                        if (k + kTouchWindow == touched) {
-                            const std::size_t more = std::min(kTouchWindow, block.count - touched);
-                            impl.touchOwners(drafts.subspan(touched, more));
-                            touched += more;
-                        }
-                        const Draft& d = block.drafts[k];
-                        const std::string_view drafted(block.arena.data() + offset,
-                                                       d.candidateSize);
-                        offset += d.candidateSize;
-                        return impl.settle(cell, d, drafted, drafter);
-                    });
+                sink.emitRow(g, chosenList,
+                             [&](std::size_t c, std::string_view cell) -> std::string_view {
+                                 if (!replaces(g, c, cell))
+                                     return cell;
+                                 const std::size_t k = next++;
+                                 if (k + Impl::kTouchWindow == touched) {
+                                     const std::size_t more =
+                                         std::min(Impl::kTouchWindow, block.count - touched);
+                                     impl.touchOwners(drafts.subspan(touched, more));
+                                     touched += more;
+                                 }
+                                 const Draft& d = block.drafts[k];
+                                 const std::string_view drafted(block.arena.data() + offset,
+                                                                d.candidateSize);
+                                 offset += cell.size();
+                                 return impl.settle(cell, d, drafted, drafter);
+                             });
             }
         };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/internal/utf8.h"
@@ -457,14 +458,14 @@ bool sameShortText(std::string_view text, const char* kept, std::size_t size) no
 
 // A value being drafted.
 struct ReplacementDrafter::Work {
-    std::string_view key;        // the value's canonical form (not set for cached values)
-    TextHash keyHash;            // the hash of `key` (not set for cached values)
-    TextBytes kind;              // what the value's bytes hold (not set for cached values)
-    std::size_t slot = 0;        // its place in the cache; kCacheEntries when too long for it
+    std::size_t slot = 0;    // its place in the cache; kCacheEntries when too long for it
+    std::size_t offset = 0;  // of the candidate in the arena
+    // Set for values not found in the cache only:
+    std::string_view key;        // the value's canonical form
+    TextHash keyHash;            // the hash of `key`
+    TextBytes kind;              // what the value's bytes hold
     std::size_t firstBlock = 0;  // of its stream blocks among those of all values
     std::size_t blocks = 0;
-    std::size_t offset = 0;  // of the candidate in the arena
-    bool cached = false;     // the candidate is in the cache entry at `slot`
 };
 
 ReplacementDrafter::ReplacementDrafter(const AnonymizerOptions& options, const TextHashSeeds& seeds,
@@ -608,8 +609,9 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
         cache_.resize(kCacheEntries);
         seenOnce_.resize(4 * kCacheEntries);
     }
-    // A first candidate has no more bytes than its value; the room beyond lets short copies
-    // write whole words.
+    // Each candidate goes where its value would be if the values lay back to back: a first
+    // candidate has no more bytes than its value. The room beyond lets short copies write
+    // whole words.
     std::size_t room = kArenaSlack;
     for (const std::string_view value : values)
         room += value.size();
@@ -627,6 +629,7 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
                                     std::size_t& used) {
     constexpr std::size_t kBlock = ValueKeystream::kBlockSize;
     rare_.clear();
+    fresh_.clear();
     work_.resize(values.size());
     // The canonical form of `text`, kept in rare_ when it is not `text` itself.
     auto canonical = [&](std::string_view text) {
@@ -656,27 +659,34 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         counters_.resize(mostBlocks * kBlock);
         stream_.resize(mostBlocks * kBlock);
     }
+    // Cached values are done here, with their candidates copied; the others only get their
+    // stream blocks ready, and are drawn below in one go.
+    static_assert(kArenaSlack >= CachedCandidate::kCapacity);
     std::size_t blocks = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         Work& w = work_[k];
         Draft& d = drafts[k];
-        w.firstBlock = blocks;
-        w.blocks = 0;
-        w.cached = false;
+        w.offset = used;
+        used += values[k].size();
         if (w.slot != kCacheEntries) {
             CachedCandidate& cached = cache_[w.slot];
             if (sameShortText(values[k], cached.value, cached.valueSize)) {
-                w.cached = true;
                 d.owner = cached.owner;
                 d.candidateSize = cached.candidateSize;
                 d.formTag = cached.formTag;
                 d.isShort = cached.isShort;
                 d.equalsValue = cached.equalsValue;
+                d.cached = true;
+                // A whole entry's worth: what lies beyond the candidate is overwritten by the
+                // candidates after it, or is room to spare.
+                std::memcpy(arena.data() + w.offset, cached.candidate, CachedCandidate::kCapacity);
                 cached.credit =
                     std::min<std::uint8_t>(cached.credit + 1, CachedCandidate::kMaxCredit);
                 continue;
             }
         }
+        fresh_.push_back(static_cast<std::uint32_t>(k));
+        w.firstBlock = blocks;
         // Text without bytes from 0xCC up is its own canonical form (see normalized).
         w.kind = textBytes(values[k]);
         w.key = w.kind.combining ? canonical(values[k]) : values[k];
@@ -687,18 +697,10 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         blocks += w.blocks;
     }
     keystream_->encrypt(counters_.data(), stream_.data(), blocks * kBlock);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        Work& w = work_[k];
+    for (const std::uint32_t k : fresh_) {
+        const Work& w = work_[k];
         Draft& d = drafts[k];
-        w.offset = used;
-        char* out = arena.data() + used;
-        if (w.cached) {
-            // The cache changes only once all candidates are in the arena (below).
-            static_assert(kArenaSlack >= CachedCandidate::kCapacity);
-            std::memcpy(out, cache_[w.slot].candidate, CachedCandidate::kCapacity);
-            used += d.candidateSize;
-            continue;
-        }
+        char* out = arena.data() + w.offset;
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
                          moreStream_.data());
         std::size_t drawn = 0;
@@ -710,30 +712,28 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         } else {
             candidateScratch_.clear();
             drawn = randomReplacement(values[k], w.kind, candidateScratch_, bytes);
-            if (used + candidateScratch_.size() + kArenaSlack > arena.size()) [[unlikely]] {
-                // Never so far: a candidate has at most its value's bytes. Kept safe anyway.
-                arena.resize(used + candidateScratch_.size() + kArenaSlack + arena.size() / 2);
-                out = arena.data() + used;
-            }
+            // Every character is replaced by one byte or kept with its own bytes.
+            if (candidateScratch_.size() > values[k].size())
+                std::abort();
             std::memcpy(out, candidateScratch_.data(), candidateScratch_.size());
             d.candidateSize = static_cast<std::uint32_t>(candidateScratch_.size());
         }
-        used += d.candidateSize;
         const std::string_view candidate(out, d.candidateSize);
         // Without kept characters a candidate is letters and digits only: its own form.
         const std::string_view form =
             options_.keepSpecialCharacters ? canonical(candidate) : candidate;
         d.isShort = drawn < kUniqueDraws;
+        d.cached = false;
         d.formTag = d.isShort ? static_cast<std::uint32_t>(hashOf(form).low >> 32) : 0;
         // Almost always the first byte differs already; the library compare is kept for the rest.
         d.equalsValue = form.size() == w.key.size() &&
                         (form.empty() || (form.front() == w.key.front() && form == w.key));
     }
     // Remembered once all candidates are in the arena, so the cached ones were still there.
-    for (std::size_t k = 0; k < values.size(); ++k) {
+    for (const std::uint32_t k : fresh_) {
         const Work& w = work_[k];
         const Draft& d = drafts[k];
-        if (w.cached || w.slot == kCacheEntries || w.key.data() != values[k].data() ||
+        if (w.slot == kCacheEntries || w.key.data() != values[k].data() ||
             d.candidateSize > CachedCandidate::kCapacity)
             continue;
         // Kept only when it comes a second time: most values that come once (numbers, mail

@@ -80,14 +80,15 @@ struct TextBytes {
 };
 
 // The first candidate drafted for a value: what the anonymizer needs to settle the value,
-// kept small because another thread may read it. The candidates' texts lie back to back, in
-// the order of the values, in the arena they were drafted into.
+// kept small because another thread may read it. In the arena they were drafted into, each
+// candidate's text begins where its value would if the values lay back to back.
 struct Draft {
     std::uint32_t formTag = 0;  // upper half of the hash of the candidate's canonical form
     std::uint32_t owner = 0;    // 32 bits of the value's identity (of its canonical form)
     std::uint32_t candidateSize = 0;
     bool isShort = false;      // fewer than kUniqueDraws characters drawn
     bool equalsValue = false;  // canonically equal to the value
+    bool cached = false;       // the value came lately (so did the lookups for it)
 
     [[nodiscard]] std::uint64_t formHash() const noexcept { return std::uint64_t{formTag} << 32; }
 };
@@ -121,9 +122,9 @@ class ReplacementDrafter {
     }
 
     // Drafts the first candidate of every value into `drafts` (as many as `values`), their
-    // texts back to back into `arena` (emptied first). The streams of all values are made with
-    // one call, which costs far less than one per value; values seen lately come from a small
-    // cache.
+    // texts into `arena` (replacing what it held; see Draft). The streams of all values are made
+    // with one call, which costs far less than one per value; values seen lately come from a
+    // small cache.
     void draftFirstCandidates(std::span<const std::string_view> values, std::span<Draft> drafts,
                               std::string& arena);
 
@@ -151,7 +152,8 @@ class ReplacementDrafter {
     std::vector<CachedCandidate> cache_;
     std::vector<std::uint32_t> seenOnce_;  // a print of the last value not kept, per place
     std::vector<Work> work_;
-    std::deque<std::string> rare_;  // canonical forms that differ from their text
+    std::vector<std::uint32_t> fresh_;  // the values of a slice not found in the cache
+    std::deque<std::string> rare_;      // canonical forms that differ from their text
     std::string scratch_;
     std::string candidateScratch_;
 };
