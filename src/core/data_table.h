@@ -331,7 +331,8 @@ class DataTableRewriter {
         const std::size_t row = nextRow_;
         const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
         const std::size_t length = static_cast<std::size_t>(s.rowCellEnd[row] - first);
-        const char* rowSource = source_ + s.rowByteBegin[row];
+        // The row is still where it was read from (also once the output moved out of place).
+        char* rowSource = s.bytes.data() + s.rowByteBegin[row];
         changes_.clear();
         for (const std::size_t c : columns) {
             if (c >= length)
@@ -340,10 +341,20 @@ class DataTableRewriter {
             const std::uint32_t oldEnd = s.cellEnd[first + c];
             const std::string_view old(rowSource + oldBegin, oldEnd - oldBegin);
             const std::string_view text = newText(c, old);
-            if (text.data() != old.data() || text.size() != old.size())
-                changes_.push_back({c, oldBegin, oldEnd, text});
+            if (text.size() == old.size()) {
+                // Written over the old text right away: from here on a cell like any kept one.
+                if (text.data() != old.data())
+                    internal::moveBytes(rowSource + oldBegin, text.data(), text.size());
+                continue;
+            }
+            changes_.push_back({c, oldBegin, oldEnd, text});
         }
-        if (inPlace_ && !changes_.empty() && rewriteInPlace(row, first, length))
+        if (inPlace_ && changes_.empty()) {
+            written_ = s.rowByteBegin[row] + (length == 0 ? 0 : s.cellEnd[first + length - 1]);
+            ++nextRow_;
+            return;
+        }
+        if (inPlace_ && rewriteInPlace(row, first, length))
             return;
         std::size_t next = 0;
         rewriteRow([&](std::size_t c, std::string_view old) {
