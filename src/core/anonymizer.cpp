@@ -344,10 +344,12 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
     } else {
         // The rows are worked on in blocks of a few thousand values: each block's values are
         // drafted first (see ReplacementDrafter), then settled and written out row by row. With
-        // a second core, a helper thread takes every other block: each thread drafts its block
-        // while the other one writes out the block before, and blocks are written out strictly
-        // in order, so the result is the same as with one thread. A block stays with the
-        // thread that drafted it: its rows and drafts are still in that core's cache.
+        // a second core, a helper thread takes blocks too: each thread takes the next block
+        // nobody has yet and drafts it while the other one writes out the block before, and
+        // blocks are written out strictly in order, so the result is the same as with one
+        // thread. Taking blocks as they come, not every other one, lets a thread on a busier
+        // core do fewer. A block stays with the thread that drafted it: its rows and drafts are
+        // still in that core's cache.
         constexpr std::size_t kBlockValues = 8192;
         constexpr std::size_t kParallelValues = 4 * kBlockValues;
         const std::size_t blockRows =
@@ -428,16 +430,40 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             written.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
             written.notify_all();
         };
-        // Blocks first, first + step, ...: each drafted, then written out in its turn. Counts
-        // the replaced cells into `count`; `reports` on the calling thread only.
-        auto work = [&](std::size_t first, std::size_t step, internal::ReplacementDrafter& drafter,
-                        std::int64_t& count, bool reports) {
-            Block block;
-            for (std::size_t k = first; k < blockCount; k += step) {
-                collect(block, k);
-                drafter.draftFirstCandidates(
-                    std::span<const std::string_view>(block.values.data(), block.count),
-                    std::span<Draft>(block.drafts.data(), block.count), block.arena);
+        // The next block nobody has taken.
+        std::atomic<std::size_t> untaken{0};
+        // Takes blocks until none are left: each drafted, then written out in its turn. While
+        // the oldest block a thread holds is not up yet, the thread drafts one more, so that a
+        // thread on a faster core takes more blocks instead of waiting for the other one.
+        // Counts the replaced cells into `count`; `reports` on the calling thread only.
+        auto work = [&](internal::ReplacementDrafter& drafter, std::int64_t& count, bool reports) {
+            std::array<Block, 2> held;  // drafted and waiting for their turn, oldest first
+            std::array<std::size_t, 2> numbers{};
+            std::size_t heldCount = 0;
+            std::size_t oldest = 0;
+            bool more = true;
+            for (;;) {
+                if (more && heldCount < held.size() &&
+                    (heldCount == 0 || written.load(std::memory_order_acquire) < numbers[oldest])) {
+                    const std::size_t k = untaken.fetch_add(1, std::memory_order_relaxed);
+                    if (k >= blockCount) {
+                        more = false;
+                        continue;
+                    }
+                    const std::size_t place = (oldest + heldCount) % held.size();
+                    Block& block = held[place];
+                    collect(block, k);
+                    drafter.draftFirstCandidates(
+                        std::span<const std::string_view>(block.values.data(), block.count),
+                        std::span<Draft>(block.drafts.data(), block.count), block.arena);
+                    numbers[place] = k;
+                    ++heldCount;
+                    continue;
+                }
+                if (heldCount == 0)
+                    return;
+                Block& block = held[oldest];
+                const std::size_t k = numbers[oldest];
                 awaitCount(written, k);
                 if (halted.load(std::memory_order_relaxed))
                     return;
@@ -454,6 +480,8 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                 written.notify_all();
                 if (reports)
                     report(block.endRow);
+                oldest = (oldest + 1) % held.size();
+                --heldCount;
             }
         };
 
@@ -468,7 +496,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             try {
                 helper = std::thread([&] {
                     try {
-                        work(1, 2, *helperDrafter, helperCount, false);
+                        work(*helperDrafter, helperCount, false);
                     } catch (...) {
                         helperFailure = std::current_exception();
                         halt();
@@ -479,10 +507,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             }
         }
         try {
-            if (helper.joinable())
-                work(0, 2, impl.drafter, replaced, true);
-            else
-                work(0, 1, impl.drafter, replaced, true);
+            work(impl.drafter, replaced, true);
         } catch (...) {
             halt();
             if (helper.joinable())
