@@ -640,13 +640,18 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
     // without branching on them, so their misses overlap. The values' bytes are mostly not in
     // the processor's caches either: the loop asks for them a few values ahead.
     constexpr std::size_t kAhead = 8;
+    // A value may reach into the next cache line: both are asked for.
+    auto prefetch = [](std::string_view value) {
+        __builtin_prefetch(value.data());
+        __builtin_prefetch(value.data() + value.size());
+    };
     for (std::size_t k = 0; k < std::min(kAhead, values.size()); ++k)
-        __builtin_prefetch(values[k].data());
+        prefetch(values[k]);
     std::uint64_t fetched = 0;
     std::size_t mostBlocks = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (k + kAhead < values.size())
-            __builtin_prefetch(values[k + kAhead].data());
+            prefetch(values[k + kAhead]);
         Work& w = work_[k];
         const bool fits = values[k].size() <= CachedCandidate::kCapacity;
         w.slot = fits ? cacheSlot(values[k], seeds_) : kCacheEntries;
