@@ -222,6 +222,15 @@ class TableSource {
     [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
         return table_.cell(r, c);
     }
+    template <typename Visit>
+    void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
+        const std::size_t length = table_.rowLength(r);
+        for (const std::size_t c : columns) {
+            if (c >= length)
+                break;
+            visit(c, table_.cell(r, c));
+        }
+    }
 
   protected:
     const DataTable& table_;
@@ -255,6 +264,10 @@ class RewritingSink {
     [[nodiscard]] std::size_t rowLength(std::size_t r) const { return rewriter_.rowLength(r); }
     [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
         return rewriter_.cell(r, c);
+    }
+    template <typename Visit>
+    void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
+        rewriter_.forCells(r, columns, std::forward<Visit>(visit));
     }
     template <typename NewText>
     void emitRow(std::size_t, std::span<const std::size_t> chosen, NewText&& newText) {
@@ -368,20 +381,17 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             block.count = 0;
             block.firstRow = k * blockRows;
             block.endRow = std::min(rows, block.firstRow + blockRows);
+            const std::size_t most = (block.endRow - block.firstRow) * chosenList.size();
+            if (block.values.size() < most) {
+                block.values.resize(most);
+                block.drafts.resize(most);
+            }
             for (std::size_t row = block.firstRow; row < block.endRow; ++row) {
-                const std::size_t length = sink.rowLength(row);
-                for (const std::size_t c : chosenList) {
-                    if (c >= length)
-                        break;
-                    const std::string_view cell = sink.cell(row, c);
-                    if (!replaces(row, c, cell))
-                        continue;
-                    if (block.count == block.values.size()) {
-                        block.values.emplace_back();
-                        block.drafts.emplace_back();
-                    }
-                    block.values[block.count++] = cell;
-                }
+                // Only the chosen columns are visited: `replaces` need not look at the column.
+                sink.forCells(row, chosenList, [&](std::size_t, std::string_view cell) {
+                    block.values[block.count] = cell;
+                    block.count += !cell.empty() && !(skipFirstRow && row == 0) ? 1 : 0;
+                });
             }
         };
         auto emit = [&](Block& block, internal::ReplacementDrafter& drafter) {

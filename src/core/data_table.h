@@ -270,6 +270,22 @@ class DataTableRewriter {
         return {source_ + storage_->rowByteBegin[row] + begin,
                 storage_->cellEnd[first + column] - begin};
     }
+    // Calls `visit(column, text)` for the cells at `columns` (ascending) that row `row` (at or
+    // after nextRow()) has: what cell() gives, without finding the row again for every cell.
+    template <typename Visit>
+    void forCells(std::size_t row, std::span<const std::size_t> columns, Visit&& visit) const {
+        const auto& s = *storage_;
+        const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
+        const auto length = static_cast<std::size_t>(s.rowCellEnd[row] - first);
+        const std::uint32_t* ends = s.cellEnd.data() + first;
+        const char* text = source_ + s.rowByteBegin[row];
+        for (const std::size_t c : columns) {
+            if (c >= length)
+                break;
+            const std::uint32_t begin = c == 0 ? 0 : ends[c - 1];
+            visit(c, std::string_view(text + begin, ends[c] - begin));
+        }
+    }
     [[nodiscard]] std::size_t nextRow() const noexcept { return nextRow_; }
     // The new texts written so far: the finished table's cells begin with them. Valid until
     // the next rewriteRow.
