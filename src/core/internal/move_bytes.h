@@ -8,7 +8,7 @@ namespace sw::internal {
 
 // memmove for the short texts of single cells, inline: every load comes before any store, so
 // overlapping ranges are fine, and no byte outside either range is touched.
-inline void moveBytes(char* to, const char* from, std::size_t n) noexcept {
+[[gnu::always_inline]] inline void moveBytes(char* to, const char* from, std::size_t n) noexcept {
     auto copyPair = [&](auto word) {
         decltype(word) head;
         decltype(word) tail;
