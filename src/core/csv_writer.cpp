@@ -123,7 +123,7 @@ auto writeRows(const DataTable& table, char delimiter, const ProgressCallback& p
         return std::unexpected(Error{writeFailed(firstInvalidRow(table, from, to))});
     };
     // Whether the text of rows [from, to) is valid UTF-8, looked at in runs of rows that lie
-    // back to back (a row rewritten shorter in place leaves unused bytes behind it).
+    // back to back (a row rewritten shorter in place leaves unused bytes beside it).
     const auto batchIsValid = [&](std::size_t from, std::size_t to) {
         const auto valid = [](const char* begin, const char* end) {
             const std::string_view run(begin, static_cast<std::size_t>(end - begin));

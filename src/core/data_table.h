@@ -6,9 +6,9 @@
 // costs no heap allocation per cell, and copying a DataTable only copies a shared pointer.
 // Per cell the table keeps one 32-bit end offset relative to the start of its row, per row its
 // 64-bit cell end and byte start: about 4 bytes per cell beside the text itself. A row's cells
-// are back to back; rows follow each other, but a row rewritten shorter in place leaves its
-// unused bytes behind it (see DataTableRewriter). One row may hold
-// up to 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with
+// are back to back; rows follow each other, but a row rewritten shorter in place leaves
+// unused bytes before or behind it (see DataTableRewriter). One row may hold up to
+// 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with
 // DataTableBuilder and never change afterwards.
 
 #include <algorithm>
@@ -248,9 +248,9 @@ class DataTableBuilder {
 // copy of the whole table. Only possible when no other copy shares the storage.
 //
 // Rows are rewritten in order, each exactly once, where they stand: a row that gets shorter
-// leaves unused bytes behind it, and no later row moves. Rows not yet rewritten can be read
-// through rowLength() and cell(); their views stay valid until that row is rewritten. New texts
-// may be longer than the old ones; the rewriter then moves on to a fresh buffer by itself.
+// leaves unused bytes before or behind it, and no later row moves. Rows not yet rewritten can be
+// read through rowLength() and cell(); their views stay valid until that row is rewritten. New
+// texts may be longer than the old ones; the rewriter then moves on to a fresh buffer by itself.
 class DataTableRewriter {
   public:
     // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
