@@ -240,11 +240,9 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
         }
         return true;
     };
-    std::uint64_t dropped = 0;
+    std::uint64_t dropped = 0;  // wraps around where texts grow; exact when they fit
     for (const Change& change : changes_)
-        dropped += change.oldSize();
-    for (const Change& change : changes_)
-        dropped -= change.text.size();  // wraps around while texts grow; exact at the end
+        dropped += change.oldSize() - change.text.size();
 
     auto& s = *storage_;
     std::uint32_t* ends = s.cellEnd.data() + first;
