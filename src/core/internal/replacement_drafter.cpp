@@ -502,22 +502,24 @@ std::size_t ReplacementDrafter::randomReplacement(std::string_view value, std::s
     return randomReplacement(value, textBytes(value), out, bytes);
 }
 
+std::optional<std::size_t> ReplacementDrafter::plainDrawCount(std::string_view value,
+                                                              TextBytes kind) const noexcept {
+    if (options_.keepSpecialCharacters || kind.combining)
+        return std::nullopt;
+    // One character per byte, or per scalar and CR LF (the same walk as randomReplacement's).
+    return kind.nonASCIIOrCR ? simpleCharacterCount(value) : value.size();
+}
+
 std::size_t ReplacementDrafter::randomReplacement(std::string_view value, TextBytes kind,
                                                   std::string& out, DrawBytes& bytes) {
-    if (!options_.keepSpecialCharacters && !kind.nonASCIIOrCR) {
-        appendDrawn(out, value.size(), bytes);  // one character per byte
-        return value.size();
+    if (const std::optional<std::size_t> count = plainDrawCount(value, kind)) {
+        appendDrawn(out, *count, bytes);
+        return *count;
     }
     std::size_t drawn = 0;
     if (!kind.combining) {
         const auto* p = reinterpret_cast<const unsigned char*>(value.data());
         const std::size_t n = value.size();
-        if (!options_.keepSpecialCharacters) {
-            // Only the number of characters matters (the same walk as below).
-            const std::size_t characters = simpleCharacterCount(value);
-            appendDrawn(out, characters, bytes);
-            return characters;
-        }
         for (std::size_t i = 0; i < n;) {
             std::size_t length = 1;
             UChar32 first = p[i];
@@ -709,9 +711,8 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
                          moreStream_.data());
         std::size_t drawn = 0;
-        if (!options_.keepSpecialCharacters && !w.kind.combining) {
-            // One character per byte, or per scalar and CR LF: as randomReplacement does.
-            drawn = w.kind.nonASCIIOrCR ? simpleCharacterCount(values[k]) : values[k].size();
+        if (const std::optional<std::size_t> count = plainDrawCount(values[k], w.kind)) {
+            drawn = *count;
             drawInto(out, drawn, bytes);
             d.candidateSize = static_cast<std::uint32_t>(drawn);
         } else {

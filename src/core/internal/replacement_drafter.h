@@ -131,6 +131,10 @@ class ReplacementDrafter {
   private:
     struct CachedCandidate;
     struct Work;
+    // The number of characters randomReplacement draws for `value` when it draws them all and
+    // needs no break iterator: then the replacement is just that many drawn characters.
+    [[nodiscard]] std::optional<std::size_t> plainDrawCount(std::string_view value,
+                                                            TextBytes kind) const noexcept;
     // randomReplacement for a value whose bytes were looked at already.
     std::size_t randomReplacement(std::string_view value, TextBytes kind, std::string& out,
                                   DrawBytes& bytes);
