@@ -218,10 +218,7 @@ class TableSource {
   public:
     explicit TableSource(const DataTable& table) : table_(table) {}
     [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
-    [[nodiscard]] std::size_t rowLength(std::size_t r) const { return table_.rowLength(r); }
-    [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
-        return table_.cell(r, c);
-    }
+    // Calls visit(c, text) for the cells of row r at `columns` (ascending) that the row has.
     template <typename Visit>
     void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
         const std::size_t length = table_.rowLength(r);
@@ -261,10 +258,6 @@ class RewritingSink {
   public:
     explicit RewritingSink(DataTableRewriter rewriter) : rewriter_(std::move(rewriter)) {}
     [[nodiscard]] std::size_t rowCount() const { return rewriter_.rowCount(); }
-    [[nodiscard]] std::size_t rowLength(std::size_t r) const { return rewriter_.rowLength(r); }
-    [[nodiscard]] std::string_view cell(std::size_t r, std::size_t c) const {
-        return rewriter_.cell(r, c);
-    }
     template <typename Visit>
     void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
         rewriter_.forCells(r, columns, std::forward<Visit>(visit));
@@ -315,8 +308,12 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
     for (std::size_t c = 0; c < width; ++c)
         if (chosen[c] != 0)
             chosenList.push_back(c);
+    // Whether a cell of a chosen column is replaced.
+    auto replacesChosen = [&](std::size_t row, std::string_view cell) {
+        return !cell.empty() && !(skipFirstRow && row == 0);
+    };
     auto replaces = [&](std::size_t row, std::size_t column, std::string_view cell) {
-        return chosen[column] != 0 && !cell.empty() && !(skipFirstRow && row == 0);
+        return chosen[column] != 0 && replacesChosen(row, cell);
     };
 
     constexpr std::size_t kProgressRows = 16384;
@@ -337,8 +334,8 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
         std::string rowTexts;
         for (std::size_t r = 0; r < rows; ++r) {
             std::size_t rowBytes = 0;
-            for (std::size_t c = 0; c < sink.rowLength(r); ++c)
-                rowBytes += sink.cell(r, c).size();
+            sink.forCells(r, chosenList,
+                          [&](std::size_t, std::string_view cell) { rowBytes += cell.size(); });
             rowTexts.clear();
             rowTexts.reserve(rowBytes);
             sink.emitRow(r, chosenList,
@@ -387,10 +384,9 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                 block.drafts.resize(most);
             }
             for (std::size_t row = block.firstRow; row < block.endRow; ++row) {
-                // Only the chosen columns are visited: `replaces` need not look at the column.
                 sink.forCells(row, chosenList, [&](std::size_t, std::string_view cell) {
                     block.values[block.count] = cell;
-                    block.count += !cell.empty() && !(skipFirstRow && row == 0) ? 1 : 0;
+                    block.count += replacesChosen(row, cell) ? 1 : 0;
                 });
             }
         };
