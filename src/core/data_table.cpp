@@ -224,7 +224,8 @@ void DataTableRewriter::leaveInPlace(std::size_t needed) {
     inPlace_ = false;
 }
 
-bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length) {
+bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length,
+                                       std::span<const Change> changes) {
     // The row keeps either its first byte (the bytes after a shorter text move towards the
     // front) or its last byte (the bytes before it move towards the back, and the row then
     // begins later): whichever moves fewer bytes. Written in the direction the bytes move, a
@@ -241,7 +242,7 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
         return true;
     };
     std::uint64_t dropped = 0;  // wraps around where texts grow; exact when they fit
-    for (const Change& change : changes_)
+    for (const Change& change : changes)
         dropped += change.oldSize() - change.text.size();
 
     auto& s = *storage_;
@@ -249,10 +250,10 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
     char* base = target_ + s.rowByteBegin[row];
     const std::uint32_t rowEnd = ends[length - 1];
     const auto shrink = static_cast<std::uint32_t>(dropped);
-    const bool fitsForward = fitsFrom(changes_.begin(), changes_.end());
-    const bool fitsBackward = fitsFrom(changes_.rbegin(), changes_.rend());
-    const bool keepLast = fitsBackward && (!fitsForward || changes_.back().oldBegin <
-                                                               rowEnd - changes_.front().oldEnd);
+    const bool fitsForward = fitsFrom(changes.begin(), changes.end());
+    const bool fitsBackward = fitsFrom(changes.rbegin(), changes.rend());
+    const bool keepLast =
+        fitsBackward && (!fitsForward || changes.back().oldBegin < rowEnd - changes.front().oldEnd);
     if (!fitsForward && !fitsBackward)
         return false;
 
@@ -269,7 +270,7 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
             for (std::size_t i = pending; i < end; ++i)
                 ends[i] -= shift;
         };
-        for (const Change& change : changes_) {
+        for (const Change& change : changes) {
             moveRun(change.column, change.oldBegin);
             internal::moveBytes(base + change.oldBegin - shift, change.text.data(),
                                 change.text.size());
@@ -284,7 +285,7 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
         std::uint32_t shift = 0;  // dropped by the changes after the current one
         std::uint32_t runEnd = rowEnd;
         std::size_t pending = length;  // the end of the kept run after the current change
-        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
             if (shift != 0)
                 internal::moveBytes(base + change->oldEnd + shift, base + change->oldEnd,
                                     runEnd - change->oldEnd);

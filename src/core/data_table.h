@@ -349,7 +349,10 @@ class DataTableRewriter {
         const std::size_t length = static_cast<std::size_t>(s.rowCellEnd[row] - first);
         // The row is still where it was read from (also once the output moved out of place).
         char* rowSource = s.bytes.data() + s.rowByteBegin[row];
-        changes_.clear();
+        // Room for a change per column, so recording one is a plain store.
+        if (changes_.size() < columns.size())
+            changes_.resize(columns.size());
+        std::size_t changed = 0;
         for (const std::size_t c : columns) {
             if (c >= length)
                 break;
@@ -363,19 +366,20 @@ class DataTableRewriter {
                     internal::moveBytes(rowSource + oldBegin, text.data(), text.size());
                 continue;
             }
-            changes_.push_back({c, oldBegin, oldEnd, text});
+            changes_[changed++] = {c, oldBegin, oldEnd, text};
         }
-        if (inPlace_ && changes_.empty()) {
+        const std::span<const Change> changes(changes_.data(), changed);
+        if (inPlace_ && changes.empty()) {
             written_ = s.rowByteBegin[row] + (length == 0 ? 0 : s.cellEnd[first + length - 1]);
             ++nextRow_;
             return;
         }
-        if (inPlace_ && rewriteInPlace(row, first, length))
+        if (inPlace_ && rewriteInPlace(row, first, length, changes))
             return;
         std::size_t next = 0;
         rewriteRow([&](std::size_t c, std::string_view old) {
-            if (next < changes_.size() && changes_[next].column == c)
-                return changes_[next++].text;
+            if (next < changes.size() && changes[next].column == c)
+                return changes[next++].text;
             return old;
         });
     }
@@ -391,18 +395,20 @@ class DataTableRewriter {
     void writeAfterKept(std::string_view text, std::uint64_t keptEnd, std::uint64_t kept,
                         std::uint64_t readEnd);
     void leaveInPlace(std::size_t needed);
-    // Writes changes_ (at least one) into row `row` where it stands and finishes the row;
-    // false, touching nothing, when a text would overwrite bytes still to be moved.
-    bool rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length);
 
     struct Change {
-        std::size_t column;
-        std::uint32_t oldBegin;  // in the row
-        std::uint32_t oldEnd;
+        std::size_t column = 0;
+        std::uint32_t oldBegin = 0;  // in the row
+        std::uint32_t oldEnd = 0;
         std::string_view text;
         [[nodiscard]] std::uint32_t oldSize() const noexcept { return oldEnd - oldBegin; }
     };
-    std::vector<Change> changes_;  // of the row being rewritten, reused
+    // Writes `changes` (at least one) into row `row` where it stands and finishes the row;
+    // false, touching nothing, when a text would overwrite bytes still to be moved.
+    bool rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length,
+                        std::span<const Change> changes);
+
+    std::vector<Change> changes_;  // room for the changes of the row being rewritten
 
     std::shared_ptr<DataTable::Storage> storage_;
     const char* source_ = nullptr;  // the old cell texts
