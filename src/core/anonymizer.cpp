@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -55,6 +56,21 @@ void awaitCount(std::atomic<std::uint64_t>& counter, std::uint64_t target) {
     }
 }
 
+// A random source that threads can share: one fills at a time. A source need not be safe to
+// call from several threads (the tests' are not).
+class LockedRandomSource final : public RandomSource {
+  public:
+    LockedRandomSource(RandomSource& source, std::mutex& lock) : source_(source), lock_(lock) {}
+    void fill(std::span<std::uint8_t> bytes) override {
+        const std::lock_guard<std::mutex> locked(lock_);
+        source_.fill(bytes);
+    }
+
+  private:
+    RandomSource& source_;
+    std::mutex& lock_;
+};
+
 }  // namespace
 
 std::string_view replacementAlphabet() noexcept {
@@ -73,11 +89,12 @@ struct Anonymizer::Impl {
     // near enough for the lines to be still cached when settle() needs them.
     static constexpr std::size_t kTouchWindow = 256;
 
-    Impl(AnonymizerOptions o, RandomSource& random)
+    Impl(AnonymizerOptions o, RandomSource& randomSource)
         : options(o),
-          pool(random),
-          keystream(consistent(o, random)),
-          seeds(o.consistentMapping ? randomSeeds(random) : internal::TextHashSeeds{}),
+          random(randomSource),
+          pool(randomSource),
+          keystream(consistent(o, randomSource)),
+          seeds(o.consistentMapping ? randomSeeds(randomSource) : internal::TextHashSeeds{}),
           drafter(o, seeds, keystream ? &*keystream : nullptr) {}
 
     static std::optional<internal::ValueKeystream> consistent(const AnonymizerOptions& o,
@@ -88,6 +105,7 @@ struct Anonymizer::Impl {
     }
 
     AnonymizerOptions options;
+    RandomSource& random;
     internal::PoolBytes pool;
     std::int64_t replaced = 0;
     std::optional<internal::ValueKeystream> keystream;
@@ -318,6 +336,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
 
     constexpr std::size_t kProgressRows = 16384;
     Impl& impl = *impl_;
+    const bool consistent = impl.options.consistentMapping;
     const std::size_t rows = sink.rowCount();
     std::size_t nextReport = kProgressRows;
     std::int64_t replaced = 0;
@@ -327,205 +346,186 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
             nextReport = done + kProgressRows;
         }
     };
-    if (!impl.options.consistentMapping) {
-        // A row's replacements lie side by side in `rowTexts`, so all of them stay valid until
-        // the row is written out. They are never longer than their values, so the room
-        // reserved for the row's text is never outgrown (which would move the earlier ones).
-        std::string rowTexts;
-        for (std::size_t r = 0; r < rows; ++r) {
-            std::size_t rowBytes = 0;
-            sink.forCells(r, chosenList,
-                          [&](std::size_t, std::string_view cell) { rowBytes += cell.size(); });
-            rowTexts.clear();
-            rowTexts.reserve(rowBytes);
-            sink.emitRow(r, chosenList,
-                         [&](std::size_t c, std::string_view cell) -> std::string_view {
-                             if (!replaces(r, c, cell))
-                                 return cell;
-                             ++replaced;
-                             const std::size_t begin = rowTexts.size();
-                             impl.drafter.randomReplacement(cell, rowTexts, impl.pool);
-                             return std::string_view(rowTexts).substr(begin);
-                         });
-            if (sink.stopped())
-                break;
-            report(r + 1);
+    // The rows are worked on in blocks of a few thousand values: each block's values are
+    // drafted first (see ReplacementDrafter), then settled and written out row by row. Without
+    // consistent mapping a draft is already the replacement, drawn from the thread's own pool
+    // of random bytes, and there is nothing to settle. With a second core, a helper thread
+    // takes blocks too: each thread takes the next block nobody has yet and drafts it while
+    // the other one writes out the block before, and blocks are written out strictly in
+    // order, so consistent mapping gives the same result as with one thread. Taking blocks as
+    // they come, not every other one, lets a thread on a busier core do fewer. A block stays
+    // with the thread that drafted it: its rows and drafts are still in that core's cache.
+    constexpr std::size_t kBlockValues = 8192;
+    constexpr std::size_t kParallelValues = 4 * kBlockValues;
+    const std::size_t blockRows =
+        std::max<std::size_t>(1, kBlockValues / std::max<std::size_t>(1, chosenList.size()));
+    const std::size_t blockCount = (rows + blockRows - 1) / blockRows;
+
+    struct Block {
+        std::vector<std::string_view> values;
+        std::vector<Draft> drafts;
+        std::string arena;
+        std::size_t count = 0;
+        std::size_t firstRow = 0;
+        std::size_t endRow = 0;
+    };
+    auto collect = [&](Block& block, std::size_t k) {
+        block.count = 0;
+        block.firstRow = k * blockRows;
+        block.endRow = std::min(rows, block.firstRow + blockRows);
+        const std::size_t most = (block.endRow - block.firstRow) * chosenList.size();
+        if (block.values.size() < most) {
+            block.values.resize(most);
+            block.drafts.resize(most);
         }
-    } else {
-        // The rows are worked on in blocks of a few thousand values: each block's values are
-        // drafted first (see ReplacementDrafter), then settled and written out row by row. With
-        // a second core, a helper thread takes blocks too: each thread takes the next block
-        // nobody has yet and drafts it while the other one writes out the block before, and
-        // blocks are written out strictly in order, so the result is the same as with one
-        // thread. Taking blocks as they come, not every other one, lets a thread on a busier
-        // core do fewer. A block stays with the thread that drafted it: its rows and drafts are
-        // still in that core's cache.
-        constexpr std::size_t kBlockValues = 8192;
-        constexpr std::size_t kParallelValues = 4 * kBlockValues;
-        const std::size_t blockRows =
-            std::max<std::size_t>(1, kBlockValues / std::max<std::size_t>(1, chosenList.size()));
-        const std::size_t blockCount = (rows + blockRows - 1) / blockRows;
-
-        struct Block {
-            std::vector<std::string_view> values;
-            std::vector<Draft> drafts;
-            std::string arena;
-            std::size_t count = 0;
-            std::size_t firstRow = 0;
-            std::size_t endRow = 0;
-        };
-        auto collect = [&](Block& block, std::size_t k) {
-            block.count = 0;
-            block.firstRow = k * blockRows;
-            block.endRow = std::min(rows, block.firstRow + blockRows);
-            const std::size_t most = (block.endRow - block.firstRow) * chosenList.size();
-            if (block.values.size() < most) {
-                block.values.resize(most);
-                block.drafts.resize(most);
-            }
-            for (std::size_t row = block.firstRow; row < block.endRow; ++row) {
-                sink.forCells(row, chosenList, [&](std::size_t, std::string_view cell) {
-                    block.values[block.count] = cell;
-                    block.count += replacesChosen(row, cell) ? 1 : 0;
-                });
-            }
-        };
-        auto emit = [&](Block& block, internal::ReplacementDrafter& drafter) {
-            const std::span<const Draft> drafts(block.drafts.data(), block.count);
-            std::size_t touched = std::min(block.count, 2 * Impl::kTouchWindow);
+        for (std::size_t row = block.firstRow; row < block.endRow; ++row) {
+            sink.forCells(row, chosenList, [&](std::size_t, std::string_view cell) {
+                block.values[block.count] = cell;
+                block.count += replacesChosen(row, cell) ? 1 : 0;
+            });
+        }
+    };
+    auto emit = [&](Block& block, internal::ReplacementDrafter& drafter) {
+        const std::span<const Draft> drafts(block.drafts.data(), block.count);
+        std::size_t touched = std::min(block.count, 2 * Impl::kTouchWindow);
+        if (consistent)
             impl.touchOwners(drafts.first(touched));
-            std::size_t next = 0;
-            std::size_t offset = 0;  // in the arena: where the values would be back to back
-            for (std::size_t g = block.firstRow; g < block.endRow; ++g) {
-                sink.emitRow(g, chosenList,
-                             [&](std::size_t c, std::string_view cell) -> std::string_view {
-                                 if (!replaces(g, c, cell))
-                                     return cell;
-                                 const std::size_t k = next++;
-                                 if (k + Impl::kTouchWindow == touched) {
-                                     const std::size_t more =
-                                         std::min(Impl::kTouchWindow, block.count - touched);
-                                     impl.touchOwners(drafts.subspan(touched, more));
-                                     touched += more;
-                                 }
-                                 const Draft& d = block.drafts[k];
-                                 const std::string_view drafted(block.arena.data() + offset,
-                                                                d.candidateSize);
-                                 offset += cell.size();
-                                 return impl.settle(cell, d, drafted, drafter);
-                             });
-            }
-        };
-
-        // After the first block, room for as many short replacements as it suggests for the
-        // whole table, instead of growing the table step by step.
-        auto reserveOwners = [&](const Block& first, std::size_t ownersBefore) {
-            if (first.count == 0 || first.endRow == rows)
-                return;
-            const double added = static_cast<double>(impl.owners.size() - ownersBefore);
-            const double perRow = added / static_cast<double>(first.endRow - first.firstRow);
-            impl.owners.reserve(static_cast<std::size_t>(perRow * static_cast<double>(rows)));
-        };
-
-        // The blocks written out so far; a halted run sets it beyond any block, so that
-        // nobody waits for a turn that never comes.
-        std::atomic<std::uint64_t> written{0};
-        std::atomic<bool> halted{false};
-        auto halt = [&] {
-            halted.store(true, std::memory_order_relaxed);
-            written.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
-            written.notify_all();
-        };
-        // The next block nobody has taken.
-        std::atomic<std::size_t> untaken{0};
-        // Takes blocks until none are left: each drafted, then written out in its turn. While
-        // the oldest block a thread holds is not up yet, the thread drafts one more, so that a
-        // thread on a faster core takes more blocks instead of waiting for the other one.
-        // Counts the replaced cells into `count`; `reports` on the calling thread only.
-        auto work = [&](internal::ReplacementDrafter& drafter, std::int64_t& count, bool reports) {
-            std::array<Block, 2> held;  // drafted and waiting for their turn, oldest first
-            std::array<std::size_t, 2> numbers{};
-            std::size_t heldCount = 0;
-            std::size_t oldest = 0;
-            bool more = true;
-            for (;;) {
-                if (more && heldCount < held.size() &&
-                    (heldCount == 0 || written.load(std::memory_order_acquire) < numbers[oldest])) {
-                    const std::size_t k = untaken.fetch_add(1, std::memory_order_relaxed);
-                    if (k >= blockCount) {
-                        more = false;
-                        continue;
+        std::size_t next = 0;
+        std::size_t offset = 0;  // in the arena: where the values would be back to back
+        for (std::size_t g = block.firstRow; g < block.endRow; ++g) {
+            sink.emitRow(
+                g, chosenList, [&](std::size_t c, std::string_view cell) -> std::string_view {
+                    if (!replaces(g, c, cell))
+                        return cell;
+                    const std::size_t k = next++;
+                    if (consistent && k + Impl::kTouchWindow == touched) {
+                        const std::size_t more =
+                            std::min(Impl::kTouchWindow, block.count - touched);
+                        impl.touchOwners(drafts.subspan(touched, more));
+                        touched += more;
                     }
-                    const std::size_t place = (oldest + heldCount) % held.size();
-                    Block& block = held[place];
-                    collect(block, k);
-                    drafter.draftFirstCandidates(
-                        std::span<const std::string_view>(block.values.data(), block.count),
-                        std::span<Draft>(block.drafts.data(), block.count), block.arena);
-                    numbers[place] = k;
-                    ++heldCount;
+                    const Draft& d = block.drafts[k];
+                    const std::string_view drafted(block.arena.data() + offset, d.candidateSize);
+                    offset += cell.size();
+                    return consistent ? impl.settle(cell, d, drafted, drafter) : drafted;
+                });
+        }
+    };
+
+    // After the first block, room for as many short replacements as it suggests for the
+    // whole table, instead of growing the table step by step.
+    auto reserveOwners = [&](const Block& first, std::size_t ownersBefore) {
+        if (first.count == 0 || first.endRow == rows)
+            return;
+        const double added = static_cast<double>(impl.owners.size() - ownersBefore);
+        const double perRow = added / static_cast<double>(first.endRow - first.firstRow);
+        impl.owners.reserve(static_cast<std::size_t>(perRow * static_cast<double>(rows)));
+    };
+
+    // The blocks written out so far; a halted run sets it beyond any block, so that
+    // nobody waits for a turn that never comes.
+    std::atomic<std::uint64_t> written{0};
+    std::atomic<bool> halted{false};
+    auto halt = [&] {
+        halted.store(true, std::memory_order_relaxed);
+        written.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
+        written.notify_all();
+    };
+    // The next block nobody has taken.
+    std::atomic<std::size_t> untaken{0};
+    std::mutex randomLock;
+    // Takes blocks until none are left: each drafted, then written out in its turn. While
+    // the oldest block a thread holds is not up yet, the thread drafts one more, so that a
+    // thread on a faster core takes more blocks instead of waiting for the other one.
+    // Counts the replaced cells into `count`; `reports` on the calling thread only.
+    auto work = [&](internal::ReplacementDrafter& drafter, std::int64_t& count, bool reports) {
+        // Without consistent mapping each thread draws from a pool of its own.
+        LockedRandomSource lockedRandom(impl.random, randomLock);
+        internal::PoolBytes pool(lockedRandom);
+        std::array<Block, 2> held;  // drafted and waiting for their turn, oldest first
+        std::array<std::size_t, 2> numbers{};
+        std::size_t heldCount = 0;
+        std::size_t oldest = 0;
+        bool more = true;
+        for (;;) {
+            if (more && heldCount < held.size() &&
+                (heldCount == 0 || written.load(std::memory_order_acquire) < numbers[oldest])) {
+                const std::size_t k = untaken.fetch_add(1, std::memory_order_relaxed);
+                if (k >= blockCount) {
+                    more = false;
                     continue;
                 }
-                if (heldCount == 0)
-                    return;
-                Block& block = held[oldest];
-                const std::size_t k = numbers[oldest];
-                awaitCount(written, k);
-                if (halted.load(std::memory_order_relaxed))
-                    return;
-                const std::size_t ownersBefore = impl.owners.size();
-                emit(block, drafter);
-                if (k == 0)
-                    reserveOwners(block, ownersBefore);
-                count += static_cast<std::int64_t>(block.count);
-                if (sink.stopped()) {
-                    halt();
-                    return;
-                }
-                written.store(k + 1, std::memory_order_release);
-                written.notify_all();
-                if (reports)
-                    report(block.endRow);
-                oldest = (oldest + 1) % held.size();
-                --heldCount;
+                const std::size_t place = (oldest + heldCount) % held.size();
+                Block& block = held[place];
+                collect(block, k);
+                const std::span<const std::string_view> values(block.values.data(), block.count);
+                const std::span<Draft> drafts(block.drafts.data(), block.count);
+                if (consistent)
+                    drafter.draftFirstCandidates(values, drafts, block.arena);
+                else
+                    drafter.draftRandom(values, drafts, block.arena, pool);
+                numbers[place] = k;
+                ++heldCount;
+                continue;
             }
-        };
+            if (heldCount == 0)
+                return;
+            Block& block = held[oldest];
+            const std::size_t k = numbers[oldest];
+            awaitCount(written, k);
+            if (halted.load(std::memory_order_relaxed))
+                return;
+            const std::size_t ownersBefore = impl.owners.size();
+            emit(block, drafter);
+            if (k == 0)
+                reserveOwners(block, ownersBefore);
+            count += static_cast<std::int64_t>(block.count);
+            if (sink.stopped()) {
+                halt();
+                return;
+            }
+            written.store(k + 1, std::memory_order_release);
+            written.notify_all();
+            if (reports)
+                report(block.endRow);
+            oldest = (oldest + 1) % held.size();
+            --heldCount;
+        }
+    };
 
-        const std::size_t estimate = rows * chosenList.size();
-        std::optional<internal::ReplacementDrafter> helperDrafter;
-        std::int64_t helperCount = 0;
-        std::exception_ptr helperFailure;
-        std::thread helper;
-        if (estimate >= kParallelValues && blockCount > 1 &&
-            std::thread::hardware_concurrency() > 1) {
-            helperDrafter.emplace(impl.drafter);
-            try {
-                helper = std::thread([&] {
-                    try {
-                        work(*helperDrafter, helperCount, false);
-                    } catch (...) {
-                        helperFailure = std::current_exception();
-                        halt();
-                    }
-                });
-            } catch (const std::system_error&) {
-                // No thread to be had: this one does all the work.
-            }
-        }
+    const std::size_t estimate = rows * chosenList.size();
+    std::optional<internal::ReplacementDrafter> helperDrafter;
+    std::int64_t helperCount = 0;
+    std::exception_ptr helperFailure;
+    std::thread helper;
+    if (estimate >= kParallelValues && blockCount > 1 && std::thread::hardware_concurrency() > 1) {
+        helperDrafter.emplace(impl.drafter);
         try {
-            work(impl.drafter, replaced, true);
-        } catch (...) {
-            halt();
-            if (helper.joinable())
-                helper.join();
-            throw;
+            helper = std::thread([&] {
+                try {
+                    work(*helperDrafter, helperCount, false);
+                } catch (...) {
+                    helperFailure = std::current_exception();
+                    halt();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does all the work.
         }
+    }
+    try {
+        work(impl.drafter, replaced, true);
+    } catch (...) {
+        halt();
         if (helper.joinable())
             helper.join();
-        if (helperFailure)
-            std::rethrow_exception(helperFailure);
-        replaced += helperCount;
+        throw;
     }
+    if (helper.joinable())
+        helper.join();
+    if (helperFailure)
+        std::rethrow_exception(helperFailure);
+    replaced += helperCount;
     impl.replaced += replaced;
     if (progress && !sink.stopped())
         progress(1.0);

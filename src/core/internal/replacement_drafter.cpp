@@ -626,6 +626,34 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
     arena.resize(used);
 }
 
+void ReplacementDrafter::draftRandom(std::span<const std::string_view> values,
+                                     std::span<Draft> drafts, std::string& arena,
+                                     DrawBytes& bytes) {
+    std::size_t room = kArenaSlack;
+    for (const std::string_view value : values)
+        room += value.size();
+    arena.resize_and_overwrite(room, [](char*, std::size_t n) { return n; });
+    std::size_t used = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        char* out = arena.data() + used;
+        const TextBytes kind = textBytes(values[k]);
+        if (const std::optional<std::size_t> count = plainDrawCount(values[k], kind)) {
+            drawInto(out, *count, bytes);
+            drafts[k].candidateSize = static_cast<std::uint32_t>(*count);
+        } else {
+            candidateScratch_.clear();
+            randomReplacement(values[k], kind, candidateScratch_, bytes);
+            // Every character is replaced by one byte or kept with its own bytes.
+            if (candidateScratch_.size() > values[k].size())
+                std::abort();
+            std::memcpy(out, candidateScratch_.data(), candidateScratch_.size());
+            drafts[k].candidateSize = static_cast<std::uint32_t>(candidateScratch_.size());
+        }
+        used += values[k].size();
+    }
+    arena.resize(used);
+}
+
 void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
                                     std::span<Draft> drafts, std::string& arena,
                                     std::size_t& used) {

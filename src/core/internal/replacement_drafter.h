@@ -128,6 +128,11 @@ class ReplacementDrafter {
     void draftFirstCandidates(std::span<const std::string_view> values, std::span<Draft> drafts,
                               std::string& arena);
 
+    // Draws a fresh random replacement for every value, from `bytes`, into `drafts` and `arena`
+    // as draftFirstCandidates places first candidates; of each draft only candidateSize is set.
+    void draftRandom(std::span<const std::string_view> values, std::span<Draft> drafts,
+                     std::string& arena, DrawBytes& bytes);
+
   private:
     struct CachedCandidate;
     struct Work;
