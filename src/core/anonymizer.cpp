@@ -7,7 +7,6 @@
 #include <cstring>
 #include <exception>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -55,21 +54,6 @@ void awaitCount(std::atomic<std::uint64_t>& counter, std::uint64_t target) {
 #endif
     }
 }
-
-// A random source that threads can share: one fills at a time. A source need not be safe to
-// call from several threads (the tests' are not).
-class LockedRandomSource final : public RandomSource {
-  public:
-    LockedRandomSource(RandomSource& source, std::mutex& lock) : source_(source), lock_(lock) {}
-    void fill(std::span<std::uint8_t> bytes) override {
-        const std::lock_guard<std::mutex> locked(lock_);
-        source_.fill(bytes);
-    }
-
-  private:
-    RandomSource& source_;
-    std::mutex& lock_;
-};
 
 }  // namespace
 
@@ -348,8 +332,10 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
     };
     // The rows are worked on in blocks of a few thousand values: each block's values are
     // drafted first (see ReplacementDrafter), then settled and written out row by row. Without
-    // consistent mapping a draft is already the replacement, drawn from the thread's own pool
-    // of random bytes, and there is nothing to settle. With a second core, a helper thread
+    // consistent mapping a draft is already the replacement, and there is nothing to settle;
+    // block k draws from the stream of k under a key drawn for this run, so no random source is
+    // shared between threads and the result does not depend on them. With a second core, a
+    // helper thread
     // takes blocks too: each thread takes the next block nobody has yet and drafts it while
     // the other one writes out the block before, and blocks are written out strictly in
     // order, so consistent mapping gives the same result as with one thread. Taking blocks as
@@ -433,15 +419,21 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
     };
     // The next block nobody has taken.
     std::atomic<std::size_t> untaken{0};
-    std::mutex randomLock;
+    // Without consistent mapping: the key of this run's streams, with a cipher context for each
+    // thread.
+    std::optional<internal::ValueKeystream> runStream;
+    std::optional<internal::StreamBytes> streamBytes;
+    if (!consistent) {
+        runStream.emplace(impl.random);
+        streamBytes.emplace(*runStream);
+    }
     // Takes blocks until none are left: each drafted, then written out in its turn. While
     // the oldest block a thread holds is not up yet, the thread drafts one more, so that a
     // thread on a faster core takes more blocks instead of waiting for the other one.
-    // Counts the replaced cells into `count`; `reports` on the calling thread only.
-    auto work = [&](internal::ReplacementDrafter& drafter, std::int64_t& count, bool reports) {
-        // Without consistent mapping each thread draws from a pool of its own.
-        LockedRandomSource lockedRandom(impl.random, randomLock);
-        internal::PoolBytes pool(lockedRandom);
+    // Counts the replaced cells into `count`; `reports` on the calling thread only. `bytes`
+    // are the thread's stream bytes (without consistent mapping).
+    auto work = [&](internal::ReplacementDrafter& drafter, internal::StreamBytes* bytes,
+                    std::int64_t& count, bool reports) {
         std::array<Block, 2> held;  // drafted and waiting for their turn, oldest first
         std::array<std::size_t, 2> numbers{};
         std::size_t heldCount = 0;
@@ -462,8 +454,10 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
                 const std::span<Draft> drafts(block.drafts.data(), block.count);
                 if (consistent)
                     drafter.draftFirstCandidates(values, drafts, block.arena);
-                else
-                    drafter.draftRandom(values, drafts, block.arena, pool);
+                else {
+                    bytes->restart(internal::TextHash{.high = k, .low = 0});
+                    drafter.draftRandom(values, drafts, block.arena, *bytes);
+                }
                 numbers[place] = k;
                 ++heldCount;
                 continue;
@@ -495,15 +489,21 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
 
     const std::size_t estimate = rows * chosenList.size();
     std::optional<internal::ReplacementDrafter> helperDrafter;
+    std::optional<internal::ValueKeystream> helperStream;
+    std::optional<internal::StreamBytes> helperBytes;
     std::int64_t helperCount = 0;
     std::exception_ptr helperFailure;
     std::thread helper;
     if (estimate >= kParallelValues && blockCount > 1 && std::thread::hardware_concurrency() > 1) {
         helperDrafter.emplace(impl.drafter);
+        if (!consistent) {
+            helperStream.emplace(*runStream);
+            helperBytes.emplace(*helperStream);
+        }
         try {
             helper = std::thread([&] {
                 try {
-                    work(*helperDrafter, helperCount, false);
+                    work(*helperDrafter, helperBytes ? &*helperBytes : nullptr, helperCount, false);
                 } catch (...) {
                     helperFailure = std::current_exception();
                     halt();
@@ -514,7 +514,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
         }
     }
     try {
-        work(impl.drafter, replaced, true);
+        work(impl.drafter, streamBytes ? &*streamBytes : nullptr, replaced, true);
     } catch (...) {
         halt();
         if (helper.joinable())

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include "core/internal/replacement_drafter.h"
 #include "support/seeded_random.h"
@@ -620,48 +621,54 @@ TEST(AnonymizeTableTest, BigRunsKeepOneReplacementPerValue) {
 }
 
 TEST(AnonymizeTableTest, BigRunsWithoutMappingDrawEveryCellAfresh) {
-    // Shared out between threads, each drawing from its own pool of the one random source (the
-    // seeded one is not safe to call from two threads at once): every non-empty chosen cell
-    // gets a fresh text of its own number of characters, kept characters in place, and equal
-    // values almost never get the same text.
+    // Shared out between threads: every non-empty chosen cell gets a fresh text of its own
+    // number of characters, kept characters in place, and equal values almost never get the
+    // same text. The same random source gives the same table whichever thread drafts which
+    // rows, copied or handed over; a second run draws everything anew.
     DataTable::Rows rows;
     for (int i = 0; i < 40000; ++i)
         rows.push_back(
             {"Zoë " + std::to_string(i % 3), i % 7 == 0 ? "" : "+49 " + std::to_string(i), "kept"});
-    for (const bool handedOver : {false, true}) {
-        for (const bool keepSpecial : {false, true}) {
-            SCOPED_TRACE(testing::Message() << handedOver << keepSpecial);
-            SeededRandom random(21);
-            Anonymizer anonymizer(
-                {.consistentMapping = false, .keepSpecialCharacters = keepSpecial}, random);
-            DataTable table(rows);
-            const std::vector<std::size_t> columns = {0, 1};
-            const DataTable result =
-                handedOver ? anonymizer.anonymizeTable(std::move(table), columns, false)
-                           : anonymizer.anonymizeTable(table, columns, false);
-            std::int64_t nonEmpty = 0;
-            std::map<std::string, int> namesSeen;
-            for (std::size_t r = 0; r < rows.size(); ++r) {
-                ASSERT_EQ(result.cell(r, 2), "kept");
-                const std::string name(result.cell(r, 0));
-                const std::string phone(result.cell(r, 1));
-                ++namesSeen[name];
-                nonEmpty += rows[r][1].empty() ? 1 : 2;
-                // "Zoë n": five characters, the space kept when special characters stay.
-                ASSERT_EQ(name.size(), 5u) << name;
-                ASSERT_EQ(name[3] == ' ', keepSpecial) << name;
-                if (rows[r][1].empty()) {
-                    ASSERT_EQ(phone, "");
-                    continue;
-                }
-                ASSERT_EQ(phone.size(), rows[r][1].size()) << phone;
-                ASSERT_EQ(phone[0] == '+' && phone[3] == ' ', keepSpecial) << phone;
+    const std::vector<std::size_t> columns = {0, 1};
+    for (const bool keepSpecial : {false, true}) {
+        SCOPED_TRACE(keepSpecial);
+        const AnonymizerOptions options{.consistentMapping = false,
+                                        .keepSpecialCharacters = keepSpecial};
+        SeededRandom random(21);
+        SeededRandom sameRandom(21);
+        Anonymizer anonymizer(options, random);
+        Anonymizer twin(options, sameRandom);
+        const DataTable result = anonymizer.anonymizeTable(DataTable(rows), columns, false);
+        const DataTable source(rows);
+        ASSERT_TRUE(twin.anonymizeTable(source, columns, false) == result);
+        std::int64_t nonEmpty = 0;
+        std::set<std::string> names;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(result.cell(r, 2), "kept");
+            const std::string name(result.cell(r, 0));
+            const std::string phone(result.cell(r, 1));
+            names.insert(name);
+            nonEmpty += rows[r][1].empty() ? 1 : 2;
+            // "Zoë n": five characters, the space kept when special characters stay.
+            ASSERT_EQ(name.size(), 5u) << name;
+            ASSERT_EQ(name[3] == ' ', keepSpecial) << name;
+            if (rows[r][1].empty()) {
+                ASSERT_EQ(phone, "");
+                continue;
             }
-            EXPECT_EQ(anonymizer.replacedCount(), nonEmpty);
-            // Three different names, 40 000 cells: at 62^3 or more texts each, nearly all
-            // differ.
-            EXPECT_GT(namesSeen.size(), rows.size() - 100);
+            ASSERT_EQ(phone.size(), rows[r][1].size()) << phone;
+            ASSERT_EQ(phone[0] == '+' && phone[3] == ' ', keepSpecial) << phone;
         }
+        EXPECT_EQ(anonymizer.replacedCount(), nonEmpty);
+        // Three different names in 40 000 cells, at least 62^4 possible texts each: nearly all
+        // cells differ.
+        EXPECT_GT(names.size(), rows.size() - 100);
+
+        const DataTable again = anonymizer.anonymizeTable(DataTable(rows), columns, false);
+        std::size_t same = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            same += again.cell(r, 0) == result.cell(r, 0) ? 1 : 0;
+        EXPECT_LT(same, 100u);
     }
 }
 

@@ -106,24 +106,19 @@ TEST(ExportAnonymized, WritesXlsxWithAnonymisedColumnsAsText) {
     expectAnonymisedCopy(padded, table->toRows(), options.columns, true);
 }
 
-// A source that always yields the same byte; 0xDB makes every drawn character a "1".
-class ConstantRandom : public RandomSource {
-  public:
-    void fill(std::span<std::uint8_t> bytes) override { std::ranges::fill(bytes, 0xDB); }
-};
-
 TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
-    // Replacements made only of digits ("1111") must not become numbers, while an untouched
-    // number column still does.
+    // Replacements made only of digits must not become numbers, while an untouched number
+    // column still does. One-character values are replaced by a digit in 10 of 62 cases, so
+    // among 300 of them many are.
     const test::TempDir dir;
-    ConstantRandom random;
+    test::SeededRandom random(4);
     ExportOptions options;
-    options.anonymizer.consistentMapping = false;  // every character is drawn from `random`
+    options.anonymizer.consistentMapping = false;
     options.columns = {0};
     options.hasHeaderRow = false;
     options.format = OutputFormat::xlsx;
     options.sheetName = "S";
-    const Rows rows{{"1001", "2002"}};
+    const Rows rows(300, {"1", "2002"});
     const auto count = exportAnonymized(DataTable(rows), options, dir / "out.xlsx", {}, random);
     ASSERT_TRUE(count.has_value()) << count.error().description();
 
@@ -131,9 +126,17 @@ TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
     ASSERT_TRUE(zip.has_value());
     const auto sheet = (*zip)->read("xl/worksheets/sheet1.xml");
     ASSERT_TRUE(sheet.has_value());
-    EXPECT_THAT(*sheet,
-                HasSubstr("<c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">1111<"));
-    EXPECT_THAT(*sheet, HasSubstr("<c r=\"B1\"><v>2002</v></c>"));
+    const std::string text = "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+    std::size_t digits = 0;
+    for (std::size_t row = 1; row <= rows.size(); ++row) {
+        const std::string first = "<c r=\"A" + std::to_string(row) + text;
+        const std::size_t at = sheet->find(first);
+        ASSERT_NE(at, std::string::npos) << "row " << row;
+        const char replacement = (*sheet)[at + first.size()];
+        digits += replacement >= '0' && replacement <= '9' ? 1 : 0;
+        EXPECT_THAT(*sheet, HasSubstr("<c r=\"B" + std::to_string(row) + "\"><v>2002</v></c>"));
+    }
+    EXPECT_GT(digits, 10u);
 }
 
 TEST(ExportAnonymized, AFailedWriteLeavesNothingBehind) {

@@ -72,6 +72,35 @@ class PoolBytes final : public DrawBytes {
     std::array<std::uint8_t, 16384> pool_{};
 };
 
+// The stream of one identity (see ValueKeystream) as random bytes, made a chunk at a time.
+// Without consistent mapping each block of a table draws from a stream of its own: fresh bytes
+// for every cell, the same whichever thread drafts the block.
+class StreamBytes final : public DrawBytes {
+  public:
+    explicit StreamBytes(ValueKeystream& keystream) : keystream_(keystream) {}
+    // Starts over at the beginning of the stream of `id`.
+    void restart(const TextHash& id) noexcept {
+        id_ = id;
+        nextBlock_ = 0;
+        next = end = nullptr;
+    }
+    void refill() override {
+        ValueKeystream::counterBlocks(id_, nextBlock_, kChunkBlocks, counters_.data());
+        keystream_.encrypt(counters_.data(), bytes_.data(), bytes_.size());
+        nextBlock_ += kChunkBlocks;
+        next = bytes_.data();
+        end = next + bytes_.size();
+    }
+
+  private:
+    static constexpr std::size_t kChunkBlocks = 512;
+    ValueKeystream& keystream_;
+    TextHash id_;
+    std::uint64_t nextBlock_ = 0;
+    std::array<std::uint8_t, kChunkBlocks * ValueKeystream::kBlockSize> counters_;
+    std::array<std::uint8_t, kChunkBlocks * ValueKeystream::kBlockSize> bytes_;
+};
+
 // What the bytes of a text hold, found in one pass: whether any is 0xCC or above (a scalar
 // from U+0300 on), and whether any is 0x80 or above or CR.
 struct TextBytes {
