@@ -626,6 +626,23 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
     arena.resize(used);
 }
 
+std::size_t ReplacementDrafter::replaceInto(std::string_view value, TextBytes kind, char* out,
+                                            std::uint32_t& size, DrawBytes& bytes) {
+    if (const std::optional<std::size_t> count = plainDrawCount(value, kind)) {
+        drawInto(out, *count, bytes);
+        size = static_cast<std::uint32_t>(*count);
+        return *count;
+    }
+    candidateScratch_.clear();
+    const std::size_t drawn = randomReplacement(value, kind, candidateScratch_, bytes);
+    // Every character is replaced by one byte or kept with its own bytes.
+    if (candidateScratch_.size() > value.size())
+        std::abort();
+    std::memcpy(out, candidateScratch_.data(), candidateScratch_.size());
+    size = static_cast<std::uint32_t>(candidateScratch_.size());
+    return drawn;
+}
+
 void ReplacementDrafter::draftRandom(std::span<const std::string_view> values,
                                      std::span<Draft> drafts, std::string& arena,
                                      DrawBytes& bytes) {
@@ -635,20 +652,8 @@ void ReplacementDrafter::draftRandom(std::span<const std::string_view> values,
     arena.resize_and_overwrite(room, [](char*, std::size_t n) { return n; });
     std::size_t used = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        char* out = arena.data() + used;
-        const TextBytes kind = textBytes(values[k]);
-        if (const std::optional<std::size_t> count = plainDrawCount(values[k], kind)) {
-            drawInto(out, *count, bytes);
-            drafts[k].candidateSize = static_cast<std::uint32_t>(*count);
-        } else {
-            candidateScratch_.clear();
-            randomReplacement(values[k], kind, candidateScratch_, bytes);
-            // Every character is replaced by one byte or kept with its own bytes.
-            if (candidateScratch_.size() > values[k].size())
-                std::abort();
-            std::memcpy(out, candidateScratch_.data(), candidateScratch_.size());
-            drafts[k].candidateSize = static_cast<std::uint32_t>(candidateScratch_.size());
-        }
+        replaceInto(values[k], textBytes(values[k]), arena.data() + used, drafts[k].candidateSize,
+                    bytes);
         used += values[k].size();
     }
     arena.resize(used);
@@ -738,20 +743,7 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
         char* out = arena.data() + w.offset;
         ValueBytes bytes(*keystream_, w.keyHash, stream_.data() + w.firstBlock * kBlock, w.blocks,
                          moreStream_.data());
-        std::size_t drawn = 0;
-        if (const std::optional<std::size_t> count = plainDrawCount(values[k], w.kind)) {
-            drawn = *count;
-            drawInto(out, drawn, bytes);
-            d.candidateSize = static_cast<std::uint32_t>(drawn);
-        } else {
-            candidateScratch_.clear();
-            drawn = randomReplacement(values[k], w.kind, candidateScratch_, bytes);
-            // Every character is replaced by one byte or kept with its own bytes.
-            if (candidateScratch_.size() > values[k].size())
-                std::abort();
-            std::memcpy(out, candidateScratch_.data(), candidateScratch_.size());
-            d.candidateSize = static_cast<std::uint32_t>(candidateScratch_.size());
-        }
+        const std::size_t drawn = replaceInto(values[k], w.kind, out, d.candidateSize, bytes);
         const std::string_view candidate(out, d.candidateSize);
         // Without kept characters a candidate is letters and digits only: its own form.
         const std::string_view form =

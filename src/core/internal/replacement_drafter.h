@@ -172,6 +172,11 @@ class ReplacementDrafter {
     // randomReplacement for a value whose bytes were looked at already.
     std::size_t randomReplacement(std::string_view value, TextBytes kind, std::string& out,
                                   DrawBytes& bytes);
+    // Writes a random replacement of `value` to `out`, which has room for the value's bytes (a
+    // replacement never has more), and its size to `size`. Returns the number of characters
+    // drawn.
+    std::size_t replaceInto(std::string_view value, TextBytes kind, char* out, std::uint32_t& size,
+                            DrawBytes& bytes);
     bool replaceCharacter(std::string_view value, std::size_t begin, std::size_t end,
                           std::int32_t first, std::string& out, DrawBytes& bytes);
     std::size_t fallbackByScalars(std::string_view value, std::string& out, DrawBytes& bytes);
