@@ -334,13 +334,14 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
     // drafted first (see ReplacementDrafter), then settled and written out row by row. Without
     // consistent mapping a draft is already the replacement, and there is nothing to settle;
     // block k draws from the stream of k under a key drawn for this run, so no random source is
-    // shared between threads and the result does not depend on them. With a second core, a
-    // helper thread
-    // takes blocks too: each thread takes the next block nobody has yet and drafts it while
-    // the other one writes out the block before, and blocks are written out strictly in
-    // order, so consistent mapping gives the same result as with one thread. Taking blocks as
-    // they come, not every other one, lets a thread on a busier core do fewer. A block stays
-    // with the thread that drafted it: its rows and drafts are still in that core's cache.
+    // shared between threads and the result does not depend on them.
+    //
+    // With a second core, a helper thread takes blocks too: each thread takes the next block
+    // nobody has yet and drafts it while the other one writes out the block before, and blocks
+    // are written out strictly in order, so consistent mapping gives the same result as with
+    // one thread. Taking blocks as they come, not every other one, lets a thread on a busier
+    // core do fewer. A block stays with the thread that drafted it: its rows and drafts are
+    // still in that core's cache.
     constexpr std::size_t kBlockValues = 8192;
     constexpr std::size_t kParallelValues = 4 * kBlockValues;
     const std::size_t blockRows =

@@ -5,7 +5,8 @@
 // identity, identity + 1, ... So one value always draws the same characters within one
 // anonymizer without anything being remembered about it, while without the key the bytes
 // cannot be told apart from fresh random ones and reveal nothing about the value. A new key
-// (a new anonymizer) gives every value new bytes.
+// (a new anonymizer) gives every value new bytes. Runs without consistent mapping use the same
+// construction with a key of their own, one stream per block of rows (see StreamBytes).
 
 #include <bit>
 #include <cstddef>
