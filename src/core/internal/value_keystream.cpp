@@ -23,6 +23,11 @@ namespace {
 ValueKeystream::ValueKeystream(RandomSource& random) {
     std::array<std::uint8_t, 32> key{};
     random.fill(key);
+    if (Aes256Blocks::available()) {
+        blocks_.emplace(key);
+        OPENSSL_cleanse(key.data(), key.size());
+        return;
+    }
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     if (context == nullptr)
         stop("no cipher context");
@@ -34,7 +39,9 @@ ValueKeystream::ValueKeystream(RandomSource& random) {
     OPENSSL_cleanse(key.data(), key.size());
 }
 
-ValueKeystream::ValueKeystream(const ValueKeystream& other) {
+ValueKeystream::ValueKeystream(const ValueKeystream& other) : blocks_(other.blocks_) {
+    if (blocks_)
+        return;
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     if (context == nullptr)
         stop("no cipher context");
@@ -48,6 +55,10 @@ ValueKeystream::~ValueKeystream() {
 }
 
 void ValueKeystream::encrypt(const std::uint8_t* in, std::uint8_t* out, std::size_t size) noexcept {
+    if (blocks_) {
+        blocks_->encrypt(in, out, size / kBlockSize);
+        return;
+    }
     auto* context = static_cast<EVP_CIPHER_CTX*>(context_);
     constexpr std::size_t kMaxPart = INT_MAX / kBlockSize * kBlockSize;
     while (size > 0) {

@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
+#include "core/internal/aes256_blocks.h"
 #include "core/internal/text_hash.h"
 #include "core/random_source.h"
 
@@ -22,8 +24,9 @@ class ValueKeystream {
   public:
     static constexpr std::size_t kBlockSize = 16;
 
-    // Draws the key from `random`. Stops the process when the crypto library cannot run
-    // AES-256 at all (a broken installation): handing out predictable bytes is no option.
+    // Draws the key from `random`. Stops the process when neither the processor nor the crypto
+    // library can run AES-256 (a broken installation): handing out predictable bytes is no
+    // option.
     explicit ValueKeystream(RandomSource& random);
     ~ValueKeystream();
     // The same key with a cipher context of its own, for another thread.
@@ -51,6 +54,8 @@ class ValueKeystream {
         std::memcpy(out, &value, sizeof value);
     }
 
+    // The processor's AES instructions where it has them, else the crypto library's cipher.
+    std::optional<Aes256Blocks> blocks_;
     void* context_ = nullptr;  // EVP_CIPHER_CTX
 };
 
