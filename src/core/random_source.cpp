@@ -1,10 +1,6 @@
 #include "core/random_source.h"
 
-#include <openssl/rand.h>
-
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,17 +18,10 @@ namespace {
 
 class SystemRandomSource final : public RandomSource {
   public:
-    void fill(std::span<std::uint8_t> bytes) override {
-        // OpenSSL's generator (seeded and reseeded from the operating system) delivers several
-        // times what a system call per block does; the system's generator stays the fallback.
-        while (!bytes.empty()) {
-            const std::size_t part = std::min<std::size_t>(bytes.size(), INT_MAX);
-            if (RAND_bytes(bytes.data(), static_cast<int>(part)) != 1)
-                break;
-            bytes = bytes.subspan(part);
-        }
-        fillFromSystem(bytes);
-    }
+    // Callers fetch in blocks of kilobytes, so a system call per block costs little; the
+    // crypto library's generator would first set up its providers, which costs milliseconds
+    // in every process that anonymises.
+    void fill(std::span<std::uint8_t> bytes) override { fillFromSystem(bytes); }
 
   private:
     static void fillFromSystem(std::span<std::uint8_t> bytes) {

@@ -17,9 +17,8 @@ class RandomSource {
     virtual void fill(std::span<std::uint8_t> bytes) = 0;
 };
 
-// The cryptographically secure generator: OpenSSL's, which is seeded and reseeded from the
-// operating system, with the operating system's own (getrandom on Linux, arc4random_buf
-// elsewhere) as the fallback.
+// The operating system's cryptographically secure generator: getrandom on Linux (the random
+// device on kernels without it), arc4random_buf elsewhere.
 // The one shared instance may be used from any thread.
 [[nodiscard]] RandomSource& systemRandomSource();
 
