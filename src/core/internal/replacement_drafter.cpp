@@ -413,6 +413,7 @@ struct alignas(64) ReplacementDrafter::CachedCandidate {
 
 static constexpr std::size_t kCacheEntries = 1024;
 static constexpr std::size_t kArenaSlack = 64;
+static constexpr std::size_t kSeenOnceEntries = 4 * kCacheEntries;
 
 namespace {
 
@@ -609,7 +610,7 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
     constexpr std::size_t kSlice = 512;
     if (cache_.empty()) {
         cache_.resize(kCacheEntries);
-        seenOnce_.resize(4 * kCacheEntries);
+        seenOnce_.resize(kSeenOnceEntries);
     }
     // Each candidate goes where its value would be if the values lay back to back: a first
     // candidate has no more bytes than its value. The room beyond lets short copies write
@@ -764,7 +765,7 @@ void ReplacementDrafter::draftSlice(std::span<const std::string_view> values,
             continue;
         // Kept only when it comes a second time: most values that come once (numbers, mail
         // addresses) never come again, and would cost the look into their place for nothing.
-        std::uint32_t& seen = seenOnce_[(w.keyHash.low >> 32) % seenOnce_.size()];
+        std::uint32_t& seen = seenOnce_[(w.keyHash.low >> 32) % kSeenOnceEntries];
         const std::uint32_t print = static_cast<std::uint32_t>(w.keyHash.high) | 1;
         if (seen != print) {
             seen = print;
