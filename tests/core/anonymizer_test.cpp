@@ -425,6 +425,37 @@ TEST(AnonymizeTableTest, HandedOverTableIsRewrittenLikeACopy) {
     }
 }
 
+TEST(AnonymizeTableTest, ConsistentReplacementsDoNotDependOnTheVectorCode) {
+    // Every kind of value the drafter tells apart: plain ASCII from one byte to beyond one
+    // 64-byte draw, two-byte letters, combining marks, CR LF. Fourteen characters get one
+    // stream block made ahead, which runs short for about one value in a hundred.
+    DataTable::Rows rows;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string number = std::to_string(i);
+        rows.push_back({std::string(static_cast<std::size_t>(1 + i % 90), 'a') + number,
+                        std::string(14 - number.size(), 'x') + number, "\u00C4" + number + "\u00F6",
+                        "e\u0301" + number, "a\r\nb" + number});
+    }
+    const DataTable::Rows once = rows;
+    rows.insert(rows.end(), once.begin(), once.end());
+    std::vector<DataTable::Rows> results;
+    atEveryVectorLevel([&] {
+        SeededRandom random(15);
+        Anonymizer anonymizer({.consistentMapping = true}, random);
+        results.push_back(
+            anonymizer
+                .anonymizeTable(DataTable(rows), std::vector<std::size_t>{0, 1, 2, 3, 4}, false)
+                .toRows());
+    });
+    for (std::size_t level = 1; level < results.size(); ++level)
+        EXPECT_EQ(results[level], results[0]) << "vector level " << level;
+    // Consistent within each run, and the values really were replaced.
+    for (std::size_t r = 0; r < once.size(); ++r) {
+        ASSERT_EQ(results[0][r], results[0][r + once.size()]);
+        EXPECT_NE(results[0][r][1], once[r][1]);
+    }
+}
+
 TEST(AnonymizeTableTest, ReplacementLongerThanItsCanonicallyEquivalentValue) {
     // U+037E GREEK QUESTION MARK is canonically ';'. Kept as a special character, the
     // replacement of the first spelling (two bytes) also serves the second (one byte).
