@@ -226,6 +226,10 @@ void DataTableRewriter::leaveInPlace(std::size_t needed) {
 
 bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length,
                                        std::span<const Change> changes) {
+    if (changes.size() == 1 && changes.front().text.size() < changes.front().oldSize()) {
+        shrinkOneInPlace(row, first, length, changes.front());
+        return true;
+    }
     // The row keeps either its first byte (the bytes after a shorter text move towards the
     // front) or its last byte (the bytes before it move towards the back, and the row then
     // begins later): whichever moves fewer bytes. Written in the direction the bytes move, a
@@ -305,6 +309,34 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
     }
     ++nextRow_;
     return true;
+}
+
+void DataTableRewriter::shrinkOneInPlace(std::size_t row, std::uint64_t first, std::size_t length,
+                                         const Change& change) {
+    // The general case below, for what most changed rows hold: one text that got shorter.
+    auto& s = *storage_;
+    std::uint32_t* ends = s.cellEnd.data() + first;
+    char* base = target_ + s.rowByteBegin[row];
+    const std::uint32_t rowEnd = ends[length - 1];
+    const auto size = static_cast<std::uint32_t>(change.text.size());
+    const std::uint32_t shrink = change.oldSize() - size;
+    if (change.oldBegin < rowEnd - change.oldEnd) {
+        // Fewer bytes before the text than after it: those move towards the back.
+        internal::moveBytes(base + change.oldEnd - size, change.text.data(), size);
+        internal::moveBytes(base + shrink, base, change.oldBegin);
+        for (std::size_t i = change.column + 1; i < length; ++i)
+            ends[i] -= shrink;
+        ends[change.column] = change.oldEnd - shrink;
+        s.rowByteBegin[row] += shrink;
+    } else {
+        internal::moveBytes(base + change.oldBegin, change.text.data(), size);
+        internal::moveBytes(base + change.oldBegin + size, base + change.oldEnd,
+                            rowEnd - change.oldEnd);
+        for (std::size_t i = change.column; i < length; ++i)
+            ends[i] -= shrink;
+    }
+    written_ = s.rowByteBegin[row] + rowEnd - shrink;
+    ++nextRow_;
 }
 
 DataTable DataTableRewriter::finish() {

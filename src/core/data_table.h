@@ -407,6 +407,9 @@ class DataTableRewriter {
     // false, touching nothing, when a text would overwrite bytes still to be moved.
     bool rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length,
                         std::span<const Change> changes);
+    // rewriteInPlace for a single change to a shorter text.
+    void shrinkOneInPlace(std::size_t row, std::uint64_t first, std::size_t length,
+                          const Change& change);
 
     std::vector<Change> changes_;  // room for the changes of the row being rewritten
 
