@@ -245,8 +245,9 @@ class BuildingSink : public TableSource {
     }
     template <typename NewText>
     void emitRow(std::size_t r, std::span<const std::size_t>, NewText&& newText) {
-        for (std::size_t c = 0; c < table_.rowLength(r); ++c)
-            builder_.appendCell(newText(c, table_.cell(r, c)));
+        table_.forEachCell(r, [&](std::size_t c, std::string_view text) {
+            builder_.appendCell(newText(c, text));
+        });
         builder_.endRow();
     }
     [[nodiscard]] static bool stopped() { return false; }
