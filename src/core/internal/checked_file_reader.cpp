@@ -46,8 +46,12 @@ void CheckedFileReader::publish(std::size_t checked, Outcome outcome) noexcept {
 std::size_t CheckedFileReader::waitBeyond(std::size_t position) {
     for (;;) {
         const std::uint64_t seen = events_.load(std::memory_order_acquire);
+        // The outcome first: it is published after the last count, so once it is there the
+        // count read next is the last one. Read the other way round, a count from just before
+        // the end could be taken for all there is, and a complete file for one that stopped.
+        const Outcome outcome = outcome_.load(std::memory_order_acquire);
         const std::size_t checked = checked_.load(std::memory_order_acquire);
-        if (checked > position || outcome_.load(std::memory_order_acquire) != Outcome::running)
+        if (checked > position || outcome != Outcome::running)
             return checked;
         events_.wait(seen, std::memory_order_acquire);
     }
