@@ -313,7 +313,7 @@ bool DataTableRewriter::rewriteInPlace(std::size_t row, std::uint64_t first, std
 
 void DataTableRewriter::shrinkOneInPlace(std::size_t row, std::uint64_t first, std::size_t length,
                                          const Change& change) {
-    // The general case below, for what most changed rows hold: one text that got shorter.
+    // What rewriteInPlace does, for what most changed rows hold: one text that got shorter.
     auto& s = *storage_;
     std::uint32_t* ends = s.cellEnd.data() + first;
     char* base = target_ + s.rowByteBegin[row];

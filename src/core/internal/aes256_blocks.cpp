@@ -30,22 +30,27 @@ Processor processorFeatures() noexcept {
 const Processor kProcessor = processorFeatures();
 std::atomic<bool> wideAllowed{true};
 
-// One step of the key schedule: the next even round key from the one two steps back and the
-// word `assist` made from the odd one (its fourth 32-bit lane is used) ...
-__attribute__((target("aes,sse4.1"))) __m128i nextEven(__m128i previous, __m128i assist) noexcept {
-    assist = _mm_shuffle_epi32(assist, 0xFF);
+// Each 32-bit word of a round key is the same word of the key two steps back xor the word
+// before it, where the first word takes `word` (the same in every lane) instead: so the new key
+// is the running xor of `previous`, lane by lane, xor `word`.
+__attribute__((target("aes,sse4.1"))) __m128i nextRoundKey(__m128i previous,
+                                                           __m128i word) noexcept {
     previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 4));
     previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 8));
-    return _mm_xor_si128(previous, assist);
+    return _mm_xor_si128(previous, word);
+}
+
+// One step of the key schedule: the next even round key from the one two steps back and the
+// word `assist` made from the odd one (its fourth 32-bit lane: rotated, substituted, with the
+// round constant) ...
+__attribute__((target("aes,sse4.1"))) __m128i nextEven(__m128i previous, __m128i assist) noexcept {
+    return nextRoundKey(previous, _mm_shuffle_epi32(assist, 0xFF));
 }
 
 // ... and the next odd one from the odd one two steps back and the new even one (SubWord only,
 // no rotation and no round constant: the third lane of the assist word).
 __attribute__((target("aes,sse4.1"))) __m128i nextOdd(__m128i previous, __m128i even) noexcept {
-    const __m128i assist = _mm_shuffle_epi32(_mm_aeskeygenassist_si128(even, 0), 0xAA);
-    previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 4));
-    previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 8));
-    return _mm_xor_si128(previous, assist);
+    return nextRoundKey(previous, _mm_shuffle_epi32(_mm_aeskeygenassist_si128(even, 0), 0xAA));
 }
 
 template <int kRoundConstant>

@@ -16,10 +16,10 @@ class Aes256Blocks {
   public:
     static constexpr std::size_t kBlockSize = 16;
 
-    // Whether this processor has the AES instructions (nothing else may be constructed then).
+    // Whether this processor has the AES instructions; only then may one be constructed.
     [[nodiscard]] static bool available() noexcept;
-    // Keeps to the 128-bit instructions even where wider ones exist, so tests can compare both
-    // kinds of code on one machine. Process-wide.
+    // With false, keeps to the 128-bit instructions even where wider ones exist, so tests can
+    // compare both kinds of code on one machine. Process-wide.
     static void useWideInstructions(bool use) noexcept;
 
     explicit Aes256Blocks(std::span<const std::uint8_t, 32> key) noexcept;
