@@ -604,6 +604,20 @@ std::string_view ReplacementDrafter::normalized(std::string_view text, std::stri
     return U_FAILURE(status) ? text : std::string_view(scratch);
 }
 
+namespace {
+
+// Makes `arena` (its old contents are not kept) hold a draft of every value: each goes where
+// its value would be if the values lay back to back, since a draft has no more bytes than its
+// value. The room beyond lets short copies write whole words.
+void prepareArena(std::span<const std::string_view> values, std::string& arena) {
+    std::size_t room = kArenaSlack;
+    for (const std::string_view value : values)
+        room += value.size();
+    arena.resize_and_overwrite(room, [](char*, std::size_t n) { return n; });
+}
+
+}  // namespace
+
 void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> values,
                                               std::span<Draft> drafts, std::string& arena) {
     // A few hundred values at a time keep the working data in the core's own caches.
@@ -612,13 +626,7 @@ void ReplacementDrafter::draftFirstCandidates(std::span<const std::string_view> 
         cache_.resize(kCacheEntries);
         seenOnce_.resize(kSeenOnceEntries);
     }
-    // Each candidate goes where its value would be if the values lay back to back: a first
-    // candidate has no more bytes than its value. The room beyond lets short copies write
-    // whole words.
-    std::size_t room = kArenaSlack;
-    for (const std::string_view value : values)
-        room += value.size();
-    arena.resize_and_overwrite(room, [](char*, std::size_t n) { return n; });
+    prepareArena(values, arena);
     std::size_t used = 0;
     for (std::size_t begin = 0; begin < values.size(); begin += kSlice) {
         const std::size_t size = std::min(kSlice, values.size() - begin);
@@ -647,10 +655,7 @@ std::size_t ReplacementDrafter::replaceInto(std::string_view value, TextBytes ki
 void ReplacementDrafter::draftRandom(std::span<const std::string_view> values,
                                      std::span<Draft> drafts, std::string& arena,
                                      DrawBytes& bytes) {
-    std::size_t room = kArenaSlack;
-    for (const std::string_view value : values)
-        room += value.size();
-    arena.resize_and_overwrite(room, [](char*, std::size_t n) { return n; });
+    prepareArena(values, arena);
     std::size_t used = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         replaceInto(values[k], textBytes(values[k]), arena.data() + used, drafts[k].candidateSize,
