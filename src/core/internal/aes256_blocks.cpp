@@ -91,16 +91,21 @@ __attribute__((target("aes,sse4.1"))) void encryptNarrow(const std::uint8_t* sch
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
         __m128i b[4];
+#pragma GCC unroll 4
         for (int j = 0; j < 4; ++j)
             b[j] = _mm_xor_si128(load(in + 16 * (i + j)), keys[0]);
+#pragma GCC unroll 13
         for (int round = 1; round < 14; ++round)
+#pragma GCC unroll 4
             for (int j = 0; j < 4; ++j)
                 b[j] = _mm_aesenc_si128(b[j], keys[round]);
+#pragma GCC unroll 4
         for (int j = 0; j < 4; ++j)
             store(out + 16 * (i + j), _mm_aesenclast_si128(b[j], keys[14]));
     }
     for (; i < count; ++i) {
         __m128i b = _mm_xor_si128(load(in + 16 * i), keys[0]);
+#pragma GCC unroll 13
         for (int round = 1; round < 14; ++round)
             b = _mm_aesenc_si128(b, keys[round]);
         store(out + 16 * i, _mm_aesenclast_si128(b, keys[14]));
@@ -113,22 +118,28 @@ __attribute__((target("aes,sse4.1,vaes,avx512f"))) void encryptWide(const std::u
                                                                     std::uint8_t* out,
                                                                     std::size_t count) noexcept {
     __m512i keys[15];
+#pragma GCC unroll 15
     for (std::size_t r = 0; r < 15; ++r)
         keys[r] = _mm512_maskz_broadcast_i32x4(
             0xFFFF, _mm_load_si128(reinterpret_cast<const __m128i*>(schedule + 16 * r)));
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
         __m512i b[4];
+#pragma GCC unroll 4
         for (int j = 0; j < 4; ++j)
             b[j] = _mm512_xor_si512(_mm512_loadu_si512(in + 16 * (i + 4 * j)), keys[0]);
+#pragma GCC unroll 13
         for (int round = 1; round < 14; ++round)
+#pragma GCC unroll 4
             for (int j = 0; j < 4; ++j)
                 b[j] = _mm512_aesenc_epi128(b[j], keys[round]);
+#pragma GCC unroll 4
         for (int j = 0; j < 4; ++j)
             _mm512_storeu_si512(out + 16 * (i + 4 * j), _mm512_aesenclast_epi128(b[j], keys[14]));
     }
     for (; i + 4 <= count; i += 4) {
         __m512i b = _mm512_xor_si512(_mm512_loadu_si512(in + 16 * i), keys[0]);
+#pragma GCC unroll 13
         for (int round = 1; round < 14; ++round)
             b = _mm512_aesenc_epi128(b, keys[round]);
         _mm512_storeu_si512(out + 16 * i, _mm512_aesenclast_epi128(b, keys[14]));
