@@ -210,8 +210,8 @@ std::string Anonymizer::anonymizeValue(std::string_view value) {
 
 namespace {
 
-// Where anonymizeRows reads rows from and hands them to: a builder making a new table, a
-// rewriter reusing the storage of a table nobody else holds, or an AnonymizedRowSink.
+// Where anonymizeRows reads rows from and hands them to: a rewriter working on the storage of a
+// table nobody else holds (the caller's, or a copy), or an AnonymizedRowSink.
 // emitRow(r, chosen, newText) asks newText(c, cell) for the new text of cells of row r; it may
 // skip the cells outside `chosen`, which newText would keep as they are.
 
@@ -233,28 +233,6 @@ class TableSource {
 
   protected:
     const DataTable& table_;
-};
-
-class BuildingSink : public TableSource {
-  public:
-    explicit BuildingSink(const DataTable& table) : TableSource(table) {
-        // Replacements are never longer than their values (one ASCII byte per character, or the
-        // character itself), unless a canonically equivalent earlier value had more bytes.
-        builder_.reserve(table.byteSize() + table.byteSize() / 16, table.cellCount(),
-                         table.rowCount());
-    }
-    template <typename NewText>
-    void emitRow(std::size_t r, std::span<const std::size_t>, NewText&& newText) {
-        table_.forEachCell(r, [&](std::size_t c, std::string_view text) {
-            builder_.appendCell(newText(c, text));
-        });
-        builder_.endRow();
-    }
-    [[nodiscard]] static bool stopped() { return false; }
-    [[nodiscard]] DataTable finish() { return builder_.build(); }
-
-  private:
-    DataTableBuilder builder_;
 };
 
 class RewritingSink {
@@ -535,7 +513,9 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
                                      bool skipFirstRow, const ProgressCallback& progress) {
-    BuildingSink sink(table);
+    // A copy of the table, rewritten in place, costs less than building the new table cell by
+    // cell.
+    RewritingSink sink(DataTableRewriter::copyOf(table));
     anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
                   progress);
     return sink.finish();

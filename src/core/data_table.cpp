@@ -170,6 +170,25 @@ std::optional<DataTableRewriter> DataTableRewriter::adopt(DataTable& table) {
     return DataTableRewriter(std::move(storage));
 }
 
+DataTableRewriter DataTableRewriter::copyOf(const DataTable& table) {
+    // Whole arrays copied at once cost far less than appending the table cell by cell.
+    const DataTable::Storage& source = *table.storage_;
+    auto storage = std::make_shared<DataTable::Storage>();
+    storage->bytes.resize_and_overwrite(source.bytes.size(), [&](char* data, std::size_t n) {
+        internal::adviseHugePages(data, n);
+        std::char_traits<char>::copy(data, source.bytes.data(), n);
+        return n;
+    });
+    auto copy = [](auto& to, const auto& from) {
+        reserveUntouched(to, from.size());
+        to.assign(from.begin(), from.end());
+    };
+    copy(storage->cellEnd, source.cellEnd);
+    copy(storage->rowCellEnd, source.rowCellEnd);
+    copy(storage->rowByteBegin, source.rowByteBegin);
+    return DataTableRewriter(std::move(storage));
+}
+
 DataTableRewriter::DataTableRewriter(std::shared_ptr<DataTable::Storage> storage)
     : storage_(std::move(storage)) {
     source_ = storage_->bytes.data();

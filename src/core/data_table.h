@@ -256,6 +256,8 @@ class DataTableRewriter {
     // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
     // otherwise returns nothing and leaves `table` as it is.
     [[nodiscard]] static std::optional<DataTableRewriter> adopt(DataTable& table);
+    // Rewrites a copy of `table`'s storage; `table` stays as it is.
+    [[nodiscard]] static DataTableRewriter copyOf(const DataTable& table);
 
     [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
     [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {

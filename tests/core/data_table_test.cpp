@@ -130,6 +130,28 @@ TEST(DataTableRewriterTest, RefusesSharedStorage) {
     EXPECT_EQ(table, copy);
 }
 
+TEST(DataTableRewriterTest, RewritesACopyAndLeavesTheOriginalAsItWas) {
+    // Shorter, longer and kept texts, so the copy is rewritten in place and then moves out.
+    const DataTable::Rows rows = {{"first", "Jürgen", "x"}, {}, {"", "zweite Zeile"}};
+    const DataTable original(rows);
+    const DataTable sharing = original;
+    auto rewriter = DataTableRewriter::copyOf(original);
+    DataTable::Rows expected = rows;
+    std::string text;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rewriter.rewriteRow([&](std::size_t c, std::string_view old) -> std::string_view {
+            text = c == 0   ? std::string(old)
+                   : c == 1 ? std::string(old.substr(1))
+                            : "longer " + std::string(old);
+            expected[r][c] = text;
+            return c == 0 ? old : std::string_view(text);
+        });
+    }
+    EXPECT_EQ(rewriter.finish().toRows(), expected);
+    EXPECT_EQ(original.toRows(), rows);
+    EXPECT_EQ(sharing.toRows(), rows);
+}
+
 TEST(DataTableRewriterTest, RewritesRowsInPlaceAndMovesOutWhenTextsGrow) {
     struct Case {
         const char* name;
