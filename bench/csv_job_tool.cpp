@@ -1,7 +1,9 @@
 // Whole-job timing of the CSV path, for bench/csv_read_compare.sh:
 //   csv_job_tool read FILE                    read and parse
 //   csv_job_tool anonymise FILE COLUMNS       read, then anonymise COLUMNS (comma-separated,
-//                                             zero-based) with consistent mapping
+//                                             zero-based) with consistent mapping, handing the
+//                                             table over
+//   csv_job_tool anonymise-kept FILE COLUMNS  the same, keeping the table (a new one is made)
 //   csv_job_tool job FILE OUT COLUMNS         read, anonymise, write OUT
 // Prints one line per phase: "<phase> <wall seconds> <cpu seconds>", plus "rows N".
 // With SW_INDEPENDENT set in the environment, anonymises without consistent mapping.
@@ -58,7 +60,7 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
     if (argc < 3)
         return fail(
-            "usage: csv_job_tool read FILE | anonymise FILE COLUMNS | job FILE OUT COLUMNS");
+            "usage: csv_job_tool read FILE | anonymise[-kept] FILE COLUMNS | job FILE OUT COLUMNS");
     const std::string_view mode = argv[1];
     Clock clock;
     auto file = sw::readCSVFile(argv[2]);
@@ -68,9 +70,19 @@ int main(int argc, char** argv) {
     std::printf("rows %zu\n", file->table.rowCount());
     if (mode == "read")
         return 0;
-    if ((mode == "anonymise" && argc != 4) || (mode == "job" && argc != 5))
+    if (((mode == "anonymise" || mode == "anonymise-kept") && argc != 4) ||
+        (mode == "job" && argc != 5))
         return fail("wrong number of arguments");
     const auto columns = parseColumns(argv[argc - 1]);
+    if (mode == "anonymise-kept") {
+        // While the caller still holds the table (as the app's document does): the result is a
+        // new table.
+        sw::Anonymizer anonymizer({.consistentMapping = std::getenv("SW_INDEPENDENT") == nullptr});
+        const sw::DataTable result = anonymizer.anonymizeTable(file->table, columns, true);
+        std::printf("replaced %lld\n", static_cast<long long>(anonymizer.replacedCount()));
+        clock.report("anonymise-kept");
+        return 0;
+    }
     sw::DataTable result;
     {
         sw::Anonymizer anonymizer({.consistentMapping = std::getenv("SW_INDEPENDENT") == nullptr});

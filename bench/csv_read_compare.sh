@@ -43,16 +43,18 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 # phase NAME FIELD: the median of FIELD (2 = wall, 3 = cpu) of phase NAME in $work/NAME.log
 phase() { awk -v p="$2" -v f="$3" '$1 == p {print $f}' "$work/$1.log" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
+ratio2() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 for rows in $sizes; do
     file=$work/people-$rows.csv
     "$python" "$shared/gen-people.py" "$rows" "$file" --seed 1
     bytes=$(stat -c %s "$file")
     echo "== $rows rows, $bytes bytes; $runs runs each, medians (wall / cpu seconds)"
-    rm -f "$work"/{ours,csvmodule,pandas,job}.log
+    rm -f "$work"/{ours,kept,csvmodule,pandas,job}.log
     for ((i = 0; i < runs; i++)); do
         # Interleaved, so a busy machine slows every contender alike.
         "$tool" anonymise "$file" "$columns" >>"$work/ours.log"
+        "$tool" anonymise-kept "$file" "$columns" >>"$work/kept.log"
         "$python" "$work/read_csv_module.py" "$file" >>"$work/csvmodule.log"
         "$python" "$work/read_pandas.py" "$file" >>"$work/pandas.log"
         /usr/bin/time -f "peak %M" "$tool" job "$file" "$work/out.csv" "$columns" \
@@ -61,12 +63,14 @@ for rows in $sizes; do
     for name in ours csvmodule pandas; do
         printf '   %-10s read  %8.3f / %8.3f\n' "$name" "$(phase $name read 2)" "$(phase $name read 3)"
     done
-    printf '   %-10s anon  %8.3f / %8.3f\n' ours "$(phase ours anonymise 2)" "$(phase ours anonymise 3)"
+    printf '   %-10s anon  %8.3f / %8.3f  (table handed over)\n' ours "$(phase ours anonymise 2)" "$(phase ours anonymise 3)"
+    printf '   %-10s anon  %8.3f / %8.3f  (table kept: a new table is made)\n' ours "$(phase kept anonymise-kept 2)" "$(phase kept anonymise-kept 3)"
     for field in 2 3; do
         kind=$([ $field = 2 ] && echo wall || echo cpu)
         echo "   $kind: csv module / ours $(ratio "$(phase csvmodule read $field)" "$(phase ours read $field)")x," \
              "pandas / ours $(ratio "$(phase pandas read $field)" "$(phase ours read $field)")x," \
-             "anonymise / parse $(ratio "$(phase ours anonymise $field)" "$(phase ours read $field)")"
+             "anonymise / parse $(ratio2 "$(phase ours anonymise $field)" "$(phase ours read $field)")" \
+             "(kept: $(ratio2 "$(phase kept anonymise-kept $field)" "$(phase kept read $field)"))"
     done
     peak=$(awk '$1 == "peak" {print $2}' "$work/job.log" | median)
     echo "   peak memory of read + anonymise + write: $((peak / 1024)) MiB = $(ratio $((peak * 1024)) "$bytes") x file size"
