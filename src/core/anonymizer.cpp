@@ -37,10 +37,12 @@ struct TextHashHasher {
     std::size_t operator()(const internal::TextHash& hash) const noexcept { return hash.low; }
 };
 
-// Waits until `counter` reaches `target`. The other side is usually done within microseconds,
-// and waking a sleeping thread costs more than that, so it spins a little before sleeping.
+// Waits until `counter` reaches `target`. The other side is often done within microseconds,
+// and waking a sleeping thread costs more than that, so it spins a little before sleeping; not
+// longer, as a thread ahead of the other one waits for a whole block, and spinning all that
+// time would only burn the processor time of the run.
 void awaitCount(std::atomic<std::uint64_t>& counter, std::uint64_t target) {
-    constexpr auto kSpin = std::chrono::microseconds(50);
+    constexpr auto kSpin = std::chrono::microseconds(5);
     const auto until = std::chrono::steady_clock::now() + kSpin;
     for (unsigned spins = 1;; ++spins) {
         const std::uint64_t seen = counter.load(std::memory_order_acquire);
