@@ -222,6 +222,7 @@ class TableSource {
   public:
     explicit TableSource(const DataTable& table) : table_(table) {}
     [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
+    static void prepareRows(std::size_t, std::size_t) {}
     // Calls visit(c, text) for the cells of row r at `columns` (ascending) that the row has.
     template <typename Visit>
     void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
@@ -239,7 +240,14 @@ class TableSource {
 
 class RewritingSink {
   public:
-    explicit RewritingSink(DataTableRewriter rewriter) : rewriter_(std::move(rewriter)) {}
+    // `copying`: the rewriter is a copy whose texts are copied row by row (see prepareRows).
+    RewritingSink(DataTableRewriter rewriter, bool copying)
+        : rewriter_(std::move(rewriter)), copying_(copying) {}
+    // Called for every range of rows before anything else is done with them.
+    void prepareRows(std::size_t first, std::size_t end) const {
+        if (copying_)
+            rewriter_.copyTexts(first, end);
+    }
     [[nodiscard]] std::size_t rowCount() const { return rewriter_.rowCount(); }
     template <typename Visit>
     void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
@@ -254,6 +262,7 @@ class RewritingSink {
 
   private:
     DataTableRewriter rewriter_;
+    bool copying_ = false;
 };
 
 // Hands each row on to an AnonymizedRowSink instead of keeping it.
@@ -341,6 +350,7 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
         block.count = 0;
         block.firstRow = k * blockRows;
         block.endRow = std::min(rows, block.firstRow + blockRows);
+        sink.prepareRows(block.firstRow, block.endRow);
         const std::size_t most = (block.endRow - block.firstRow) * chosenList.size();
         if (block.values.size() < most) {
             block.values.resize(most);
@@ -516,8 +526,8 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
                                      bool skipFirstRow, const ProgressCallback& progress) {
     // A copy of the table, rewritten in place, costs less than building the new table cell by
-    // cell.
-    RewritingSink sink(DataTableRewriter::copyOf(table));
+    // cell. Each block's texts are copied by the thread that works on it, just before.
+    RewritingSink sink(DataTableRewriter::copyOf(table, DataTableRewriter::TextCopy::byRows), true);
     anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
                   progress);
     return sink.finish();
@@ -530,7 +540,7 @@ DataTable Anonymizer::anonymizeTable(DataTable&& table, std::span<const std::siz
     if (!rewriter)
         return anonymizeTable(static_cast<const DataTable&>(table), columns, skipFirstRow,
                               progress);
-    RewritingSink sink(std::move(*rewriter));
+    RewritingSink sink(std::move(*rewriter), false);
     anonymizeRows(sink, width, columns, skipFirstRow, progress);
     return sink.finish();
 }

@@ -170,13 +170,12 @@ std::optional<DataTableRewriter> DataTableRewriter::adopt(DataTable& table) {
     return DataTableRewriter(std::move(storage));
 }
 
-DataTableRewriter DataTableRewriter::copyOf(const DataTable& table) {
+DataTableRewriter DataTableRewriter::copyOf(const DataTable& table, TextCopy texts) {
     // Whole arrays copied at once cost far less than appending the table cell by cell.
     const DataTable::Storage& source = *table.storage_;
     auto storage = std::make_shared<DataTable::Storage>();
     storage->bytes.resize_and_overwrite(source.bytes.size(), [&](char* data, std::size_t n) {
         internal::adviseHugePages(data, n);
-        std::char_traits<char>::copy(data, source.bytes.data(), n);
         return n;
     });
     auto copy = [](auto& to, const auto& from) {
@@ -186,7 +185,24 @@ DataTableRewriter DataTableRewriter::copyOf(const DataTable& table) {
     copy(storage->cellEnd, source.cellEnd);
     copy(storage->rowCellEnd, source.rowCellEnd);
     copy(storage->rowByteBegin, source.rowByteBegin);
-    return DataTableRewriter(std::move(storage));
+    DataTableRewriter rewriter(std::move(storage));
+    rewriter.original_ = table.storage_;
+    rewriter.copyInto_ = rewriter.storage_->bytes.data();
+    if (texts == TextCopy::now)
+        rewriter.copyTexts(0, rewriter.rowCount());
+    return rewriter;
+}
+
+void DataTableRewriter::copyTexts(std::size_t first, std::size_t end) const noexcept {
+    // Rows follow each other in the buffer in their order (rewriting one never moves it past
+    // the next), so the ranges of consecutive row ranges meet: together they cover every byte,
+    // also those a row rewritten in place left unused.
+    const DataTable::Storage& from = *original_;
+    const std::uint64_t begin = first == 0 ? 0 : from.rowByteBegin[first];
+    const std::uint64_t stop =
+        end >= from.rowByteBegin.size() ? from.bytes.size() : from.rowByteBegin[end];
+    if (stop > begin)
+        std::char_traits<char>::copy(copyInto_ + begin, from.bytes.data() + begin, stop - begin);
 }
 
 DataTableRewriter::DataTableRewriter(std::shared_ptr<DataTable::Storage> storage)

@@ -256,8 +256,17 @@ class DataTableRewriter {
     // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
     // otherwise returns nothing and leaves `table` as it is.
     [[nodiscard]] static std::optional<DataTableRewriter> adopt(DataTable& table);
-    // Rewrites a copy of `table`'s storage; `table` stays as it is.
-    [[nodiscard]] static DataTableRewriter copyOf(const DataTable& table);
+    // Rewrites a copy of `table`'s storage; `table` stays as it is. With TextCopy::byRows the
+    // cell texts are not copied yet: copyTexts must copy those of every row before the row is
+    // read or rewritten, so the work can be shared out and each row's text is still in the
+    // processor's caches when it is worked on.
+    enum class TextCopy { now, byRows };
+    [[nodiscard]] static DataTableRewriter copyOf(const DataTable& table,
+                                                  TextCopy texts = TextCopy::now);
+    // Copies the texts of rows [first, end) of the table copyOf was given (with
+    // TextCopy::byRows). Disjoint ranges may be copied at the same time on different threads,
+    // also while rows before them are rewritten.
+    void copyTexts(std::size_t first, std::size_t end) const noexcept;
 
     [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
     [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {
@@ -416,8 +425,10 @@ class DataTableRewriter {
     std::vector<Change> changes_;  // room for the changes of the row being rewritten
 
     std::shared_ptr<DataTable::Storage> storage_;
-    const char* source_ = nullptr;  // the old cell texts
-    char* target_ = nullptr;        // where new texts go: source_'s buffer, or fresh_
+    std::shared_ptr<const DataTable::Storage> original_;  // what copyOf copies from
+    char* copyInto_ = nullptr;                            // and where to
+    const char* source_ = nullptr;                        // the old cell texts
+    char* target_ = nullptr;  // where new texts go: source_'s buffer, or fresh_
     std::size_t targetSize_ = 0;
     std::string fresh_;
     bool inPlace_ = true;

@@ -131,25 +131,33 @@ TEST(DataTableRewriterTest, RefusesSharedStorage) {
 }
 
 TEST(DataTableRewriterTest, RewritesACopyAndLeavesTheOriginalAsItWas) {
-    // Shorter, longer and kept texts, so the copy is rewritten in place and then moves out.
+    // Shorter, longer and kept texts, so the copy is rewritten in place and then moves out. The
+    // texts are copied at once, or by ranges of rows in any order before the rows are touched.
     const DataTable::Rows rows = {{"first", "Jürgen", "x"}, {}, {"", "zweite Zeile"}};
-    const DataTable original(rows);
-    const DataTable sharing = original;
-    auto rewriter = DataTableRewriter::copyOf(original);
-    DataTable::Rows expected = rows;
-    std::string text;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        rewriter.rewriteRow([&](std::size_t c, std::string_view old) -> std::string_view {
-            text = c == 0   ? std::string(old)
-                   : c == 1 ? std::string(old.substr(1))
-                            : "longer " + std::string(old);
-            expected[r][c] = text;
-            return c == 0 ? old : std::string_view(text);
-        });
+    for (const auto copy :
+         {DataTableRewriter::TextCopy::now, DataTableRewriter::TextCopy::byRows}) {
+        const DataTable original(rows);
+        const DataTable sharing = original;
+        auto rewriter = DataTableRewriter::copyOf(original, copy);
+        if (copy == DataTableRewriter::TextCopy::byRows) {
+            rewriter.copyTexts(1, 3);
+            rewriter.copyTexts(0, 1);
+        }
+        DataTable::Rows expected = rows;
+        std::string text;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            rewriter.rewriteRow([&](std::size_t c, std::string_view old) -> std::string_view {
+                text = c == 0   ? std::string(old)
+                       : c == 1 ? std::string(old.substr(1))
+                                : "longer " + std::string(old);
+                expected[r][c] = text;
+                return c == 0 ? old : std::string_view(text);
+            });
+        }
+        EXPECT_EQ(rewriter.finish().toRows(), expected);
+        EXPECT_EQ(original.toRows(), rows);
+        EXPECT_EQ(sharing.toRows(), rows);
     }
-    EXPECT_EQ(rewriter.finish().toRows(), expected);
-    EXPECT_EQ(original.toRows(), rows);
-    EXPECT_EQ(sharing.toRows(), rows);
 }
 
 TEST(DataTableRewriterTest, RewritesRowsInPlaceAndMovesOutWhenTextsGrow) {
