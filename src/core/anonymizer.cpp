@@ -240,13 +240,13 @@ class TableSource {
 
 class RewritingSink {
   public:
-    // `copying`: the rewriter is a copy whose texts are copied row by row (see prepareRows).
+    // `copying`: the rewriter is a copy whose rows are copied block by block (see prepareRows).
     RewritingSink(DataTableRewriter rewriter, bool copying)
         : rewriter_(std::move(rewriter)), copying_(copying) {}
     // Called for every range of rows before anything else is done with them.
     void prepareRows(std::size_t first, std::size_t end) const {
         if (copying_)
-            rewriter_.copyTexts(first, end);
+            rewriter_.copyRows(first, end);
     }
     [[nodiscard]] std::size_t rowCount() const { return rewriter_.rowCount(); }
     template <typename Visit>
@@ -526,8 +526,8 @@ void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const st
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
                                      bool skipFirstRow, const ProgressCallback& progress) {
     // A copy of the table, rewritten in place, costs less than building the new table cell by
-    // cell. Each block's texts are copied by the thread that works on it, just before.
-    RewritingSink sink(DataTableRewriter::copyOf(table, DataTableRewriter::TextCopy::byRows), true);
+    // cell. Each block's rows are copied by the thread that works on it, just before.
+    RewritingSink sink(DataTableRewriter::copyOf(table, DataTableRewriter::RowCopy::later), true);
     anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
                   progress);
     return sink.finish();

@@ -74,8 +74,8 @@ DataTableBuilder::DataTableBuilder(std::string arena)
 
 namespace {
 
-template <typename T>
-void reserveUntouched(std::vector<T>& vector, std::size_t count) {
+template <typename T, typename Allocator>
+void reserveUntouched(std::vector<T, Allocator>& vector, std::size_t count) {
     if (count <= vector.capacity())
         return;
     vector.reserve(count);
@@ -170,7 +170,7 @@ std::optional<DataTableRewriter> DataTableRewriter::adopt(DataTable& table) {
     return DataTableRewriter(std::move(storage));
 }
 
-DataTableRewriter DataTableRewriter::copyOf(const DataTable& table, TextCopy texts) {
+DataTableRewriter DataTableRewriter::copyOf(const DataTable& table, RowCopy rows) {
     // Whole arrays copied at once cost far less than appending the table cell by cell.
     const DataTable::Storage& source = *table.storage_;
     auto storage = std::make_shared<DataTable::Storage>();
@@ -178,29 +178,38 @@ DataTableRewriter DataTableRewriter::copyOf(const DataTable& table, TextCopy tex
         internal::adviseHugePages(data, n);
         return n;
     });
+    reserveUntouched(storage->cellEnd, source.cellEnd.size());
+    storage->cellEnd.resize(source.cellEnd.size());  // not filled: copyRows does that
     auto copy = [](auto& to, const auto& from) {
         reserveUntouched(to, from.size());
         to.assign(from.begin(), from.end());
     };
-    copy(storage->cellEnd, source.cellEnd);
     copy(storage->rowCellEnd, source.rowCellEnd);
     copy(storage->rowByteBegin, source.rowByteBegin);
     DataTableRewriter rewriter(std::move(storage));
     rewriter.original_ = table.storage_;
     rewriter.copyInto_ = rewriter.storage_->bytes.data();
-    if (texts == TextCopy::now)
-        rewriter.copyTexts(0, rewriter.rowCount());
+    if (rows == RowCopy::now)
+        rewriter.copyRows(0, rewriter.rowCount());
     return rewriter;
 }
 
-void DataTableRewriter::copyTexts(std::size_t first, std::size_t end) const noexcept {
-    // Rows follow each other in the buffer in their order (rewriting one never moves it past
-    // the next), so the ranges of consecutive row ranges meet: together they cover every byte,
-    // also those a row rewritten in place left unused.
+void DataTableRewriter::copyRows(std::size_t first, std::size_t end) const noexcept {
     const DataTable::Storage& from = *original_;
+    const std::size_t rows = from.rowCellEnd.size();
+    end = std::min(end, rows);
+    if (first >= end)
+        return;
+    const std::uint64_t firstCell = first == 0 ? 0 : from.rowCellEnd[first - 1];
+    const std::uint64_t endCell = from.rowCellEnd[end - 1];
+    std::copy(from.cellEnd.begin() + static_cast<std::ptrdiff_t>(firstCell),
+              from.cellEnd.begin() + static_cast<std::ptrdiff_t>(endCell),
+              storage_->cellEnd.begin() + static_cast<std::ptrdiff_t>(firstCell));
+    // Rows follow each other in the buffer in their order (rewriting one never moves it past
+    // the next), so the texts of consecutive ranges meet: together they cover every byte, also
+    // those a row rewritten in place left unused.
     const std::uint64_t begin = first == 0 ? 0 : from.rowByteBegin[first];
-    const std::uint64_t stop =
-        end >= from.rowByteBegin.size() ? from.bytes.size() : from.rowByteBegin[end];
+    const std::uint64_t stop = end == rows ? from.bytes.size() : from.rowByteBegin[end];
     if (stop > begin)
         std::char_traits<char>::copy(copyInto_ + begin, from.bytes.data() + begin, stop - begin);
 }

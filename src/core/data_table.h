@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/internal/move_bytes.h"
+#include "core/internal/uninitialized_allocator.h"
 
 namespace sw {
 
@@ -93,8 +94,10 @@ class DataTable {
     friend class DataTableBuilder;
     friend class DataTableRewriter;
     struct Storage {
-        std::string bytes;                        // all cell texts, back to back
-        std::vector<std::uint32_t> cellEnd;       // end of each cell, relative to its row's start
+        std::string bytes;  // all cell texts, back to back
+        // end of each cell, relative to its row's start; not zeroed when it grows, as every
+        // entry is written before it is read
+        std::vector<std::uint32_t, internal::UninitializedAllocator<std::uint32_t>> cellEnd;
         std::vector<std::uint64_t> rowCellEnd;    // end index in `cellEnd` of each row
         std::vector<std::uint64_t> rowByteBegin;  // where each row's text begins in `bytes`
         bool knownValidUTF8 = false;              // see isKnownValidUTF8
@@ -256,17 +259,17 @@ class DataTableRewriter {
     // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
     // otherwise returns nothing and leaves `table` as it is.
     [[nodiscard]] static std::optional<DataTableRewriter> adopt(DataTable& table);
-    // Rewrites a copy of `table`'s storage; `table` stays as it is. With TextCopy::byRows the
-    // cell texts are not copied yet: copyTexts must copy those of every row before the row is
-    // read or rewritten, so the work can be shared out and each row's text is still in the
-    // processor's caches when it is worked on.
-    enum class TextCopy { now, byRows };
+    // Rewrites a copy of `table`'s storage; `table` stays as it is. With RowCopy::later the
+    // cells are not copied yet: copyRows must copy those of every row before the row is read or
+    // rewritten, so the work can be shared out and each row is still in the processor's caches
+    // when it is worked on.
+    enum class RowCopy { now, later };
     [[nodiscard]] static DataTableRewriter copyOf(const DataTable& table,
-                                                  TextCopy texts = TextCopy::now);
-    // Copies the texts of rows [first, end) of the table copyOf was given (with
-    // TextCopy::byRows). Disjoint ranges may be copied at the same time on different threads,
-    // also while rows before them are rewritten.
-    void copyTexts(std::size_t first, std::size_t end) const noexcept;
+                                                  RowCopy rows = RowCopy::now);
+    // Copies the cells of rows [first, end) of the table copyOf was given (with
+    // RowCopy::later). Disjoint ranges may be copied at the same time on different threads, also
+    // while rows before them are rewritten.
+    void copyRows(std::size_t first, std::size_t end) const noexcept;
 
     [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
     [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {

@@ -132,16 +132,15 @@ TEST(DataTableRewriterTest, RefusesSharedStorage) {
 
 TEST(DataTableRewriterTest, RewritesACopyAndLeavesTheOriginalAsItWas) {
     // Shorter, longer and kept texts, so the copy is rewritten in place and then moves out. The
-    // texts are copied at once, or by ranges of rows in any order before the rows are touched.
+    // rows are copied at once, or by ranges in any order before they are touched.
     const DataTable::Rows rows = {{"first", "Jürgen", "x"}, {}, {"", "zweite Zeile"}};
-    for (const auto copy :
-         {DataTableRewriter::TextCopy::now, DataTableRewriter::TextCopy::byRows}) {
+    for (const auto copy : {DataTableRewriter::RowCopy::now, DataTableRewriter::RowCopy::later}) {
         const DataTable original(rows);
         const DataTable sharing = original;
         auto rewriter = DataTableRewriter::copyOf(original, copy);
-        if (copy == DataTableRewriter::TextCopy::byRows) {
-            rewriter.copyTexts(1, 3);
-            rewriter.copyTexts(0, 1);
+        if (copy == DataTableRewriter::RowCopy::later) {
+            rewriter.copyRows(1, 3);
+            rewriter.copyRows(0, 1);
         }
         DataTable::Rows expected = rows;
         std::string text;
