@@ -20,7 +20,8 @@ class UninitializedAllocator : public std::allocator<T> {
 
     UninitializedAllocator() noexcept = default;
     template <typename U>
-    explicit UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    // Implicit, as std::allocator's: containers convert between allocators of different types.
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
 
     template <typename U, typename... Args>
     void construct(U* place, Args&&... args) {
