@@ -5,11 +5,15 @@
 //                                             table over
 //   csv_job_tool anonymise-kept FILE COLUMNS  the same, keeping the table (a new one is made)
 //   csv_job_tool job FILE OUT COLUMNS         read, anonymise, write OUT
+//   csv_job_tool steady FILE COLUMNS ROUNDS   ROUNDS rounds of read, anonymise-kept and
+//                                             anonymise, all in one process (see steady())
 // Prints one line per phase: "<phase> <wall seconds> <cpu seconds>", plus "rows N".
 // With SW_INDEPENDENT set in the environment, anonymises without consistent mapping.
+#include <malloc.h>
 #include <time.h>
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,13 +59,58 @@ int fail(const std::string& message) {
     return 1;
 }
 
+sw::AnonymizerOptions anonymizerOptions() {
+    return {.consistentMapping = std::getenv("SW_INDEPENDENT") == nullptr};
+}
+
+// Every phase on memory the process used before. Memory the process gets from the system for
+// the first time costs page faults and zeroing, and on a virtual machine that hands freed memory
+// back to its host much more: there a phase's time depends on whether its memory was freed by
+// an earlier process a moment ago or long ago, which says nothing about the phase. Here the
+// allocator keeps what is freed (no separate mappings, no trimming), and rounds after the
+// first print "<phase>-steady" lines.
+int steady(const char* path, const std::vector<std::size_t>& columns, int rounds) {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    for (int round = 0; round < rounds; ++round) {
+        const bool warm = round > 0;
+        Clock clock;
+        auto file = sw::readCSVFile(path);
+        if (!file)
+            return fail(file.error().description());
+        if (warm)
+            clock.report("read-steady");
+        {
+            clock = Clock();
+            sw::Anonymizer anonymizer(anonymizerOptions());
+            const sw::DataTable result = anonymizer.anonymizeTable(file->table, columns, true);
+            if (warm)
+                clock.report("anonymise-kept-steady");
+        }
+        clock = Clock();
+        sw::Anonymizer anonymizer(anonymizerOptions());
+        const sw::DataTable result =
+            anonymizer.anonymizeTable(std::move(file->table), columns, true);
+        if (warm)
+            clock.report("anonymise-steady");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3)
         return fail(
-            "usage: csv_job_tool read FILE | anonymise[-kept] FILE COLUMNS | job FILE OUT COLUMNS");
+            "usage: csv_job_tool read FILE | anonymise[-kept] FILE COLUMNS | job FILE OUT COLUMNS "
+            "| "
+            "steady FILE COLUMNS ROUNDS");
     const std::string_view mode = argv[1];
+    if (mode == "steady") {
+        if (argc != 5)
+            return fail("wrong number of arguments");
+        return steady(argv[2], parseColumns(argv[3]), std::atoi(argv[4]));
+    }
     Clock clock;
     auto file = sw::readCSVFile(argv[2]);
     if (!file)
@@ -77,7 +126,7 @@ int main(int argc, char** argv) {
     if (mode == "anonymise-kept") {
         // While the caller still holds the table (as the app's document does): the result is a
         // new table.
-        sw::Anonymizer anonymizer({.consistentMapping = std::getenv("SW_INDEPENDENT") == nullptr});
+        sw::Anonymizer anonymizer(anonymizerOptions());
         const sw::DataTable result = anonymizer.anonymizeTable(file->table, columns, true);
         std::printf("replaced %lld\n", static_cast<long long>(anonymizer.replacedCount()));
         clock.report("anonymise-kept");
@@ -85,7 +134,7 @@ int main(int argc, char** argv) {
     }
     sw::DataTable result;
     {
-        sw::Anonymizer anonymizer({.consistentMapping = std::getenv("SW_INDEPENDENT") == nullptr});
+        sw::Anonymizer anonymizer(anonymizerOptions());
         result = anonymizer.anonymizeTable(std::move(file->table), columns, true);
         std::printf("replaced %lld\n", static_cast<long long>(anonymizer.replacedCount()));
     }

@@ -8,6 +8,11 @@
 # SIZES (row counts, default "100000 1000000"), RUNS (default 5; medians are reported).
 # Every program times only its own work (no interpreter start-up): wall and CPU seconds.
 # Peak memory is the maximum resident size of read + anonymise + write, from /usr/bin/time.
+# Our read and anonymise are measured twice: in a fresh process for every run, and
+# in a steady state (csv_job_tool steady: later rounds in one process, on memory it used
+# before). Memory new to a process is expensive on virtual machines that hand freed memory
+# back to their host, and which phase gets such memory depends on the order of the work, not
+# on the phase; the steady figures compare the work itself.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/.." && pwd)
@@ -50,11 +55,12 @@ for rows in $sizes; do
     "$python" "$shared/gen-people.py" "$rows" "$file" --seed 1
     bytes=$(stat -c %s "$file")
     echo "== $rows rows, $bytes bytes; $runs runs each, medians (wall / cpu seconds)"
-    rm -f "$work"/{ours,kept,csvmodule,pandas,job}.log
+    rm -f "$work"/{ours,kept,steady,csvmodule,pandas,job}.log
     for ((i = 0; i < runs; i++)); do
         # Interleaved, so a busy machine slows every contender alike.
         "$tool" anonymise "$file" "$columns" >>"$work/ours.log"
         "$tool" anonymise-kept "$file" "$columns" >>"$work/kept.log"
+        "$tool" steady "$file" "$columns" 3 >>"$work/steady.log"
         "$python" "$work/read_csv_module.py" "$file" >>"$work/csvmodule.log"
         "$python" "$work/read_pandas.py" "$file" >>"$work/pandas.log"
         /usr/bin/time -f "peak %M" "$tool" job "$file" "$work/out.csv" "$columns" \
@@ -71,6 +77,16 @@ for rows in $sizes; do
              "pandas / ours $(ratio "$(phase pandas read $field)" "$(phase ours read $field)")x," \
              "anonymise / parse $(ratio2 "$(phase ours anonymise $field)" "$(phase ours read $field)")" \
              "(kept: $(ratio2 "$(phase kept anonymise-kept $field)" "$(phase kept read $field)"))"
+    done
+    printf '   steady state (%s samples each): read %.3f / %.3f, anonymise %.3f / %.3f (handed over), %.3f / %.3f (kept)\n' \
+        "$(grep -c '^read-steady' "$work/steady.log")" \
+        "$(phase steady read-steady 2)" "$(phase steady read-steady 3)" \
+        "$(phase steady anonymise-steady 2)" "$(phase steady anonymise-steady 3)" \
+        "$(phase steady anonymise-kept-steady 2)" "$(phase steady anonymise-kept-steady 3)"
+    for field in 2 3; do
+        kind=$([ $field = 2 ] && echo wall || echo cpu)
+        echo "   steady $kind: anonymise / parse $(ratio2 "$(phase steady anonymise-steady $field)" "$(phase steady read-steady $field)")" \
+             "(kept: $(ratio2 "$(phase steady anonymise-kept-steady $field)" "$(phase steady read-steady $field)"))"
     done
     peak=$(awk '$1 == "peak" {print $2}' "$work/job.log" | median)
     echo "   peak memory of read + anonymise + write: $((peak / 1024)) MiB = $(ratio $((peak * 1024)) "$bytes") x file size"
