@@ -102,9 +102,8 @@ int steady(const char* path, const std::vector<std::size_t>& columns, int rounds
 int main(int argc, char** argv) {
     if (argc < 3)
         return fail(
-            "usage: csv_job_tool read FILE | anonymise[-kept] FILE COLUMNS | job FILE OUT COLUMNS "
-            "| "
-            "steady FILE COLUMNS ROUNDS");
+            "usage: csv_job_tool read FILE | anonymise[-kept] FILE COLUMNS |\n"
+            "       csv_job_tool job FILE OUT COLUMNS | steady FILE COLUMNS ROUNDS");
     const std::string_view mode = argv[1];
     if (mode == "steady") {
         if (argc != 5)
