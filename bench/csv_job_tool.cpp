@@ -108,7 +108,11 @@ int main(int argc, char** argv) {
     if (mode == "steady") {
         if (argc != 5)
             return fail("wrong number of arguments");
-        return steady(argv[2], parseColumns(argv[3]), std::atoi(argv[4]));
+        // The first round only warms the memory up: with fewer there is nothing to report.
+        const int rounds = std::atoi(argv[4]);
+        if (rounds < 2)
+            return fail("steady needs at least 2 rounds");
+        return steady(argv[2], parseColumns(argv[3]), rounds);
     }
     Clock clock;
     auto file = sw::readCSVFile(argv[2]);
