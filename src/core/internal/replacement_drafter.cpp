@@ -53,6 +53,18 @@ bool isLetterOrNumber(UChar32 c) {
     return isLetterOrNumberSlow(c);
 }
 
+// The library's NFC normaliser, shared by every drafter; null when its data is missing. The
+// library makes it thread-safely, but in code the thread checker cannot see into: fetched once
+// under a static's guard, its hand-over to drafters on other threads is visible to the checker.
+const icu::Normalizer2* nfcInstance() {
+    static const icu::Normalizer2* const instance = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+        return U_FAILURE(status) ? nullptr : nfc;
+    }();
+    return instance;
+}
+
 std::atomic<VectorLevel> vectorLimit{VectorLevel::avx512};
 
 #if defined(SW_X86_VECTORS)
@@ -589,18 +601,17 @@ std::string_view ReplacementDrafter::normalized(std::string_view text, std::stri
     // Ill-formed bytes would all become U+FFFD and make different values equal.
     if (firstInvalidUTF8(text) != std::string_view::npos)
         return text;
-    UErrorCode status = U_ZERO_ERROR;
-    if (nfc_ == nullptr)
-        nfc_ = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status) || nfc_ == nullptr)
+    const icu::Normalizer2* nfc = nfcInstance();
+    if (nfc == nullptr)
         return text;
+    UErrorCode status = U_ZERO_ERROR;
     const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (nfc_->isNormalizedUTF8(piece, status) || U_FAILURE(status))
+    if (nfc->isNormalizedUTF8(piece, status) || U_FAILURE(status))
         return text;
     status = U_ZERO_ERROR;
     scratch.clear();
     icu::StringByteSink<std::string> sink(&scratch);
-    nfc_->normalizeUTF8(0, piece, sink, nullptr, status);
+    nfc->normalizeUTF8(0, piece, sink, nullptr, status);
     return U_FAILURE(status) ? text : std::string_view(scratch);
 }
 

@@ -6,7 +6,6 @@
 // candidates, so the work can be shared out.
 
 #include <unicode/ubrk.h>
-#include <unicode/uversion.h>
 
 #include <array>
 #include <cstddef>
@@ -21,10 +20,6 @@
 #include "core/anonymizer.h"
 #include "core/internal/text_hash.h"
 #include "core/internal/value_keystream.h"
-
-U_NAMESPACE_BEGIN
-class Normalizer2;
-U_NAMESPACE_END
 
 namespace sw::internal {
 
@@ -188,7 +183,6 @@ class ReplacementDrafter {
     TextHashSeeds seeds_;
     std::optional<ValueKeystream> keystream_;
     UBreakIterator* breaker_ = nullptr;
-    const icu::Normalizer2* nfc_ = nullptr;
     std::vector<std::uint8_t> counters_;
     std::vector<std::uint8_t> stream_;
     std::vector<std::uint8_t> moreStream_;
