@@ -2,7 +2,9 @@
 # Installs what is missing, builds and runs the whole test suite:
 #  1. every test through CTest (the UI tests draw offscreen; no display needed);
 #  2. the Qt-free engine tests again, built with AddressSanitizer + UndefinedBehaviorSanitizer,
-#     together with the fuzz targets replaying their kept inputs.
+#     together with the fuzz targets replaying their kept inputs;
+#  3. the engine and command-line tests once more, built with ThreadSanitizer: the anonymizer,
+#     the readers and the writers share work between threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -20,3 +22,13 @@ cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSW_SANITIZE=ON -DS
 cmake --build "$asan_dir"
 (cd "$asan_dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs" -L 'core|workbook|fuzz')
+
+echo "== Engine and command-line tests with ThreadSanitizer"
+tsan_dir=${TSAN_BUILD_DIR:-build-tsan}
+cmake -S . -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSW_SANITIZE_THREAD=ON \
+      -DSW_BUILD_APP=OFF -DSW_BUILD_FUZZ=OFF -DSW_BUILD_TESTS=ON >/dev/null
+cmake --build "$tsan_dir"
+# Without address randomisation: the thread checker's shadow memory cannot cope with the wide
+# randomisation some kernels use, and stops before the first test.
+(cd "$tsan_dir" && TSAN_OPTIONS=second_deadlock_stack=1 \
+     setarch "$(uname -m)" -R ctest --output-on-failure -j "$jobs" -L 'core|workbook|cli')
