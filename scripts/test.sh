@@ -28,7 +28,10 @@ tsan_dir=${TSAN_BUILD_DIR:-build-tsan}
 cmake -S . -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSW_SANITIZE_THREAD=ON \
       -DSW_BUILD_APP=OFF -DSW_BUILD_FUZZ=OFF -DSW_BUILD_TESTS=ON >/dev/null
 cmake --build "$tsan_dir"
-# Without address randomisation: the thread checker's shadow memory cannot cope with the wide
-# randomisation some kernels use, and stops before the first test.
+# Without address randomisation where the system lets us turn it off: the thread checker's
+# shadow memory cannot cope with the wide randomisation some kernels use, and stops before the
+# first test. Containers may forbid turning it off; their kernels' usual setting works.
+no_randomisation=(setarch "$(uname -m)" -R)
+"${no_randomisation[@]}" true 2>/dev/null || no_randomisation=()
 (cd "$tsan_dir" && TSAN_OPTIONS=second_deadlock_stack=1 \
-     setarch "$(uname -m)" -R ctest --output-on-failure -j "$jobs" -L 'core|workbook|cli')
+     "${no_randomisation[@]}" ctest --output-on-failure -j "$jobs" -L 'core|workbook|cli')
