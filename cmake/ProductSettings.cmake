@@ -1,0 +1,20 @@
+# Values that belong to the maker, not to the program's logic. A distributor sets them at configure
+# time (-DSW_MAKER_NAME=... and so on); the defaults are neutral placeholders. They reach the code
+# through the generated header product/product_settings.h of the `product_settings` target.
+set(SW_APP_ID "org.example.Schleierwerk" CACHE STRING
+    "Reverse-DNS application id: desktop entry, icon, AppStream and the window's desktop file name")
+set(SW_DEFAULT_RECIPIENT "support@example.org" CACHE STRING
+    "Built-in e-mail recipient, heads the recipient list and cannot be deleted")
+set(SW_SUPPORT_EMAIL "support@example.org" CACHE STRING "The maker's support e-mail address")
+set(SW_MAKER_NAME "Example Maker" CACHE STRING "The maker's name, shown in the copyright line")
+set(SW_MAKER_WEBSITE "https://example.org/" CACHE STRING "The maker's web site")
+set(SW_PRODUCT_PAGE "https://example.org/schleierwerk/" CACHE STRING "The product's web page")
+set(SW_DONATION_PAGE "https://example.org/donate/" CACHE STRING "Where the donation button leads")
+set(SW_COPYRIGHT_FIRST_YEAR "2026" CACHE STRING "First year of the copyright line")
+set(SW_UPDATE_FEED_URL "https://example.org/updates/veil_works.plist" CACHE STRING
+    "HTTPS address of the update feed")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/product_settings.h.in
+               ${CMAKE_BINARY_DIR}/generated/product/product_settings.h @ONLY)
+add_library(product_settings INTERFACE)
+target_include_directories(product_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)
