@@ -1,0 +1,136 @@
+#include "document/mail_composer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include "document/preference_keys.h"
+#include "document/recipients.h"
+#include "document_fixture.h"
+
+namespace sw {
+namespace {
+
+using test::qpath;
+
+// A stand-in xdg-email on the PATH that records its arguments, one per NUL-terminated record.
+class StubXdgEmail {
+  public:
+    StubXdgEmail() : previousPath_(qgetenv("PATH")) {
+        const std::filesystem::path script = dir_ / "xdg-email";
+        test::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" +
+                                    (dir_ / "argv.tmp").string() + "\"\nmv \"" +
+                                    (dir_ / "argv.tmp").string() + "\" \"" +
+                                    (dir_ / "argv").string() + "\"\n");
+        ::chmod(script.c_str(), 0755);
+        qputenv("PATH", QFile::encodeName(qpath(dir_.path())) + ":" + previousPath_);
+    }
+    ~StubXdgEmail() { qputenv("PATH", previousPath_); }
+    StubXdgEmail(const StubXdgEmail&) = delete;
+    StubXdgEmail& operator=(const StubXdgEmail&) = delete;
+
+    // The arguments of the call, waiting for the detached process to write them.
+    [[nodiscard]] std::optional<QStringList> arguments() const {
+        QElapsedTimer timer;
+        timer.start();
+        while (!std::filesystem::exists(dir_ / "argv") && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        if (!std::filesystem::exists(dir_ / "argv"))
+            return std::nullopt;
+        const std::string bytes = test::readFile(dir_ / "argv");
+        QStringList args;
+        std::size_t begin = 0;
+        for (std::size_t end = bytes.find('\0'); end != std::string::npos;
+             begin = end + 1, end = bytes.find('\0', begin))
+            args.append(
+                QString::fromUtf8(bytes.data() + begin, static_cast<qsizetype>(end - begin)));
+        return args;
+    }
+
+  private:
+    test::TempDir dir_;
+    QByteArray previousPath_;
+};
+
+MailRoutes xdgEmailOnly() {
+    MailRoutes routes = systemMailRoutes();
+    routes.portalAvailable = [] { return false; };
+    return routes;
+}
+
+TEST(MailComposerTest, CleansTheSubjectAndEncodesAddresses) {
+    EXPECT_EQ(cleanMailSubject(QStringLiteral("a\r\nb\tc\u0007d\u2028e \u00e4")),
+              QStringLiteral("abcde \u00e4"));
+    EXPECT_EQ(mailtoAddress(QStringLiteral("anna@example.org")),
+              QStringLiteral("mailto:anna@example.org"));
+    EXPECT_EQ(mailtoAddress(QStringLiteral("a?cc=b@c.d&attach=/etc/passwd%0A@x.y")),
+              QStringLiteral("mailto:a%3Fcc%3Db@c.d%26attach%3D%2Fetc%2Fpasswd%250A@x.y"));
+}
+
+TEST(MailComposerTest, WithoutAnyRouteThereIsNoMailProgram) {
+    LinuxMailComposer composer({.portalAvailable = [] { return false; },
+                                .findXdgEmail = [] { return std::optional<QString>(); }});
+    EXPECT_FALSE(composer.isAvailable());
+    std::optional<MailOutcome> outcome;
+    QObject context;
+    composer.compose({}, &context, [&](MailOutcome o) { outcome = o; });
+    EXPECT_EQ(outcome, std::optional<MailOutcome>(MailOutcome::noMailApp));
+}
+
+// A file name from outside ends up in the subject and the attachment's name: whatever it holds,
+// the call has one subject without line breaks, one attachment and only the chosen recipient.
+class MailHandOverTest : public test::DocumentModelFixture {};
+
+TEST_F(MailHandOverTest, AHostileFileNameChangesNeitherRecipientsNorAttachments) {
+    const char* names[] = {
+        "x&attach=%2Fetc%2Fpasswd.csv",
+        "x?cc=evil@example.org.csv",
+        "x\nBcc: evil@example.org.csv",
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        StubXdgEmail stub;
+        test::writeFile(dir / name, "Name;Mail\r\nAnna;anna@example.org\r\n");
+        LinuxMailComposer composer(xdgEmailOnly());
+        ASSERT_TRUE(composer.isAvailable());
+        DocumentModel handOver(
+            {preferences, tasks, dialogs, revealer, composer, qpath(dir / "mail")});
+        handOver.open(qpath(dir / name));
+        finish();
+        handOver.toggleColumn(1);
+        handOver.emailFile();
+        finish();
+        ASSERT_EQ(handOver.alertMessage(), std::nullopt);
+        const std::optional<QStringList> args = stub.arguments();
+        ASSERT_TRUE(args);
+        ASSERT_EQ(args->size(), 5) << args->join(u'|').toStdString();
+        EXPECT_EQ((*args)[0], QStringLiteral("--subject"));
+        EXPECT_FALSE((*args)[1].contains(u'\n'));
+        EXPECT_EQ((*args)[2], QStringLiteral("--attach"));
+        EXPECT_TRUE(QFile::exists((*args)[3]));
+        EXPECT_TRUE((*args)[3].startsWith(qpath(dir / "mail")));
+        EXPECT_EQ((*args)[4], QStringLiteral("mailto:") + defaultRecipient());
+    }
+}
+
+TEST(MailComposerTest, ANewEmailWithoutRecipientsHasNoAddressArgument) {
+    StubXdgEmail stub;
+    test::TempDir dir;
+    test::writeFile(dir / "f.csv", "x");
+    LinuxMailComposer composer(xdgEmailOnly());
+    QObject context;
+    std::optional<MailOutcome> outcome;
+    composer.compose(
+        {.subject = QStringLiteral("s"), .addresses = {}, .attachment = qpath(dir / "f.csv")},
+        &context, [&](MailOutcome o) { outcome = o; });
+    EXPECT_EQ(outcome, std::optional<MailOutcome>(MailOutcome::handedOver));
+    EXPECT_EQ(stub.arguments(), std::optional<QStringList>(QStringList{"--subject", "s", "--attach",
+                                                                       qpath(dir / "f.csv")}));
+}
+
+}  // namespace
+}  // namespace sw
