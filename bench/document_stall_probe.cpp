@@ -1,0 +1,206 @@
+// Measures how the document model treats the main thread during a real load and export: a
+// probe timer ticks every millisecond and the longest gap between ticks is the longest stall.
+// Also times installing a loaded table with its first preview, a preview rebuild after a
+// column toggle, and reports the peak memory against the input file's size.
+//
+//   document_stall_probe FILE OUTPUT_FOLDER
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "document/document_model.h"
+#include "document/file_dialogs.h"
+#include "document/file_revealer.h"
+#include "document/mail_composer.h"
+#include "document/preferences_store.h"
+#include "document/task_runner.h"
+
+namespace {
+
+qint64 threadCpuNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The longest time the event loop did not get to the probe, in milliseconds: by the wall
+// clock (includes time the scheduler gave to other processes on a busy machine) and by the
+// main thread's own processor time (only work done on the main thread).
+struct Stall {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+class StallProbe {
+  public:
+    StallProbe() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
+            longest_ = std::max(longest_, now - last_);
+            longestCpu_ = std::max(longestCpu_, cpu - lastCpu_);
+            last_ = now;
+            lastCpu_ = cpu;
+        });
+    }
+    void start() {
+        clock_.start();
+        last_ = 0;
+        lastCpu_ = threadCpuNs();
+        longest_ = 0;
+        longestCpu_ = 0;
+        timer_.start();
+    }
+    Stall stop() {
+        timer_.stop();
+        return {static_cast<double>(longest_) / 1e6, static_cast<double>(longestCpu_) / 1e6};
+    }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 lastCpu_ = 0;
+    qint64 longest_ = 0;
+    qint64 longestCpu_ = 0;
+};
+
+// The probe with nothing of ours running, while two threads burn processor time as a load
+// and an export do: the stalls the machine alone causes.
+Stall referenceStall() {
+    StallProbe probe;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> burners;
+    for (int i = 0; i < 2; ++i)
+        burners.emplace_back([&] {
+            volatile unsigned x = 0;
+            while (!stop)
+                x = x + 1;
+        });
+    probe.start();
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    stop = true;
+    for (auto& burner : burners)
+        burner.join();
+    return probe.stop();
+}
+
+void waitUntilIdle(sw::DocumentModel& model) {
+    QCoreApplication::processEvents();
+    while (model.isBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+long peakMiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: document_stall_probe FILE OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString input = QString::fromLocal8Bit(argv[1]);
+    const QString output =
+        QDir(QString::fromLocal8Bit(argv[2]))
+            .filePath(QStringLiteral("probe-out.") + QFileInfo(input).suffix().toLower());
+    sw::InMemoryPreferencesStore preferences;
+    sw::ThreadPoolTaskRunner tasks;
+    sw::FakeFileDialogs dialogs;
+    sw::FakeFileRevealer revealer;
+    sw::FakeMailComposer mail;
+    sw::DocumentModel model({preferences, tasks, dialogs, revealer, mail});
+    const auto format = QFileInfo(input).suffix().toLower() == u"csv" ? sw::OutputFormat::csv
+                                                                      : sw::OutputFormat::xlsx;
+    model.setOutputFormat(format);
+
+    // Installing the table: from the first field changed to the preview built.
+    QElapsedTimer install;
+    qint64 installNs = -1;
+    QObject::connect(&model, &sw::DocumentModel::filePathChanged, [&] { install.start(); });
+    QObject::connect(&model, &sw::DocumentModel::previewRowsChanged, [&] {
+        if (installNs < 0 && install.isValid())
+            installNs = install.nsecsElapsed();
+    });
+    int progressUpdates = 0;
+    QObject::connect(&model, &sw::DocumentModel::progressChanged, [&] { ++progressUpdates; });
+
+    const Stall reference = referenceStall();
+    StallProbe probe;
+    QElapsedTimer wall;
+    probe.start();
+    wall.start();
+    model.open(input);
+    waitUntilIdle(model);
+    const Stall loadStall = probe.stop();
+    const double loadSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const int loadUpdates = progressUpdates;
+    if (!model.table() || model.alertMessage()) {
+        std::fprintf(stderr, "load failed: %s\n",
+                     model.alertMessage().value_or(QString()).toLocal8Bit().constData());
+        return 1;
+    }
+
+    model.setShowAnonymizedPreview(true);
+    model.selectAllColumns();
+    QCoreApplication::processEvents();
+    QElapsedTimer toggle;
+    toggle.start();
+    model.toggleColumn(3);
+    model.refreshPreview();
+    const double toggleMs = static_cast<double>(toggle.nsecsElapsed()) / 1e6;
+
+    dialogs.saveAnswer = output;
+    progressUpdates = 0;
+    probe.start();
+    wall.restart();
+    model.exportFile();
+    waitUntilIdle(model);
+    const Stall exportStall = probe.stop();
+    const double exportSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    if (model.alertMessage()) {
+        std::fprintf(stderr, "export failed: %s\n",
+                     model.alertMessage()->toLocal8Bit().constData());
+        return 1;
+    }
+    const double inputMiB = static_cast<double>(QFileInfo(input).size()) / (1024.0 * 1024.0);
+    std::printf(
+        "reference (2 busy threads, nothing of ours): longest stall %.1f ms wall, "
+        "%.1f ms main-thread cpu\n",
+        reference.wallMs, reference.cpuMs);
+    std::printf(
+        "load: %.2f s, longest stall %.1f ms wall, %.1f ms main-thread cpu, "
+        "%d progress updates\n",
+        loadSeconds, loadStall.wallMs, loadStall.cpuMs, loadUpdates);
+    std::printf("install table + first preview: %.1f ms\n", static_cast<double>(installNs) / 1e6);
+    std::printf("preview rebuild after a column toggle (anonymised): %.1f ms\n", toggleMs);
+    std::printf(
+        "export: %.2f s, longest stall %.1f ms wall, %.1f ms main-thread cpu, "
+        "%d progress updates\n",
+        exportSeconds, exportStall.wallMs, exportStall.cpuMs, progressUpdates);
+    std::printf("peak memory %ld MiB for a %.0f MiB input (%.2fx)\n", peakMiB(), inputMiB,
+                static_cast<double>(peakMiB()) / inputMiB);
+    QFile::remove(output);
+    return 0;
+}
