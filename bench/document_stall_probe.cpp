@@ -138,10 +138,17 @@ int main(int argc, char** argv) {
     // Installing the table: from the first field changed to the preview built.
     QElapsedTimer install;
     qint64 installNs = -1;
-    QObject::connect(&model, &sw::DocumentModel::filePathChanged, [&] { install.start(); });
+    qint64 installCpuStart = 0;
+    qint64 installCpuNs = -1;
+    QObject::connect(&model, &sw::DocumentModel::filePathChanged, [&] {
+        install.start();
+        installCpuStart = threadCpuNs();
+    });
     QObject::connect(&model, &sw::DocumentModel::previewRowsChanged, [&] {
-        if (installNs < 0 && install.isValid())
+        if (installNs < 0 && install.isValid()) {
             installNs = install.nsecsElapsed();
+            installCpuNs = threadCpuNs() - installCpuStart;
+        }
     });
     int progressUpdates = 0;
     QObject::connect(&model, &sw::DocumentModel::progressChanged, [&] { ++progressUpdates; });
@@ -167,9 +174,11 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     QElapsedTimer toggle;
     toggle.start();
+    const qint64 toggleCpuStart = threadCpuNs();
     model.toggleColumn(3);
-    model.refreshPreview();
+    QCoreApplication::processEvents();  // the coalesced rebuild
     const double toggleMs = static_cast<double>(toggle.nsecsElapsed()) / 1e6;
+    const double toggleCpuMs = static_cast<double>(threadCpuNs() - toggleCpuStart) / 1e6;
 
     dialogs.saveAnswer = output;
     progressUpdates = 0;
@@ -193,8 +202,10 @@ int main(int argc, char** argv) {
         "load: %.2f s, longest stall %.1f ms wall, %.1f ms main-thread cpu, "
         "%d progress updates\n",
         loadSeconds, loadStall.wallMs, loadStall.cpuMs, loadUpdates);
-    std::printf("install table + first preview: %.1f ms\n", static_cast<double>(installNs) / 1e6);
-    std::printf("preview rebuild after a column toggle (anonymised): %.1f ms\n", toggleMs);
+    std::printf("install table + first preview: %.1f ms wall, %.1f ms cpu\n",
+                static_cast<double>(installNs) / 1e6, static_cast<double>(installCpuNs) / 1e6);
+    std::printf("preview rebuild after a column toggle (anonymised): %.1f ms wall, %.1f ms cpu\n",
+                toggleMs, toggleCpuMs);
     std::printf(
         "export: %.2f s, longest stall %.1f ms wall, %.1f ms main-thread cpu, "
         "%d progress updates\n",

@@ -134,6 +134,10 @@ std::int64_t DocumentModel::columnCount() const {
     return table_ ? table_->columnCount() : 0;
 }
 
+std::int64_t DocumentModel::previewColumnCount() const {
+    return std::min<std::int64_t>(columnCount(), static_cast<std::int64_t>(kPreviewColumnLimit));
+}
+
 std::int64_t DocumentModel::dataRowCount() const {
     if (!table_)
         return 0;
@@ -520,9 +524,11 @@ void DocumentModel::refreshPreview() {
         if (showAnonymizedPreview_ && !selectedColumns_.empty())
             anonymizer.emplace(options_);
         for (std::size_t r = start; r < end; ++r) {
+            const std::size_t length = std::min(table_->rowLength(r), kPreviewColumnLimit);
             QStringList row;
-            row.reserve(static_cast<qsizetype>(table_->rowLength(r)));
-            table_->forEachCell(r, [&](std::size_t c, std::string_view cell) {
+            row.reserve(static_cast<qsizetype>(length));
+            for (std::size_t c = 0; c < length; ++c) {
+                const std::string_view cell = table_->cell(r, c);
                 if (anonymizer && !cell.empty() &&
                     selectedColumns_.contains(static_cast<std::int64_t>(c))) {
                     const std::string replaced =
@@ -534,7 +540,7 @@ void DocumentModel::refreshPreview() {
                 } else {
                     row.append(previewText(cell, kPreviewCellLimit));
                 }
-            });
+            }
             rows.push_back(std::move(row));
         }
     }

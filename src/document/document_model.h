@@ -53,9 +53,12 @@ class DocumentModel : public QObject {
         QString attachmentRoot = {};
     };
 
-    // The preview shows at most this many rows, and of each cell at most this many
-    // characters (followed by "…" when cut).
+    // The preview shows at most this many rows, of each row at most this many cells, and of
+    // each cell at most this many characters (followed by "…" when cut). The limits keep a
+    // rebuild within a frame whatever the table's shape: a preview row of a 16 384-column
+    // sheet holds its first kPreviewColumnLimit cells.
     static constexpr std::size_t kPreviewRowLimit = 200;
+    static constexpr std::size_t kPreviewColumnLimit = 256;
     static constexpr qsizetype kPreviewCellLimit = 2000;
 
     // Reads the stored settings.
@@ -93,6 +96,8 @@ class DocumentModel : public QObject {
 
     // --- Derived values ---
     [[nodiscard]] std::int64_t columnCount() const;
+    // The number of columns the preview rows cover: columnCount(), at most kPreviewColumnLimit.
+    [[nodiscard]] std::int64_t previewColumnCount() const;
     [[nodiscard]] std::int64_t dataRowCount() const;
     [[nodiscard]] QStringList columnNames() const;
     // Spreadsheet column letters of a zero-based index: 0 → A, 25 → Z, 26 → AA.

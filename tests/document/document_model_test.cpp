@@ -275,6 +275,24 @@ TEST_F(DocumentModelTest, PreviewShowsAtMost200RowsAndCutsHugeCells) {
     EXPECT_EQ(model->previewRows()[1][0], QStringLiteral("r2"));  // unselected column kept
 }
 
+TEST_F(DocumentModelTest, PreviewRowsOfAVeryWideSheetHoldItsFirstColumns) {
+    const std::size_t limit = DocumentModel::kPreviewColumnLimit;
+    std::string csv;
+    for (int r = 0; r < 2; ++r) {
+        for (std::size_t c = 0; c <= limit; ++c)
+            csv += (c ? ";" : "") + std::to_string(c);
+        csv += "\r\n";
+    }
+    test::writeFile(dir / "wide.csv", csv);
+    openAndFinish(dir / "wide.csv");
+    EXPECT_EQ(model->columnCount(), static_cast<std::int64_t>(limit + 1));
+    EXPECT_EQ(model->previewColumnCount(), static_cast<std::int64_t>(limit));
+    ASSERT_EQ(model->previewRows().size(), 1u);
+    EXPECT_EQ(model->previewRows()[0].size(), static_cast<qsizetype>(limit));
+    EXPECT_EQ(model->previewRows()[0].back(), QString::number(limit - 1));
+    EXPECT_EQ(model->columnNames().size(), static_cast<qsizetype>(limit + 1));
+}
+
 TEST_F(DocumentModelTest, CoalescesPreviewRebuildsWithinOneTurn) {
     openAndFinish(dir / "a.csv");
     QSignalSpy rebuilt(model.get(), &DocumentModel::previewRowsChanged);
