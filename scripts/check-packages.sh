@@ -44,8 +44,10 @@ expected=(./usr/bin/schleierwerk ./usr/bin/schleierwerk-cli
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/deb-files" || fail "the .deb lacks $file"
 done
-# Nothing outside /usr, and no files beyond the ones above (folders aside).
-unexpected=$(grep -v '/$' "$work/deb-files" | grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
+# Nothing beyond the files above except the program's own helper and data folders: no headers,
+# libraries or test programs slip in.
+unexpected=$(grep -v '/$' "$work/deb-files" | grep -vxF -f <(printf '%s\n' "${expected[@]}") |
+    grep -vE '^\./usr/(libexec/schleierwerk|share/schleierwerk|share/doc/schleierwerk)/' || true)
 [ -z "$unexpected" ] || fail "unexpected files in the .deb: $unexpected"
 echo "${#expected[@]} files as expected"
 depends=$(dpkg-deb --field "$deb" Depends)
