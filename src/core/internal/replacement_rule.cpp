@@ -82,13 +82,20 @@ void appendDrawn(std::string& out, std::size_t count, DrawBytes& bytes) {
     const std::size_t start = out.size();
     out.resize(start + count);
     char* target = out.data() + start;
+    // Kept in locals: a store through `target` could change `bytes` as far as the compiler knows.
+    const std::uint8_t* next = bytes.next;
+    const std::uint8_t* end = bytes.end;
     for (std::size_t i = 0; i < count;) {
-        if (bytes.next == bytes.end)
+        if (next == end) {
             bytes.refill();
-        const char c = kDrawTable[*bytes.next++];
+            next = bytes.next;
+            end = bytes.end;
+        }
+        const char c = kDrawTable[*next++];
         target[i] = c;
         i += c != 0 ? 1 : 0;
     }
+    bytes.next = next;
 }
 
 // The library's NFC normaliser; null when its data is missing. Fetched once under a static's
