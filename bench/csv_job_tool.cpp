@@ -1,9 +1,9 @@
 // Whole-job timing of the CSV path, for bench/csv_read_compare.sh:
 //   csv_job_tool read FILE                    read and parse
 //   csv_job_tool anonymise FILE COLUMNS       read, then anonymise COLUMNS (comma-separated,
-//                                             zero-based) with consistent mapping, handing the
-//                                             table over
-//   csv_job_tool anonymise-kept FILE COLUMNS  the same, keeping the table (a new one is made)
+//                                             zero-based) with consistent mapping into a new
+//                                             table, dropping the source afterwards
+//   csv_job_tool anonymise-kept FILE COLUMNS  the same, keeping the source table
 //   csv_job_tool job FILE OUT COLUMNS         read, anonymise, write OUT
 //   csv_job_tool steady FILE COLUMNS ROUNDS   ROUNDS rounds of read, anonymise-kept and
 //                                             anonymise, all in one process (see steady())
@@ -89,8 +89,8 @@ int steady(const char* path, const std::vector<std::size_t>& columns, int rounds
         }
         clock = Clock();
         sw::Anonymizer anonymizer(anonymizerOptions());
-        const sw::DataTable result =
-            anonymizer.anonymizeTable(std::move(file->table), columns, true);
+        const sw::DataTable result = anonymizer.anonymizeTable(file->table, columns, true);
+        file->table = sw::DataTable();
         if (warm)
             clock.report("anonymise-steady");
     }
@@ -138,13 +138,13 @@ int main(int argc, char** argv) {
     sw::DataTable result;
     {
         sw::Anonymizer anonymizer(anonymizerOptions());
-        result = anonymizer.anonymizeTable(std::move(file->table), columns, true);
+        result = anonymizer.anonymizeTable(file->table, columns, true);
+        file->table = sw::DataTable();
         std::printf("replaced %lld\n", static_cast<long long>(anonymizer.replacedCount()));
     }
     clock.report("anonymise");
     if (mode == "anonymise")
         return 0;
-    file->table = sw::DataTable();  // the source is not needed for writing
     if (auto written = sw::writeCSV(result, file->delimiter, argv[3]); !written)
         return fail(written.error().description());
     clock.report("write");

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Another delimiter splits the same text differently; the rules must hold as well.
     checkTable(sw::parseCSV(*text, detected == ';' ? ',' : ';'), detected == ';' ? ',' : ';');
 
-    // Anonymising keeps every row's shape; each run over a table and its handed-over copy.
+    // Anonymising keeps every row's shape, and a second run with the same anonymizer agrees.
     CountingRandom random;
     for (const bool keepSpecial : {false, true}) {
         sw::Anonymizer anonymizer({.consistentMapping = true, .keepSpecialCharacters = keepSpecial},
@@ -89,9 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(result.rowCount() == table.rowCount());
         for (std::size_t r = 0; r < table.rowCount(); ++r)
             check(result.rowLength(r) == table.rowLength(r));
-        sw::DataTable copy = sw::parseCSV(*text, detected);
-        const sw::DataTable inPlace = anonymizer.anonymizeTable(std::move(copy), columns, false);
-        check(inPlace == result);  // the mapping is shared, so both runs agree
+        const sw::DataTable again = anonymizer.anonymizeTable(table, columns, false);
+        check(again == result);  // the mapping is shared, so both runs agree
     }
     // A table run hands out exactly what the same random bytes give value by value.
     CountingRandom tableRandom;

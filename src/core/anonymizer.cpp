@@ -2,28 +2,87 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <exception>
-#include <limits>
+#include <deque>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
-#include "core/internal/replacement_drafter.h"
 #include "core/internal/replacement_owners.h"
+#include "core/internal/replacement_rule.h"
 #include "core/internal/text_hash.h"
 #include "core/internal/value_keystream.h"
 
 namespace sw {
 
-using internal::Draft;
-using internal::kUniqueDraws;
+using internal::ValueIdentity;
 
 namespace {
+
+// Redraws after a value's first candidate, at most: 26 candidates in all.
+constexpr int kRedrawLimit = 25;
+// Candidates with at least this many drawn characters are taken as unique without looking
+// them up: two of them are equal with a chance of at most 62^-16 (about 2^-95), far below any
+// chance of a hardware fault, so neither the lookup nor the memory for them pays off.
+constexpr std::size_t kUniqueDraws = 16;
+// Values drafted together: their streams are made with one cipher call.
+constexpr std::size_t kBatchValues = 4096;
+// Rows between two progress reports.
+constexpr std::size_t kProgressRows = 16384;
+// Bytes fetched from the random source at once: a call per character would dominate.
+constexpr std::size_t kPoolBytes = 16384;
+// Stream blocks made at once when a value or a run needs more than was made ahead.
+constexpr std::size_t kMoreBlocks = 256;
+// Stream blocks made ahead for one value, at most (a huge value makes the rest on the way).
+constexpr std::size_t kMostBlocksAhead = 4096;
+
+// Fresh bytes from the random source.
+class PoolBytes final : public internal::DrawBytes {
+  public:
+    explicit PoolBytes(RandomSource& random) : random_(random) {
+        next = end = pool_.data() + pool_.size();
+    }
+    void refill() override {
+        random_.fill(pool_);
+        next = pool_.data();
+        end = next + pool_.size();
+    }
+
+  private:
+    RandomSource& random_;
+    std::array<std::uint8_t, kPoolBytes> pool_{};
+};
+
+// The stream of one id, starting with `blocks` blocks already made at `made`.
+class StreamBytes final : public internal::DrawBytes {
+  public:
+    StreamBytes(internal::ValueKeystream& keystream, const internal::TextHash& id,
+                const std::uint8_t* made = nullptr, std::size_t blocks = 0)
+        : keystream_(keystream), id_(id), nextBlock_(blocks) {
+        next = made;
+        end = made + blocks * internal::ValueKeystream::kBlockSize;
+    }
+    void refill() override {
+        internal::ValueKeystream::counterBlocks(id_, nextBlock_, kMoreBlocks, counters_.data());
+        keystream_.encrypt(counters_.data(), bytes_.data(), bytes_.size());
+        nextBlock_ += kMoreBlocks;
+        next = bytes_.data();
+        end = next + bytes_.size();
+    }
+
+  private:
+    internal::ValueKeystream& keystream_;
+    internal::TextHash id_;
+    std::uint64_t nextBlock_;
+    std::array<std::uint8_t, kMoreBlocks * internal::ValueKeystream::kBlockSize> counters_;
+    std::array<std::uint8_t, kMoreBlocks * internal::ValueKeystream::kBlockSize> bytes_;
+};
+
+// Stream blocks made ahead for a value of `size` bytes: it draws at most one character per
+// byte, and 248 of 256 bytes are accepted; running short only costs a refill.
+std::size_t blocksAheadFor(std::size_t size) {
+    return std::min((size + size / 8) / internal::ValueKeystream::kBlockSize + 1, kMostBlocksAhead);
+}
 
 internal::TextHashSeeds randomSeeds(RandomSource& random) {
     internal::TextHashSeeds seeds;
@@ -33,29 +92,31 @@ internal::TextHashSeeds randomSeeds(RandomSource& random) {
     return seeds;
 }
 
-struct TextHashHasher {
-    std::size_t operator()(const internal::TextHash& hash) const noexcept { return hash.low; }
+// A value's first candidate, as drafted from its stream.
+struct Draft {
+    std::string_view key;  // the value's canonical form
+    ValueIdentity identity;
+    std::size_t begin = 0;  // of the candidate in the batch's arena
+    std::size_t size = 0;
+    std::size_t drawn = 0;     // characters of the candidate that were drawn
+    std::uint64_t tag = 0;     // of the candidate's canonical form
+    bool equalsValue = false;  // the candidate is canonically the value itself
 };
 
-// Waits until `counter` reaches `target`. The other side is often done within microseconds,
-// and waking a sleeping thread costs more than that, so it spins a little before sleeping; not
-// longer, as a thread ahead of the other one waits for a whole block, and spinning all that
-// time would only burn the processor time of the run.
-void awaitCount(std::atomic<std::uint64_t>& counter, std::uint64_t target) {
-    constexpr auto kSpin = std::chrono::microseconds(5);
-    const auto until = std::chrono::steady_clock::now() + kSpin;
-    for (unsigned spins = 1;; ++spins) {
-        const std::uint64_t seen = counter.load(std::memory_order_acquire);
-        if (seen >= target)
-            return;
-        if (spins % 64 == 0 && std::chrono::steady_clock::now() > until)
-            counter.wait(seen, std::memory_order_acquire);
-#if defined(__x86_64__) || defined(__i386__)
-        else
-            __builtin_ia32_pause();
-#endif
+// The values of a few thousand cells and their first candidates (or, without consistent
+// mapping, their replacements).
+struct Batch {
+    std::vector<std::string_view> values;
+    std::vector<Draft> drafts;
+    std::string arena;
+    std::deque<std::string> forms;  // canonical forms that differ from their text
+    std::vector<std::uint8_t> counters;
+    std::vector<std::uint8_t> stream;
+
+    [[nodiscard]] std::string_view candidate(std::size_t k) const {
+        return std::string_view(arena).substr(drafts[k].begin, drafts[k].size);
     }
-}
+};
 
 }  // namespace
 
@@ -63,140 +124,236 @@ std::string_view replacementAlphabet() noexcept {
     return internal::kReplacementAlphabet;
 }
 
-// Consistent mapping without a map: a value's first candidate is drawn from its own stream
-// (ValueKeystream), so every occurrence of the value draws the same one and nothing needs to
-// be remembered for it. Only what the draw cannot settle by itself is kept:
-// - which short replacements were handed out, and to whom (ReplacementOwners), so a value whose
+// Consistent mapping without a map: a value's first candidate is drawn from its own stream, so
+// every occurrence of the value draws the same one and nothing needs to be remembered for it.
+// Only what the stream cannot settle by itself is kept:
+// - which short replacements were handed out, and to whom (owners), so that a value whose
 //   first candidate went to another value, or equals the value, gets a redraw instead;
 // - those redraws (made from the random source), per value, in `redrawn`.
-// Candidates with many drawn characters are taken as unique without any lookup (kUniqueDraws).
 struct Anonymizer::Impl {
-    // Owner slots are read a window ahead of their use: far enough for the misses to overlap,
-    // near enough for the lines to be still cached when settle() needs them.
-    static constexpr std::size_t kTouchWindow = 256;
-
-    Impl(AnonymizerOptions o, RandomSource& randomSource)
+    Impl(AnonymizerOptions o, RandomSource& randomSource, const internal::CollisionSeam& s)
         : options(o),
           random(randomSource),
+          seam(s),
           pool(randomSource),
-          keystream(consistent(o, randomSource)),
-          seeds(o.consistentMapping ? randomSeeds(randomSource) : internal::TextHashSeeds{}),
-          drafter(o, seeds, keystream ? &*keystream : nullptr) {}
-
-    static std::optional<internal::ValueKeystream> consistent(const AnonymizerOptions& o,
-                                                              RandomSource& random) {
-        if (!o.consistentMapping)
-            return std::nullopt;
-        return std::optional<internal::ValueKeystream>(std::in_place, random);
+          rule(o.keepSpecialCharacters) {
+        if (o.consistentMapping) {
+            keystream.emplace(randomSource);
+            seeds = randomSeeds(randomSource);
+        }
     }
 
     AnonymizerOptions options;
     RandomSource& random;
-    internal::PoolBytes pool;
+    internal::CollisionSeam seam;
+    PoolBytes pool;
+    internal::ReplacementRule rule;
     std::int64_t replaced = 0;
+    // Consistent mapping only:
     std::optional<internal::ValueKeystream> keystream;
     internal::TextHashSeeds seeds;
-    internal::ReplacementDrafter drafter;
     internal::ReplacementOwners owners;
-    std::unordered_map<internal::TextHash, std::string, TextHashHasher> redrawn;
+    std::unordered_map<ValueIdentity, std::string, internal::ValueIdentityHash> redrawn;
+    std::string scratch;
+    Batch single;  // for anonymizeValue
 
-    // Reused buffers, so a replacement costs no allocation.
-    std::string candidate;
-    std::string keyScratch;
-    std::string formScratch;
-    Draft single;
-    std::string singleArena;
-
-    // Whether a candidate must be redrawn because it went to another value already.
-    [[nodiscard]] bool taken(std::size_t drawn, std::uint64_t formHash,
-                             std::uint32_t owner) const noexcept {
-        return drawn < kUniqueDraws &&
-               owners.ownerOf(formHash, owner) != internal::ReplacementOwners::Owner::nobody;
+    [[nodiscard]] ValueIdentity identify(std::string_view key) const noexcept {
+        const internal::TextHash hash = internal::hashText128(key, seeds);
+        return {.high = hash.high & seam.identityHighMask, .low = hash.low & seam.identityLowMask};
+    }
+    [[nodiscard]] std::uint64_t tagOf(std::string_view form) const noexcept {
+        return internal::hashText128(form, seeds).low & seam.tagMask;
     }
 
-    // Reads the owner slots of the short candidates in one pass, so their cache misses overlap
-    // instead of coming one after another in settle().
-    void touchOwners(std::span<const Draft> drafts) const {
-        // Only values not seen lately miss; gathered first, their reads come close together,
-        // so the processor has many of them under way at once.
-        std::array<std::uint64_t, kTouchWindow> hashes;
-        std::uint64_t fetched = 0;
-        while (!drafts.empty()) {
-            const std::size_t part = std::min(drafts.size(), hashes.size());
-            std::size_t count = 0;
-            for (const Draft& d : drafts.first(part)) {
-                hashes[count] = d.formHash();
-                count += d.isShort && !d.cached ? 1 : 0;
-            }
-            for (std::size_t i = 0; i < count; ++i)
-                fetched += owners.firstSlot(hashes[i]);
-            drafts = drafts.subspan(part);
+    // The canonical form of a candidate: only kept characters can make it differ from the
+    // text (drawn ones are ASCII).
+    std::string_view candidateForm(std::string_view candidate, std::string& into) {
+        return options.keepSpecialCharacters ? internal::canonicalForm(candidate, into) : candidate;
+    }
+
+    // Drafts the first candidate of every value of `batch` (consistent mapping).
+    void draftFirstCandidates(Batch& batch) {
+        constexpr std::size_t kBlock = internal::ValueKeystream::kBlockSize;
+        const std::size_t count = batch.values.size();
+        batch.drafts.resize(count);
+        batch.forms.clear();
+        std::size_t blocks = 0;
+        std::size_t bytes = 0;
+        for (const std::string_view value : batch.values) {
+            blocks += blocksAheadFor(value.size());
+            bytes += value.size();
         }
-        asm volatile("" : : "r"(fetched));
+        batch.counters.resize(blocks * kBlock);
+        batch.stream.resize(blocks * kBlock);
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            Draft& d = batch.drafts[k];
+            d.key = internal::canonicalForm(batch.values[k], scratch);
+            if (d.key.data() == scratch.data())
+                d.key = batch.forms.emplace_back(d.key);
+            d.identity = identify(d.key);
+            const std::size_t ahead = blocksAheadFor(batch.values[k].size());
+            internal::ValueKeystream::counterBlocks(d.identity, 0, ahead,
+                                                    batch.counters.data() + at * kBlock);
+            at += ahead;
+        }
+        keystream->encrypt(batch.counters.data(), batch.stream.data(), blocks * kBlock);
+        // A candidate has no more bytes than its value, so the arena never moves.
+        batch.arena.clear();
+        batch.arena.reserve(bytes);
+        at = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            Draft& d = batch.drafts[k];
+            const std::size_t ahead = blocksAheadFor(batch.values[k].size());
+            StreamBytes stream(*keystream, d.identity, batch.stream.data() + at * kBlock, ahead);
+            at += ahead;
+            d.begin = batch.arena.size();
+            d.drawn = rule.replace(batch.values[k], batch.arena, stream);
+            d.size = batch.arena.size() - d.begin;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            Draft& d = batch.drafts[k];
+            const std::string_view form = candidateForm(batch.candidate(k), scratch);
+            d.equalsValue = form == d.key;
+            d.tag = d.drawn < kUniqueDraws ? tagOf(form) : 0;
+        }
     }
 
-    // The replacement of `value`, drafted as `d` with the candidate text `drafted`: that
-    // candidate, unless it went to another value or equals the value. Valid until the arena of
-    // `drafted` is drafted into again. A redraw is made with `threadDrafter` (the calling
-    // thread's).
-    std::string_view settle(std::string_view value, const Draft& d, std::string_view drafted,
-                            internal::ReplacementDrafter& threadDrafter) {
+    // Draws a fresh replacement for every value of `batch` from `bytes` (no consistent
+    // mapping).
+    void draftFresh(Batch& batch, internal::DrawBytes& bytes) {
+        batch.drafts.resize(batch.values.size());
+        batch.arena.clear();
+        for (std::size_t k = 0; k < batch.values.size(); ++k) {
+            Draft& d = batch.drafts[k];
+            d.begin = batch.arena.size();
+            rule.replace(batch.values[k], batch.arena, bytes);
+            d.size = batch.arena.size() - d.begin;
+        }
+    }
+
+    // The replacement of value k of `batch` (consistent mapping): its first candidate, unless
+    // that went to another value or equals the value. Valid until the batch is drafted again or
+    // the anonymizer is gone.
+    std::string_view settle(const Batch& batch, std::size_t k) {
+        const Draft& d = batch.drafts[k];
         if (!d.equalsValue) {
-            if (!d.isShort)
-                return drafted;
-            switch (owners.ownerOf(d.formHash(), d.owner)) {
+            if (d.drawn >= kUniqueDraws)
+                return batch.candidate(k);
+            switch (owners.ownerOf(d.tag, d.identity)) {
                 case internal::ReplacementOwners::Owner::nobody:
-                    owners.insert(d.formHash(), d.owner);
-                    return drafted;
+                    owners.insert(d.tag, d.identity);
+                    return batch.candidate(k);
                 case internal::ReplacementOwners::Owner::self:
-                    return drafted;
+                    return batch.candidate(k);
                 case internal::ReplacementOwners::Owner::other:
                     break;
             }
         }
-        return redraw(value, threadDrafter);
+        return redraw(batch.values[k], d);
     }
 
     // The replacement of a value whose first candidate cannot be used: drawn from the random
     // source, redrawing while the candidate went to another value or equals the value, at most
-    // 25 times (the last candidate is taken as it is), and kept for the value's later
-    // occurrences.
-    std::string_view redraw(std::string_view value, internal::ReplacementDrafter& threadDrafter) {
-        const std::string_view key = threadDrafter.normalized(value, keyScratch);
-        const internal::TextHash keyHash = threadDrafter.hashOf(key);
-        if (const auto known = redrawn.find(keyHash); known != redrawn.end())
+    // kRedrawLimit times (the last candidate is then taken as it is), and kept for the value's
+    // later occurrences.
+    std::string_view redraw(std::string_view value, const Draft& d) {
+        if (const auto known = redrawn.find(d.identity); known != redrawn.end())
             return known->second;
-        const std::uint32_t owner = internal::ownerOf(keyHash);
+        std::string candidate;
+        std::string formScratch;
         std::size_t drawn = 0;
-        std::uint64_t formHash = 0;
+        std::uint64_t tag = 0;
         bool usable = false;
-        for (int redraws = 0; redraws < 25 && !usable; ++redraws) {
+        for (int redraws = 0; redraws < kRedrawLimit && !usable; ++redraws) {
             candidate.clear();
-            drawn = threadDrafter.randomReplacement(value, candidate, pool);
-            const std::string_view form = threadDrafter.normalized(candidate, formScratch);
-            formHash = threadDrafter.hashOf(form).low;
-            usable = !taken(drawn, formHash, owner) && form != key;
+            drawn = rule.replace(value, candidate, pool);
+            const std::string_view form = candidateForm(candidate, formScratch);
+            tag = tagOf(form);
+            usable = form != d.key &&
+                     (drawn >= kUniqueDraws || owners.ownerOf(tag, d.identity) ==
+                                                   internal::ReplacementOwners::Owner::nobody);
         }
         if (usable && drawn < kUniqueDraws)
-            owners.insert(formHash, owner);
-        return redrawn.emplace(keyHash, candidate).first->second;
+            owners.insert(tag, d.identity);
+        return redrawn.emplace(d.identity, std::move(candidate)).first->second;
     }
 
-    // The replacement of `value` (not empty) outside a table run; valid until the next call.
-    std::string_view replacementFor(std::string_view value) {
+    // Anonymises the chosen cells of `table` batch by batch and hands each row, in order, to
+    // emit(row, cells); stops when it returns false. Returns whether it ran to the end.
+    template <typename Emit>
+    bool run(const DataTable& table, std::span<const std::size_t> columns, bool skipFirstRow,
+             const ProgressCallback& progress, Emit&& emit) {
+        const auto width = static_cast<std::size_t>(table.columnCount());
+        std::vector<bool> chosen(width, false);
+        for (const std::size_t column : columns)
+            if (column < width)
+                chosen[column] = true;
+        std::vector<std::size_t> chosenList;
+        for (std::size_t c = 0; c < width; ++c)
+            if (chosen[c])
+                chosenList.push_back(c);
+        auto replaces = [&](std::size_t row, std::string_view cell) {
+            return !cell.empty() && !(skipFirstRow && row == 0);
+        };
+
+        // Without consistent mapping the run draws from a stream of its own.
+        std::optional<internal::ValueKeystream> runKeystream;
+        std::optional<StreamBytes> runBytes;
         if (!options.consistentMapping) {
-            candidate.clear();
-            drafter.randomReplacement(value, candidate, pool);
-            return candidate;
+            runKeystream.emplace(random);
+            runBytes.emplace(*runKeystream, internal::TextHash{});
         }
-        drafter.draftFirstCandidates(std::span(&value, 1), std::span(&single, 1), singleArena);
-        return settle(value, single, std::string_view(singleArena).substr(0, single.candidateSize),
-                      drafter);
+        const std::size_t rows = table.rowCount();
+        Batch batch;
+        std::vector<std::string_view> cells;
+        std::size_t nextReport = kProgressRows;
+        for (std::size_t first = 0; first < rows;) {
+            batch.values.clear();
+            std::size_t end = first;
+            for (; end < rows && batch.values.size() < kBatchValues; ++end)
+                for (const std::size_t c : chosenList)
+                    if (const std::string_view cell = table.cell(end, c); replaces(end, cell))
+                        batch.values.push_back(cell);
+            if (options.consistentMapping)
+                draftFirstCandidates(batch);
+            else
+                draftFresh(batch, *runBytes);
+            std::size_t k = 0;
+            for (std::size_t row = first; row < end; ++row) {
+                const std::size_t before = k;
+                cells.resize(table.rowLength(row));
+                table.forEachCell(row, [&](std::size_t c, std::string_view cell) {
+                    if (!chosen[c] || !replaces(row, cell)) {
+                        cells[c] = cell;
+                    } else {
+                        cells[c] =
+                            options.consistentMapping ? settle(batch, k) : batch.candidate(k);
+                        ++k;
+                    }
+                });
+                replaced += static_cast<std::int64_t>(k - before);
+                if (!emit(row, std::span<const std::string_view>(cells)))
+                    return false;
+            }
+            first = end;
+            if (progress && first >= nextReport) {
+                progress(static_cast<double>(first) / static_cast<double>(rows));
+                nextReport = first + kProgressRows;
+            }
+        }
+        if (progress)
+            progress(1.0);
+        return true;
     }
 };
 
 Anonymizer::Anonymizer(AnonymizerOptions options, RandomSource& random)
-    : impl_(std::make_unique<Impl>(options, random)) {}
+    : Anonymizer(options, random, internal::CollisionSeam{}) {}
+
+Anonymizer::Anonymizer(AnonymizerOptions options, RandomSource& random,
+                       const internal::CollisionSeam& seam)
+    : impl_(std::make_unique<Impl>(options, random, seam)) {}
 
 Anonymizer::~Anonymizer() = default;
 
@@ -207,357 +364,44 @@ const AnonymizerOptions& Anonymizer::options() const noexcept {
 std::string Anonymizer::anonymizeValue(std::string_view value) {
     if (value.empty())
         return {};
-    return std::string(impl_->replacementFor(value));
-}
-
-namespace {
-
-// Where anonymizeRows reads rows from and hands them to: a rewriter working on the storage of a
-// table nobody else holds (the caller's, or a copy), or an AnonymizedRowSink.
-// emitRow(r, chosen, newText) asks newText(c, cell) for the new text of cells of row r; it may
-// skip the cells outside `chosen`, which newText would keep as they are.
-
-// Reading the rows of a table that stays as it is.
-class TableSource {
-  public:
-    explicit TableSource(const DataTable& table) : table_(table) {}
-    [[nodiscard]] std::size_t rowCount() const { return table_.rowCount(); }
-    static void prepareRows(std::size_t, std::size_t) {}
-    // Calls visit(c, text) for the cells of row r at `columns` (ascending) that the row has.
-    template <typename Visit>
-    void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
-        const std::size_t length = table_.rowLength(r);
-        for (const std::size_t c : columns) {
-            if (c >= length)
-                break;
-            visit(c, table_.cell(r, c));
-        }
-    }
-
-  protected:
-    const DataTable& table_;
-};
-
-class RewritingSink {
-  public:
-    // `copying`: the rewriter is a copy whose rows are copied block by block (see prepareRows).
-    RewritingSink(DataTableRewriter rewriter, bool copying)
-        : rewriter_(std::move(rewriter)), copying_(copying) {}
-    // Called for every range of rows before anything else is done with them.
-    void prepareRows(std::size_t first, std::size_t end) const {
-        if (copying_)
-            rewriter_.copyRows(first, end);
-    }
-    [[nodiscard]] std::size_t rowCount() const { return rewriter_.rowCount(); }
-    template <typename Visit>
-    void forCells(std::size_t r, std::span<const std::size_t> columns, Visit&& visit) const {
-        rewriter_.forCells(r, columns, std::forward<Visit>(visit));
-    }
-    template <typename NewText>
-    void emitRow(std::size_t, std::span<const std::size_t> chosen, NewText&& newText) {
-        rewriter_.rewriteCells(chosen, std::forward<NewText>(newText));
-    }
-    [[nodiscard]] static bool stopped() { return false; }
-    [[nodiscard]] DataTable finish() { return rewriter_.finish(); }
-
-  private:
-    DataTableRewriter rewriter_;
-    bool copying_ = false;
-};
-
-// Hands each row on to an AnonymizedRowSink instead of keeping it.
-class ForwardingSink : public TableSource {
-  public:
-    ForwardingSink(const DataTable& table, AnonymizedRowSink& target)
-        : TableSource(table), target_(target) {}
-    template <typename NewText>
-    void emitRow(std::size_t r, std::span<const std::size_t>, NewText&& newText) {
-        if (stopped_)
-            return;
-        cells_.resize(table_.rowLength(r));
-        table_.forEachCell(
-            r, [&](std::size_t c, std::string_view text) { cells_[c] = newText(c, text); });
-        stopped_ = !target_.acceptRow(r, cells_);
-    }
-    [[nodiscard]] bool stopped() const { return stopped_; }
-
-  private:
-    AnonymizedRowSink& target_;
-    std::vector<std::string_view> cells_;
-    bool stopped_ = false;
-};
-
-}  // namespace
-
-template <typename Sink>
-void Anonymizer::anonymizeRows(Sink& sink, std::size_t width, std::span<const std::size_t> columns,
-                               bool skipFirstRow, const ProgressCallback& progress) {
-    std::vector<std::uint8_t> chosen(width, 0);
-    for (const std::size_t column : columns)
-        if (column < width)
-            chosen[column] = 1;
-    std::vector<std::size_t> chosenList;
-    for (std::size_t c = 0; c < width; ++c)
-        if (chosen[c] != 0)
-            chosenList.push_back(c);
-    // Whether a cell of a chosen column is replaced.
-    auto replacesChosen = [&](std::size_t row, std::string_view cell) {
-        return !cell.empty() && !(skipFirstRow && row == 0);
-    };
-    auto replaces = [&](std::size_t row, std::size_t column, std::string_view cell) {
-        return chosen[column] != 0 && replacesChosen(row, cell);
-    };
-
-    constexpr std::size_t kProgressRows = 16384;
     Impl& impl = *impl_;
-    const bool consistent = impl.options.consistentMapping;
-    const std::size_t rows = sink.rowCount();
-    std::size_t nextReport = kProgressRows;
-    std::int64_t replaced = 0;
-    auto report = [&](std::size_t done) {
-        if (progress && done >= nextReport) {
-            progress(static_cast<double>(done) / static_cast<double>(rows));
-            nextReport = done + kProgressRows;
-        }
-    };
-    // The rows are worked on in blocks of a few thousand values: each block's values are
-    // drafted first (see ReplacementDrafter), then settled and written out row by row. Without
-    // consistent mapping a draft is already the replacement, and there is nothing to settle;
-    // block k draws from the stream of k under a key drawn for this run, so no random source is
-    // shared between threads and the result does not depend on them.
-    //
-    // With a second core, a helper thread takes blocks too: each thread takes the next block
-    // nobody has yet and drafts it while the other one writes out the block before, and blocks
-    // are written out strictly in order, so consistent mapping gives the same result as with
-    // one thread. Taking blocks as they come, not every other one, lets a thread on a busier
-    // core do fewer. A block stays with the thread that drafted it: its rows and drafts are
-    // still in that core's cache.
-    constexpr std::size_t kBlockValues = 8192;
-    constexpr std::size_t kParallelValues = 4 * kBlockValues;
-    const std::size_t blockRows =
-        std::max<std::size_t>(1, kBlockValues / std::max<std::size_t>(1, chosenList.size()));
-    const std::size_t blockCount = (rows + blockRows - 1) / blockRows;
-
-    struct Block {
-        std::vector<std::string_view> values;
-        std::vector<Draft> drafts;
-        std::string arena;
-        std::size_t count = 0;
-        std::size_t firstRow = 0;
-        std::size_t endRow = 0;
-    };
-    auto collect = [&](Block& block, std::size_t k) {
-        block.count = 0;
-        block.firstRow = k * blockRows;
-        block.endRow = std::min(rows, block.firstRow + blockRows);
-        sink.prepareRows(block.firstRow, block.endRow);
-        const std::size_t most = (block.endRow - block.firstRow) * chosenList.size();
-        if (block.values.size() < most) {
-            block.values.resize(most);
-            block.drafts.resize(most);
-        }
-        for (std::size_t row = block.firstRow; row < block.endRow; ++row) {
-            sink.forCells(row, chosenList, [&](std::size_t, std::string_view cell) {
-                block.values[block.count] = cell;
-                block.count += replacesChosen(row, cell) ? 1 : 0;
-            });
-        }
-    };
-    auto emit = [&](Block& block, internal::ReplacementDrafter& drafter) {
-        const std::span<const Draft> drafts(block.drafts.data(), block.count);
-        std::size_t touched = std::min(block.count, 2 * Impl::kTouchWindow);
-        if (consistent)
-            impl.touchOwners(drafts.first(touched));
-        std::size_t next = 0;
-        std::size_t offset = 0;  // in the arena: where the values would be back to back
-        for (std::size_t g = block.firstRow; g < block.endRow; ++g) {
-            sink.emitRow(
-                g, chosenList, [&](std::size_t c, std::string_view cell) -> std::string_view {
-                    if (!replaces(g, c, cell))
-                        return cell;
-                    const std::size_t k = next++;
-                    if (consistent && k + Impl::kTouchWindow == touched) {
-                        const std::size_t more =
-                            std::min(Impl::kTouchWindow, block.count - touched);
-                        impl.touchOwners(drafts.subspan(touched, more));
-                        touched += more;
-                    }
-                    const Draft& d = block.drafts[k];
-                    const std::string_view drafted(block.arena.data() + offset, d.candidateSize);
-                    offset += cell.size();
-                    return consistent ? impl.settle(cell, d, drafted, drafter) : drafted;
-                });
-        }
-    };
-
-    // After the first block, room for as many short replacements as it suggests for the
-    // whole table, instead of growing the table step by step.
-    auto reserveOwners = [&](const Block& first, std::size_t ownersBefore) {
-        if (first.count == 0 || first.endRow == rows)
-            return;
-        const double added = static_cast<double>(impl.owners.size() - ownersBefore);
-        const double perRow = added / static_cast<double>(first.endRow - first.firstRow);
-        impl.owners.reserve(static_cast<std::size_t>(perRow * static_cast<double>(rows)));
-    };
-
-    // The blocks written out so far; a halted run sets it beyond any block, so that
-    // nobody waits for a turn that never comes.
-    std::atomic<std::uint64_t> written{0};
-    std::atomic<bool> halted{false};
-    auto halt = [&] {
-        halted.store(true, std::memory_order_relaxed);
-        written.store(std::numeric_limits<std::uint64_t>::max(), std::memory_order_release);
-        written.notify_all();
-    };
-    // The next block nobody has taken.
-    std::atomic<std::size_t> untaken{0};
-    // Without consistent mapping: the key of this run's streams, with a cipher context for each
-    // thread.
-    std::optional<internal::ValueKeystream> runStream;
-    std::optional<internal::StreamBytes> streamBytes;
-    if (!consistent) {
-        runStream.emplace(impl.random);
-        streamBytes.emplace(*runStream);
+    if (!impl.options.consistentMapping) {
+        std::string replacement;
+        impl.rule.replace(value, replacement, impl.pool);
+        return replacement;
     }
-    // Takes blocks until none are left: each drafted, then written out in its turn. While
-    // the oldest block a thread holds is not up yet, the thread drafts one more, so that a
-    // thread on a faster core takes more blocks instead of waiting for the other one.
-    // Counts the replaced cells into `count`; `reports` on the calling thread only. `bytes`
-    // are the thread's stream bytes (without consistent mapping).
-    auto work = [&](internal::ReplacementDrafter& drafter, internal::StreamBytes* bytes,
-                    std::int64_t& count, bool reports) {
-        std::array<Block, 2> held;  // drafted and waiting for their turn, oldest first
-        std::array<std::size_t, 2> numbers{};
-        std::size_t heldCount = 0;
-        std::size_t oldest = 0;
-        bool more = true;
-        for (;;) {
-            if (more && heldCount < held.size() &&
-                (heldCount == 0 || written.load(std::memory_order_acquire) < numbers[oldest])) {
-                const std::size_t k = untaken.fetch_add(1, std::memory_order_relaxed);
-                if (k >= blockCount) {
-                    more = false;
-                    continue;
-                }
-                const std::size_t place = (oldest + heldCount) % held.size();
-                Block& block = held[place];
-                collect(block, k);
-                const std::span<const std::string_view> values(block.values.data(), block.count);
-                const std::span<Draft> drafts(block.drafts.data(), block.count);
-                if (consistent)
-                    drafter.draftFirstCandidates(values, drafts, block.arena);
-                else {
-                    bytes->restart(internal::TextHash{.high = k, .low = 0});
-                    drafter.draftRandom(values, drafts, block.arena, *bytes);
-                }
-                numbers[place] = k;
-                ++heldCount;
-                continue;
-            }
-            if (heldCount == 0)
-                return;
-            Block& block = held[oldest];
-            const std::size_t k = numbers[oldest];
-            awaitCount(written, k);
-            if (halted.load(std::memory_order_relaxed))
-                return;
-            const std::size_t ownersBefore = impl.owners.size();
-            emit(block, drafter);
-            if (k == 0)
-                reserveOwners(block, ownersBefore);
-            count += static_cast<std::int64_t>(block.count);
-            if (sink.stopped()) {
-                halt();
-                return;
-            }
-            written.store(k + 1, std::memory_order_release);
-            written.notify_all();
-            if (reports)
-                report(block.endRow);
-            oldest = (oldest + 1) % held.size();
-            --heldCount;
-        }
-    };
-
-    const std::size_t estimate = rows * chosenList.size();
-    std::optional<internal::ReplacementDrafter> helperDrafter;
-    std::optional<internal::ValueKeystream> helperStream;
-    std::optional<internal::StreamBytes> helperBytes;
-    std::int64_t helperCount = 0;
-    std::exception_ptr helperFailure;
-    std::thread helper;
-    if (estimate >= kParallelValues && blockCount > 1 && std::thread::hardware_concurrency() > 1) {
-        helperDrafter.emplace(impl.drafter);
-        if (!consistent) {
-            helperStream.emplace(*runStream);
-            helperBytes.emplace(*helperStream);
-        }
-        try {
-            helper = std::thread([&] {
-                try {
-                    work(*helperDrafter, helperBytes ? &*helperBytes : nullptr, helperCount, false);
-                } catch (...) {
-                    helperFailure = std::current_exception();
-                    halt();
-                }
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does all the work.
-        }
-    }
-    try {
-        work(impl.drafter, streamBytes ? &*streamBytes : nullptr, replaced, true);
-    } catch (...) {
-        halt();
-        if (helper.joinable())
-            helper.join();
-        throw;
-    }
-    if (helper.joinable())
-        helper.join();
-    if (helperFailure)
-        std::rethrow_exception(helperFailure);
-    replaced += helperCount;
-    impl.replaced += replaced;
-    if (progress && !sink.stopped())
-        progress(1.0);
+    impl.single.values.assign(1, value);
+    impl.draftFirstCandidates(impl.single);
+    return std::string(impl.settle(impl.single, 0));
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
                                      bool skipFirstRow, const ProgressCallback& progress) {
-    // A copy of the table, rewritten in place, costs less than building the new table cell by
-    // cell. Each block's rows are copied by the thread that works on it, just before.
-    RewritingSink sink(DataTableRewriter::copyOf(table, DataTableRewriter::RowCopy::later), true);
-    anonymizeRows(sink, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
-                  progress);
-    return sink.finish();
-}
-
-DataTable Anonymizer::anonymizeTable(DataTable&& table, std::span<const std::size_t> columns,
-                                     bool skipFirstRow, const ProgressCallback& progress) {
-    const auto width = static_cast<std::size_t>(table.columnCount());
-    auto rewriter = DataTableRewriter::adopt(table);
-    if (!rewriter)
-        return anonymizeTable(static_cast<const DataTable&>(table), columns, skipFirstRow,
-                              progress);
-    RewritingSink sink(std::move(*rewriter), false);
-    anonymizeRows(sink, width, columns, skipFirstRow, progress);
-    return sink.finish();
-}
-
-bool Anonymizer::anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
-                                   bool skipFirstRow, AnonymizedRowSink& sink,
-                                   const ProgressCallback& progress) {
-    ForwardingSink forwarding(table, sink);
-    anonymizeRows(forwarding, static_cast<std::size_t>(table.columnCount()), columns, skipFirstRow,
-                  progress);
-    return !forwarding.stopped();
+    DataTableBuilder builder;
+    builder.reserve(table.byteSize(), table.cellCount(), table.rowCount());
+    impl_->run(table, columns, skipFirstRow, progress,
+               [&](std::size_t, std::span<const std::string_view> cells) {
+                   for (const std::string_view cell : cells)
+                       builder.appendCell(cell);
+                   builder.endRow();
+                   return true;
+               });
+    return builder.build();
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, const std::set<std::size_t>& columns,
                                      bool skipFirstRow, const ProgressCallback& progress) {
     const std::vector<std::size_t> list(columns.begin(), columns.end());
     return anonymizeTable(table, list, skipFirstRow, progress);
+}
+
+bool Anonymizer::anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
+                                   bool skipFirstRow, AnonymizedRowSink& sink,
+                                   const ProgressCallback& progress) {
+    return impl_->run(table, columns, skipFirstRow, progress,
+                      [&](std::size_t row, std::span<const std::string_view> cells) {
+                          return sink.acceptRow(row, cells);
+                      });
 }
 
 std::int64_t Anonymizer::replacedCount() const noexcept {

@@ -7,7 +7,18 @@
 // becomes one character drawn uniformly from the 62 letters and digits of
 // replacementAlphabet(), except that with keepSpecialCharacters a character that is neither a
 // letter (its first scalar has the Unicode property Alphabetic) nor a number (its first scalar
-// has a Numeric_Type) stays as it is.
+// has a Numeric_Type) stays as it is. Ill-formed UTF-8 bytes count as one special character
+// each.
+//
+// Where the randomness comes from: the operating system's secure generator (`random`, by
+// default systemRandomSource()) for every draw, except
+// - with consistentMapping, a value's first candidate: it is drawn from the value's own stream,
+//   AES-256 in counter mode under a key drawn from `random` for this anonymizer (see
+//   internal/value_keystream.h), so every occurrence of the value draws the same characters
+//   and repeating values need no map;
+// - without consistentMapping, a table run's draws: they come from one such stream under a key
+//   drawn from `random` for that run, as the generator itself is too slow for millions of
+//   cells on some systems.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,28 +28,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/anonymizer_options.h"
 #include "core/data_table.h"
 #include "core/progress.h"
 #include "core/random_source.h"
 
 namespace sw {
 
-struct AnonymizerOptions {
-    // One value always gets the same replacement within one anonymizer, and different values
-    // get different replacements (unless 25 redraws in a row all hit a taken one).
-    bool consistentMapping = true;
-    // Characters that are neither letters nor numbers are copied into the replacement.
-    bool keepSpecialCharacters = false;
-
-    friend bool operator==(const AnonymizerOptions&, const AnonymizerOptions&) = default;
-};
+namespace internal {
+struct CollisionSeam;
+}
 
 // "A" to "Z", "a" to "z", "0" to "9".
 [[nodiscard]] std::string_view replacementAlphabet() noexcept;
 
 // Takes the rows of an anonymised table one by one, in order (see Anonymizer::anonymizeRowsInto).
-// Calls never overlap, but for a big table they may come from a helper thread as well as from
-// the thread that started the run (each call sees everything the calls before it did).
+// Every call comes from the thread that called anonymizeRowsInto, never from another one.
 class AnonymizedRowSink {
   public:
     // Row `row` with the texts of all its cells, replaced or not; the views are valid during
@@ -54,13 +59,23 @@ class AnonymizedRowSink {
 // canonical equivalence ("é" precomposed and "e" with a combining accent are one value), for
 // the mapping as for the replacements handed out; canonically equivalent spellings get
 // replacements with the same drawn characters (each keeps its own spelling of kept ones).
-// With consistentMapping the random characters of a value's first candidate come from a
-// stream keyed by a secret drawn from `random` for this anonymizer, so repeating values need
-// no memory; redraws come from `random` directly. Nothing here fails.
+//
+// With consistentMapping, two different values get the same replacement only when 25 redraws
+// in a row all hit a taken one, or by a chance small enough to ignore. A value's identity is a
+// 128-bit hash of it under seeds drawn for this anonymizer; its upper 96 bits name the value's
+// stream. Replacements with fewer than 16 drawn characters are checked against every one handed
+// out, with the full identity of its owner, so two such values share only when all 128 bits of
+// their identities agree. Longer ones are not looked up: two values share one when their
+// streams agree (96 bits) or when two independent redraws agree (62^-16, about 2^-95). For n
+// different values the chance of any such sharing is below n^2 / 2^94: under 10^-14 for ten
+// million values. Nothing here fails.
 class Anonymizer {
   public:
     explicit Anonymizer(AnonymizerOptions options = {},
                         RandomSource& random = systemRandomSource());
+    // For tests: every hash narrowed by `seam`, so that collisions can be forced.
+    Anonymizer(AnonymizerOptions options, RandomSource& random,
+               const internal::CollisionSeam& seam);
     ~Anonymizer();
     Anonymizer(const Anonymizer&) = delete;
     Anonymizer& operator=(const Anonymizer&) = delete;
@@ -78,36 +93,27 @@ class Anonymizer {
     // anonymizeValue, except in row 0 when `skipFirstRow` is set. Column indices beyond a row's
     // length (or repeated) are ignored; row lengths and columnCount stay as they are. Adds the
     // number of replaced cells to replacedCount(). `progress` hears the fraction of rows done.
-    // With consistentMapping, a big table is worked on with a second thread where there is a
-    // second core; the result is the same as value by value.
+    // With consistentMapping the result is the same as value by value in row order.
     [[nodiscard]] DataTable anonymizeTable(const DataTable& table,
                                            std::span<const std::size_t> columns, bool skipFirstRow,
                                            const ProgressCallback& progress = {});
     [[nodiscard]] DataTable anonymizeTable(const DataTable& table,
                                            const std::set<std::size_t>& columns, bool skipFirstRow,
                                            const ProgressCallback& progress = {});
-    // The same for a table handed over: when it is the only copy of its storage, the result
-    // reuses that storage instead of building a second table (about half the peak memory);
-    // otherwise this is the copying form above.
-    [[nodiscard]] DataTable anonymizeTable(DataTable&& table, std::span<const std::size_t> columns,
-                                           bool skipFirstRow,
-                                           const ProgressCallback& progress = {});
 
     // The rows anonymizeTable would return, handed to `sink` as they are made instead of being
-    // kept: for writing them out in the same pass. Returns false when the sink stopped the run.
+    // kept: for writing them out in the same pass. `sink` and `progress` are called on the
+    // calling thread only. Returns false when the sink stopped the run; the cells of the rows
+    // handed over until then count in replacedCount().
     bool anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
                            bool skipFirstRow, AnonymizedRowSink& sink,
                            const ProgressCallback& progress = {});
 
-    // The number of cells anonymizeTable replaced so far (a replacement that happens to equal
+    // The number of cells the table runs replaced so far (a replacement that happens to equal
     // its value counts too).
     [[nodiscard]] std::int64_t replacedCount() const noexcept;
 
   private:
-    template <typename Sink>
-    void anonymizeRows(Sink& sink, std::size_t width, std::span<const std::size_t> columns,
-                       bool skipFirstRow, const ProgressCallback& progress);
-
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

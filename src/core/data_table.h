@@ -6,22 +6,17 @@
 // costs no heap allocation per cell, and copying a DataTable only copies a shared pointer.
 // Per cell the table keeps one 32-bit end offset relative to the start of its row, per row its
 // 64-bit cell end and byte start: about 4 bytes per cell beside the text itself. A row's cells
-// are back to back; rows follow each other, but a row rewritten shorter in place leaves
-// unused bytes before or behind it (see DataTableRewriter). One row may hold up to
-// 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with
-// DataTableBuilder and never change afterwards.
+// are back to back, and rows follow each other. One row may hold up to 4 GiB - 1 of text (see
+// DataTableBuilder::endCell). Tables are built with DataTableBuilder and never change afterwards.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/internal/move_bytes.h"
 #include "core/internal/uninitialized_allocator.h"
 
 namespace sw {
@@ -76,8 +71,7 @@ class DataTable {
             return {};
         return {storage_->bytes.data() + rowByteBegin(row), rowByteSize(row)};
     }
-    // The size of the table's text storage in bytes: all cell texts, plus any bytes rows
-    // rewritten in place left unused. For sizing buffers.
+    // The size of the table's text storage in bytes: all cell texts. For sizing buffers.
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
     // The total number of cells of all rows.
     [[nodiscard]] std::size_t cellCount() const noexcept { return storage_->cellEnd.size(); }
@@ -92,7 +86,6 @@ class DataTable {
 
   private:
     friend class DataTableBuilder;
-    friend class DataTableRewriter;
     struct Storage {
         std::string bytes;  // all cell texts, back to back
         // end of each cell, relative to its row's start; not zeroed when it grows, as every
@@ -244,199 +237,6 @@ class DataTableBuilder {
     std::size_t openRowByteBegin_ = 0;  // where the open row starts in bytes_
     std::size_t arenaReadEnd_ = 0;      // see limitArenaReads
     bool cutLongCell_ = false;          // see splitOversizedRow
-};
-
-// Replaces the cell texts of a table in place, row by row, reusing its storage: for work that
-// turns one big table into another of the same shape (the anonymizer), this saves a second
-// copy of the whole table. Only possible when no other copy shares the storage.
-//
-// Rows are rewritten in order, each exactly once, where they stand: a row that gets shorter
-// leaves unused bytes before or behind it, and no later row moves. Rows not yet rewritten can be
-// read through rowLength() and cell(); their views stay valid until that row is rewritten. New
-// texts may be longer than the old ones; the rewriter then moves on to a fresh buffer by itself.
-class DataTableRewriter {
-  public:
-    // Takes over `table`'s storage if `table` is its only copy (`table` is then empty);
-    // otherwise returns nothing and leaves `table` as it is.
-    [[nodiscard]] static std::optional<DataTableRewriter> adopt(DataTable& table);
-    // Rewrites a copy of `table`'s storage; `table` stays as it is. With RowCopy::later the
-    // cells are not copied yet: copyRows must copy those of every row before the row is read or
-    // rewritten, so the work can be shared out and each row is still in the processor's caches
-    // when it is worked on.
-    enum class RowCopy { now, later };
-    [[nodiscard]] static DataTableRewriter copyOf(const DataTable& table,
-                                                  RowCopy rows = RowCopy::now);
-    // Copies the cells of rows [first, end) of the table copyOf was given (with
-    // RowCopy::later). Disjoint ranges may be copied at the same time on different threads, also
-    // while rows before them are rewritten.
-    void copyRows(std::size_t first, std::size_t end) const noexcept;
-
-    [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
-    [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {
-        const std::uint64_t begin = row == 0 ? 0 : storage_->rowCellEnd[row - 1];
-        return static_cast<std::size_t>(storage_->rowCellEnd[row] - begin);
-    }
-    // A cell of a row at or after nextRow(). Rewriting a row touches nothing of the rows after
-    // it, so these may be read on another thread while earlier rows are rewritten.
-    [[nodiscard]] std::string_view cell(std::size_t row, std::size_t column) const noexcept {
-        const std::uint64_t first = row == 0 ? 0 : storage_->rowCellEnd[row - 1];
-        const std::uint32_t begin = column == 0 ? 0 : storage_->cellEnd[first + column - 1];
-        return {source_ + storage_->rowByteBegin[row] + begin,
-                storage_->cellEnd[first + column] - begin};
-    }
-    // Calls `visit(column, text)` for the cells at `columns` (ascending) that row `row` (at or
-    // after nextRow()) has: what cell() gives, without finding the row again for every cell.
-    template <typename Visit>
-    void forCells(std::size_t row, std::span<const std::size_t> columns, Visit&& visit) const {
-        const auto& s = *storage_;
-        const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
-        const auto length = static_cast<std::size_t>(s.rowCellEnd[row] - first);
-        const std::uint32_t* ends = s.cellEnd.data() + first;
-        const char* text = source_ + s.rowByteBegin[row];
-        for (const std::size_t c : columns) {
-            if (c >= length)
-                break;
-            const std::uint32_t begin = c == 0 ? 0 : ends[c - 1];
-            visit(c, std::string_view(text + begin, ends[c] - begin));
-        }
-    }
-    [[nodiscard]] std::size_t nextRow() const noexcept { return nextRow_; }
-    // The new texts written so far: the finished table's cells begin with them. Valid until
-    // the next rewriteRow.
-    [[nodiscard]] std::string_view written() const noexcept { return {target_, written_}; }
-
-    // Rewrites row nextRow(): cell c gets the text `newText(c, oldText)` returns, which may be
-    // `oldText` itself, a view into written(), or any view that does not point into later rows.
-    // Cells kept as they are, side by side, are moved with one copy.
-    template <typename NewText>
-    void rewriteRow(NewText&& newText) {
-        auto& s = *storage_;
-        const std::size_t row = nextRow_;
-        const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
-        const std::uint64_t last = s.rowCellEnd[row];
-        const std::uint64_t oldRowBegin = s.rowByteBegin[row];
-        // In place, a row is rewritten where it stands: one that gets shorter leaves bytes
-        // unused behind it instead of moving all rows after it.
-        if (inPlace_)
-            written_ = oldRowBegin;
-        const std::uint64_t newRowBegin = written_;
-        std::uint32_t oldBegin = 0;
-        std::uint64_t kept = 0;  // bytes of kept cells not moved yet, up to oldBegin
-        for (std::uint64_t index = first; index < last; ++index) {
-            const std::uint32_t oldEnd = s.cellEnd[index];
-            const std::string_view old(source_ + oldRowBegin + oldBegin, oldEnd - oldBegin);
-            const std::string_view text = newText(static_cast<std::size_t>(index - first), old);
-            if (text.data() == old.data() && text.size() == old.size()) {
-                kept += old.size();
-            } else if (inPlace_ && written_ + kept + text.size() <= oldRowBegin + oldEnd) {
-                // The common case, inline: the output stays behind the input not read yet.
-                char* out = target_ + written_;
-                const char* keptBegin = source_ + oldRowBegin + oldBegin - kept;
-                if (keptBegin != out)
-                    internal::moveBytes(out, keptBegin, kept);
-                internal::moveBytes(out + kept, text.data(), text.size());
-                written_ += kept + text.size();
-                kept = 0;
-            } else {
-                writeAfterKept(text, oldRowBegin + oldBegin, kept, oldRowBegin + oldEnd);
-                kept = 0;
-            }
-            s.cellEnd[index] = static_cast<std::uint32_t>(written_ + kept - newRowBegin);
-            oldBegin = oldEnd;
-        }
-        if (kept > 0)
-            write(std::string_view(source_ + oldRowBegin + oldBegin - kept, kept),
-                  oldRowBegin + oldBegin);
-        s.rowByteBegin[row] = newRowBegin;
-        ++nextRow_;
-    }
-
-    // Rewrites row nextRow() as rewriteRow does, but asks `newText(c, oldText)` only for the
-    // cells at `columns` (ascending); all other cells are kept. Every text returned must stay
-    // valid until the call returns. Kept cells move only where a changed cell before or after
-    // them got shorter, so a few changed columns in a wide row cost little more than those cells.
-    template <typename NewText>
-    void rewriteCells(std::span<const std::size_t> columns, NewText&& newText) {
-        auto& s = *storage_;
-        const std::size_t row = nextRow_;
-        const std::uint64_t first = row == 0 ? 0 : s.rowCellEnd[row - 1];
-        const std::size_t length = static_cast<std::size_t>(s.rowCellEnd[row] - first);
-        // The row is still where it was read from (also once the output moved out of place).
-        char* rowSource = s.bytes.data() + s.rowByteBegin[row];
-        // Room for a change per column, so recording one is a plain store.
-        if (changes_.size() < columns.size())
-            changes_.resize(columns.size());
-        std::size_t changed = 0;
-        for (const std::size_t c : columns) {
-            if (c >= length)
-                break;
-            const std::uint32_t oldBegin = c == 0 ? 0 : s.cellEnd[first + c - 1];
-            const std::uint32_t oldEnd = s.cellEnd[first + c];
-            const std::string_view old(rowSource + oldBegin, oldEnd - oldBegin);
-            const std::string_view text = newText(c, old);
-            if (text.size() == old.size()) {
-                // Written over the old text right away: from here on a cell like any kept one.
-                if (text.data() != old.data())
-                    internal::moveBytes(rowSource + oldBegin, text.data(), text.size());
-                continue;
-            }
-            changes_[changed++] = {c, oldBegin, oldEnd, text};
-        }
-        const std::span<const Change> changes(changes_.data(), changed);
-        if (inPlace_ && changes.empty()) {
-            written_ = s.rowByteBegin[row] + (length == 0 ? 0 : s.cellEnd[first + length - 1]);
-            ++nextRow_;
-            return;
-        }
-        if (inPlace_ && rewriteInPlace(row, first, length, changes))
-            return;
-        std::size_t next = 0;
-        rewriteRow([&](std::size_t c, std::string_view old) {
-            if (next < changes.size() && changes[next].column == c)
-                return changes[next++].text;
-            return old;
-        });
-    }
-
-    // The rewritten table; rows never rewritten are dropped.
-    [[nodiscard]] DataTable finish();
-
-  private:
-    explicit DataTableRewriter(std::shared_ptr<DataTable::Storage> storage);
-    // Appends `text` to the output; `readEnd` is where the unread input begins.
-    void write(std::string_view text, std::uint64_t readEnd);
-    // Appends the `kept` bytes of old text that end at `keptEnd`, then `text`.
-    void writeAfterKept(std::string_view text, std::uint64_t keptEnd, std::uint64_t kept,
-                        std::uint64_t readEnd);
-    void leaveInPlace(std::size_t needed);
-
-    struct Change {
-        std::size_t column = 0;
-        std::uint32_t oldBegin = 0;  // in the row
-        std::uint32_t oldEnd = 0;
-        std::string_view text;
-        [[nodiscard]] std::uint32_t oldSize() const noexcept { return oldEnd - oldBegin; }
-    };
-    // Writes `changes` (at least one) into row `row` where it stands and finishes the row;
-    // false, touching nothing, when a text would overwrite bytes still to be moved.
-    bool rewriteInPlace(std::size_t row, std::uint64_t first, std::size_t length,
-                        std::span<const Change> changes);
-    // rewriteInPlace for a single change to a shorter text.
-    void shrinkOneInPlace(std::size_t row, std::uint64_t first, std::size_t length,
-                          const Change& change);
-
-    std::vector<Change> changes_;  // room for the changes of the row being rewritten
-
-    std::shared_ptr<DataTable::Storage> storage_;
-    std::shared_ptr<const DataTable::Storage> original_;  // what copyOf copies from
-    char* copyInto_ = nullptr;                            // and where to
-    const char* source_ = nullptr;                        // the old cell texts
-    char* target_ = nullptr;  // where new texts go: source_'s buffer, or fresh_
-    std::size_t targetSize_ = 0;
-    std::string fresh_;
-    bool inPlace_ = true;
-    std::uint64_t written_ = 0;
-    std::size_t nextRow_ = 0;
 };
 
 }  // namespace sw

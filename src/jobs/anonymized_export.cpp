@@ -1,6 +1,7 @@
 #include "jobs/anonymized_export.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/csv_row_writer.h"
@@ -89,8 +90,9 @@ std::expected<std::int64_t, ExportError> exportAnonymized(DataTable table,
         return anonymizer.replacedCount();
     }
     // Anonymising and writing a workbook cost about the same per cell: half of the bar each.
+    // The source goes once its copy is made, so it does not stay beside it while writing.
     const DataTable output = anonymizer.anonymizeTable(
-        std::move(table), columns, options.hasHeaderRow, span(progress, 0, 0.5));
+        std::exchange(table, DataTable()), columns, options.hasHeaderRow, span(progress, 0, 0.5));
     // The anonymised columns are text columns: a replacement made only of digits must not turn
     // into a number.
     auto written = writeXLSX(output, options.sheetName, options.hasHeaderRow, options.columns,

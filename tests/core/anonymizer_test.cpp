@@ -5,8 +5,9 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
-#include "core/internal/replacement_drafter.h"
+#include "core/internal/replacement_owners.h"
 #include "support/seeded_random.h"
 
 namespace sw {
@@ -55,21 +56,19 @@ std::string utf8(std::u32string_view scalars) {
     return out;
 }
 
-// Runs `check` once with each level of vector code the drafter may use, the widest last.
-template <typename Check>
-void atEveryVectorLevel(Check&& check) {
-    using internal::VectorLevel;
-    for (const VectorLevel level :
-         {VectorLevel::portable, VectorLevel::ssse3, VectorLevel::avx512}) {
-        SCOPED_TRACE(testing::Message() << "vector level " << static_cast<int>(level));
-        internal::limitVectorLevel(level);
-        check();
-    }
-}
-
 bool isAlphabetText(std::string_view text) {
     return text.find_first_not_of(replacementAlphabet()) == std::string_view::npos;
 }
+
+// Keeps the rows an anonymizer hands out.
+class RowCollector final : public AnonymizedRowSink {
+  public:
+    bool acceptRow(std::size_t, std::span<const std::string_view> cells) override {
+        rows.emplace_back(cells.begin(), cells.end());
+        return true;
+    }
+    Rows rows;
+};
 
 TEST(UniformIndexTest, EightAndSixteenBitWordsAcceptEveryIndexEquallyOften) {
     std::array<int, 62> perIndex{};
@@ -143,8 +142,8 @@ TEST(AnonymizerTest, EveryRandomByteValueYieldsEachCharacterEqually) {
 }
 
 TEST(AnonymizerTest, DrawsCharactersInTheOrderOfTheRandomBytes) {
-    // Long values are drawn many bytes at a time: the characters and the bytes used up must be
-    // those of drawing one byte after another, rejected bytes skipped, whatever the lengths.
+    // The characters and the bytes used up must be those of drawing one byte after another,
+    // rejected bytes skipped, whatever the lengths.
     // Enough rounds to use up the anonymizer's pool of random bytes more than once.
     std::mt19937 generator(77);
     std::vector<std::uint8_t> script(4099);
@@ -152,106 +151,90 @@ TEST(AnonymizerTest, DrawsCharactersInTheOrderOfTheRandomBytes) {
         byte = static_cast<std::uint8_t>(generator());
     for (int k = 0; k < 80; ++k)  // a run of rejected bytes (0 times 62 leaves a low byte of 0)
         script[1000 + k] = 0;
-    atEveryVectorLevel([&] {
-        ScriptedRandom random(script);
-        Anonymizer anonymizer({.consistentMapping = false}, random);
-        std::size_t next = 0;
-        auto expected = [&](std::size_t length) {
-            std::string text;
-            while (text.size() < length) {
-                std::uint8_t index = 0;
-                if (internal::uniformIndex<std::uint8_t, std::uint16_t>(script[next], 62, index))
-                    text += replacementAlphabet()[index];
-                next = (next + 1) % script.size();
-            }
-            return text;
-        };
-        for (std::size_t round = 0; round < 12; ++round)
-            for (std::size_t length = 1; length <= 130; length += 1 + length / 10)
-                ASSERT_EQ(anonymizer.anonymizeValue(std::string(length, 'x')), expected(length))
-                    << "length " << length << ", round " << round;
-    });
-}
-
-TEST(AnonymizerTest, KeepsTheNumberOfCharacters) {
-    struct Case {
-        const char* name;
-        std::string value;
-        std::size_t characters;
-    } const cases[] = {
-        {"ASCII", "Hans Mueller", 12},
-        {"Latin letters", "Hans Müller", 11},
-        {"combining accent", "e\u0301", 1},
-        {"two combining accents", "a\u0301\u0308b", 2},
-        {"CR LF is one character", "a\r\nb", 3},
-        {"lone CR and LF", "\r\n\n\r", 3},
-        {"emoji with skin tone", "👍🏽", 1},
-        {"family with joiners", "👨‍👩‍👧", 1},
-        {"two flags", "🇩🇪🇫🇷", 2},
-        {"Hangul jamo", utf8(U"\u1100\u1161\u11A8"), 1},
-        {"CJK", "漢字", 2},
-        {"ill-formed bytes", "a\xFF\xC3", 3},
-        {"ill-formed bytes among Latin letters", "\x80\xC3\xA4\xC3", 3},
-        {"lead byte before CR LF", "\xC3\r\n", 2},
-        // Texts are looked at in words of eight bytes: what matters near a word's end.
-        {"CR LF late in a long text", "abcdefghijk\r\nl", 13},
-        {"combining accent late in a long text", "abcdefghijklmne\u0301", 15},
-        {"combining accent in a short text", "abce\u0301", 4},
-        {"CR LF in a three-byte text", "a\r\n", 2},
-        // Texts of up to 64 bytes may be looked at in one go: what matters at that size.
-        {"CR LF ending a 64-byte text", std::string(62, 'a') + "\r\n", 63},
-        {"combining accent ending a 64-byte text", std::string(62, 'a') + "\u0301", 62},
-        {"Latin letter ending a 64-byte text", std::string(62, 'a') + "\u00E4", 63},
-        {"CR LF ending a 65-byte text", std::string(63, 'a') + "\r\n", 64},
-        {"combining accent ending a 65-byte text", std::string(63, 'a') + "\u0301", 63},
-    };
-    atEveryVectorLevel([&] {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            SeededRandom random(1);
-            Anonymizer anonymizer({.consistentMapping = false}, random);
-            const std::string replacement = anonymizer.anonymizeValue(c.value);
-            EXPECT_EQ(replacement.size(), c.characters);
-            EXPECT_TRUE(isAlphabetText(replacement)) << replacement;
+    ScriptedRandom random(script);
+    Anonymizer anonymizer({.consistentMapping = false}, random);
+    std::size_t next = 0;
+    auto expected = [&](std::size_t length) {
+        std::string text;
+        while (text.size() < length) {
+            std::uint8_t index = 0;
+            if (internal::uniformIndex<std::uint8_t, std::uint16_t>(script[next], 62, index))
+                text += replacementAlphabet()[index];
+            next = (next + 1) % script.size();
         }
-    });
+        return text;
+    };
+    for (std::size_t round = 0; round < 12; ++round)
+        for (std::size_t length = 1; length <= 130; length += 1 + length / 10)
+            ASSERT_EQ(anonymizer.anonymizeValue(std::string(length, 'x')), expected(length))
+                << "length " << length << ", round " << round;
 }
 
-TEST(AnonymizerTest, KeepSpecialCharactersKeepsWhatIsNeitherLetterNorNumber) {
-    // '.' marks a position that must be drawn from the alphabet; others must stay.
+// "." in a pattern: a character that is drawn; anything else: a character kept as it is.
+std::vector<std::string> drawn(std::size_t count) {
+    return std::vector<std::string>(count, ".");
+}
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(AnonymizerTest, ReplacesEveryCharacterByTheRule) {
+    // One entry per character of the value, as it comes out with special characters kept.
+    // Without keeping them every character is drawn.
     struct Case {
         const char* name;
         std::string value;
-        std::vector<std::string> expected;  // per character: "." or the kept text
+        std::vector<std::string> pattern;
     } const cases[] = {
-        {"name", "Hans Müller", {".", ".", ".", ".", " ", ".", ".", ".", ".", ".", "."}},
+        {"name", "Hans Müller", drawn(4) + std::vector<std::string>{" "} + drawn(6)},
         {"phone",
          "+49 (0) 711-123",
          {"+", ".", ".", " ", "(", ".", ")", " ", ".", ".", ".", "-", ".", ".", "."}},
-        {"letters of other scripts", "ßéΩЖ漢", {".", ".", ".", ".", "."}},
-        {"numbers of other scripts", "٣½Ⅻ", {".", ".", "."}},
-        {"accented letter", "e\u0301!", {".", "!"}},
-        {"emoji and line break", "a😀\r\nb", {".", "😀", "\r\n", "."}},
-        {"emoji sequences", "👍🏽🇩🇪", {"👍🏽", "🇩🇪"}},
+        {"letters of other scripts", "ßéΩЖ漢字", drawn(6)},
+        {"numbers of other scripts", "٣½Ⅻ", drawn(3)},
+        {"Hangul jamo", utf8(U"\u1100\u1161\u11A8"), drawn(1)},
+        {"combining accent", "e\u0301!", {".", "!"}},
+        {"two combining accents", "a\u0301\u0308b", drawn(2)},
         {"combining mark on a symbol", "-\u0301x", {"-\u0301", "."}},
+        {"emoji and line break", "a😀\r\nb", {".", "😀", "\r\n", "."}},
+        {"emoji sequences", "👍🏽🇩🇪🇫🇷", {"👍🏽", "🇩🇪", "🇫🇷"}},
+        {"family with joiners", "👨‍👩‍👧", {"👨‍👩‍👧"}},
+        {"CR LF and lone CR and LF", "\r\n\n\r", {"\r\n", "\n", "\r"}},
+        {"ill-formed bytes", "a\xFF\xC3", {".", "\xFF", "\xC3"}},
+        {"ill-formed bytes around a Latin letter", "\x80\xC3\xA4\xC3", {"\x80", ".", "\xC3"}},
+        {"lead byte before CR LF", "\xC3\r\n", {"\xC3", "\r\n"}},
+        {"CR LF late in a long text", "abcdefghijk\r\nl",
+         drawn(11) + std::vector<std::string>{"\r\n", "."}},
+        {"combining accent ending a long text", std::string(62, 'a') + "\u0301", drawn(62)},
+        {"Latin letter ending a long text", std::string(62, 'a') + "\u00E4", drawn(63)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SeededRandom random(2);
-        Anonymizer anonymizer({.consistentMapping = false, .keepSpecialCharacters = true}, random);
-        const std::string replacement = anonymizer.anonymizeValue(c.value);
-        std::size_t at = 0;
-        for (const std::string& part : c.expected) {
-            ASSERT_LT(at, replacement.size());
-            if (part == ".") {
-                EXPECT_TRUE(isAlphabetText(replacement.substr(at, 1))) << replacement;
-                ++at;
-            } else {
-                EXPECT_EQ(replacement.substr(at, part.size()), part);
-                at += part.size();
+        for (const bool keepSpecial : {false, true}) {
+            SCOPED_TRACE(keepSpecial);
+            SeededRandom random(2);
+            Anonymizer anonymizer(
+                {.consistentMapping = false, .keepSpecialCharacters = keepSpecial}, random);
+            const std::string replacement = anonymizer.anonymizeValue(c.value);
+            if (!keepSpecial) {
+                EXPECT_EQ(replacement.size(), c.pattern.size());
+                EXPECT_TRUE(isAlphabetText(replacement)) << replacement;
+                continue;
             }
+            std::size_t at = 0;
+            for (const std::string& part : c.pattern) {
+                ASSERT_LT(at, replacement.size());
+                if (part == ".") {
+                    EXPECT_TRUE(isAlphabetText(replacement.substr(at, 1))) << replacement;
+                    ++at;
+                } else {
+                    EXPECT_EQ(replacement.substr(at, part.size()), part);
+                    at += part.size();
+                }
+            }
+            EXPECT_EQ(at, replacement.size());
         }
-        EXPECT_EQ(at, replacement.size());
     }
 }
 
@@ -396,81 +379,15 @@ TEST(AnonymizeTableTest, SameValueInTwoColumnsAndRunsAddUp) {
 namespace sw {
 namespace {
 
-TEST(AnonymizeTableTest, HandedOverTableIsRewrittenLikeACopy) {
-    const DataTable::Rows rows = {{"name", "mail"}, {"Anna", "anna@example.org"}, {"Ömer", ""}};
-    SeededRandom copyRandom(8);
-    Anonymizer copying({}, copyRandom);
-    const DataTable copied =
-        copying.anonymizeTable(DataTable(rows), std::vector<std::size_t>{}, true);
-    EXPECT_EQ(copied.toRows(), rows);
-
-    for (const bool shared : {false, true}) {
-        SCOPED_TRACE(shared);
-        DataTable table(rows);
-        const DataTable other = shared ? table : DataTable();
-        SeededRandom random(9);
-        Anonymizer anonymizer({}, random);
-        const DataTable result =
-            anonymizer.anonymizeTable(std::move(table), std::vector<std::size_t>{0, 1}, true);
-        ASSERT_EQ(result.rowCount(), 3u);
-        EXPECT_EQ(result.cell(0, 0), "name");
-        EXPECT_EQ(result.cell(1, 0).size(), 4u);
-        EXPECT_EQ(result.cell(1, 1).size(), 16u);
-        EXPECT_EQ(result.cell(2, 0).size(), 4u);
-        EXPECT_EQ(result.cell(2, 1), "");
-        EXPECT_EQ(anonymizer.replacedCount(), 3);
-        if (shared) {
-            EXPECT_EQ(other.toRows(), rows);  // a table someone else holds is never changed
-        }
-    }
-}
-
-TEST(AnonymizeTableTest, ConsistentReplacementsDoNotDependOnTheVectorCode) {
-    // Every kind of value the drafter tells apart: plain ASCII from one byte to beyond one
-    // 64-byte draw, two-byte letters, combining marks, CR LF. Fourteen characters get one
-    // stream block made ahead, which runs short for about one value in a hundred.
-    DataTable::Rows rows;
-    for (int i = 0; i < 1000; ++i) {
-        const std::string number = std::to_string(i);
-        rows.push_back({std::string(static_cast<std::size_t>(1 + i % 90), 'a') + number,
-                        std::string(14 - number.size(), 'x') + number, "\u00C4" + number + "\u00F6",
-                        "e\u0301" + number, "a\r\nb" + number});
-    }
-    const DataTable::Rows once = rows;
-    rows.insert(rows.end(), once.begin(), once.end());
-    std::vector<DataTable::Rows> results;
-    atEveryVectorLevel([&] {
-        SeededRandom random(15);
-        Anonymizer anonymizer({.consistentMapping = true}, random);
-        results.push_back(
-            anonymizer
-                .anonymizeTable(DataTable(rows), std::vector<std::size_t>{0, 1, 2, 3, 4}, false)
-                .toRows());
-    });
-    for (std::size_t level = 1; level < results.size(); ++level)
-        EXPECT_EQ(results[level], results[0]) << "vector level " << level;
-    // Consistent within each run, and the values really were replaced.
-    for (std::size_t r = 0; r < once.size(); ++r) {
-        ASSERT_EQ(results[0][r], results[0][r + once.size()]);
-        EXPECT_NE(results[0][r][1], once[r][1]);
-    }
-}
-
 TEST(AnonymizeTableTest, ReplacementLongerThanItsCanonicallyEquivalentValue) {
     // U+037E GREEK QUESTION MARK is canonically ';'. Kept as a special character, the
     // replacement of the first spelling (two bytes) also serves the second (one byte).
     const DataTable::Rows rows = {{"\u037E"}, {";"}};
-    for (const bool handedOver : {false, true}) {
-        SCOPED_TRACE(handedOver);
-        SeededRandom random(10);
-        Anonymizer anonymizer({.consistentMapping = true, .keepSpecialCharacters = true}, random);
-        DataTable table(rows);
-        const std::vector<std::size_t> columns = {0};
-        const DataTable result = handedOver
-                                     ? anonymizer.anonymizeTable(std::move(table), columns, false)
-                                     : anonymizer.anonymizeTable(table, columns, false);
-        EXPECT_EQ(result.toRows(), (DataTable::Rows{{"\u037E"}, {"\u037E"}}));
-    }
+    SeededRandom random(10);
+    Anonymizer anonymizer({.consistentMapping = true, .keepSpecialCharacters = true}, random);
+    const DataTable result =
+        anonymizer.anonymizeTable(DataTable(rows), std::vector<std::size_t>{0}, false);
+    EXPECT_EQ(result.toRows(), (DataTable::Rows{{"\u037E"}, {"\u037E"}}));
 }
 
 }  // namespace
@@ -501,7 +418,7 @@ namespace {
 
 TEST(AnonymizeTableTest, ReplacementsHoldAcrossManyRunsAfterTheirTablesAreGone) {
     // Replacements are read back from the tables a run wrote; they must stay right after those
-    // tables are dropped, for any number of runs, copied or handed over.
+    // tables are dropped, for any number of runs.
     SeededRandom random(12);
     Anonymizer anonymizer({}, random);
     const DataTable::Rows rows = {{"Anna", "Weber"}, {"Ömer", "Anna"}, {"x", ""}};
@@ -510,9 +427,7 @@ TEST(AnonymizeTableTest, ReplacementsHoldAcrossManyRunsAfterTheirTablesAreGone) 
         SCOPED_TRACE(run);
         DataTable table(rows);
         const std::vector<std::size_t> columns = {0, 1};
-        const DataTable result = run % 2 == 0
-                                     ? anonymizer.anonymizeTable(std::move(table), columns, false)
-                                     : anonymizer.anonymizeTable(table, columns, false);
+        const DataTable result = anonymizer.anonymizeTable(table, columns, false);
         if (run == 0)
             anna = std::string(result.cell(0, 0));
         EXPECT_EQ(result.cell(0, 0), anna);
@@ -540,10 +455,11 @@ TEST(AnonymizeTableTest, ValueOfMoreThanSixteenMebibytesKeepsItsReplacement) {
 namespace sw {
 namespace {
 
-TEST(AnonymizeTableTest, CopiedAndHandedOverRunsAgreeOnMixedRaggedTables) {
-    // Random ragged tables of repeating values in several spellings: both ways of running must
-    // give the same table for the same random bytes, keep unchosen cells, map equal values
-    // (also canonically equal ones) to one replacement and different ones to different ones.
+TEST(AnonymizeTableTest, TableAndRowRunsAgreeOnMixedRaggedTables) {
+    // Random ragged tables of repeating values in several spellings: a table run and a run into
+    // a sink must give the same rows for the same random bytes, keep unchosen cells, map equal
+    // values (also canonically equal ones) to one replacement and different ones to different
+    // ones.
     const std::vector<std::string> pool = {"Anna",
                                            "Jürgen",
                                            "Jürgen",
@@ -577,8 +493,9 @@ TEST(AnonymizeTableTest, CopiedAndHandedOverRunsAgreeOnMixedRaggedTables) {
         Anonymizer handing(options, randomB);
         const DataTable source(rows);
         const DataTable copied = copying.anonymizeTable(source, columns, skipFirstRow);
-        const DataTable handed = handing.anonymizeTable(DataTable(rows), columns, skipFirstRow);
-        ASSERT_EQ(copied.toRows(), handed.toRows());
+        RowCollector collected;
+        ASSERT_TRUE(handing.anonymizeRowsInto(source, columns, skipFirstRow, collected));
+        ASSERT_EQ(copied.toRows(), collected.rows);
         EXPECT_EQ(copying.replacedCount(), handing.replacedCount());
 
         std::map<std::string, std::string> byValue;  // canonical spelling -> replacement
@@ -613,21 +530,17 @@ namespace sw {
 namespace {
 
 TEST(AnonymizeTableTest, BigRunsKeepOneReplacementPerValue) {
-    // Enough values that the tables reserve room, grow and batch many times over: every value
-    // keeps one replacement, different values get different ones, and the copied and the
-    // handed-over run both hold.
+    // Enough values that the tables grow and batch many times over: every value keeps one
+    // replacement, and different values get different ones.
     DataTable::Rows rows;
     for (int i = 0; i < 40000; ++i)
         rows.push_back({"n" + std::to_string(i % 5000), "mail" + std::to_string(i) + "@x.org",
                         i % 7 == 0 ? "" : "Ö" + std::to_string(i % 900), "kept"});
-    for (const bool handedOver : {false, true}) {
-        SCOPED_TRACE(handedOver);
+    {
         Anonymizer anonymizer;
-        DataTable table(rows);
+        const DataTable table(rows);
         const std::vector<std::size_t> columns = {0, 1, 2};
-        const DataTable result = handedOver
-                                     ? anonymizer.anonymizeTable(std::move(table), columns, false)
-                                     : anonymizer.anonymizeTable(table, columns, false);
+        const DataTable result = anonymizer.anonymizeTable(table, columns, false);
         std::map<std::string, std::string> byValue;
         std::map<std::string, std::string> byReplacement;
         std::int64_t nonEmpty = 0;
@@ -652,10 +565,9 @@ TEST(AnonymizeTableTest, BigRunsKeepOneReplacementPerValue) {
 }
 
 TEST(AnonymizeTableTest, BigRunsWithoutMappingDrawEveryCellAfresh) {
-    // Shared out between threads: every non-empty chosen cell gets a fresh text of its own
-    // number of characters, kept characters in place, and equal values almost never get the
-    // same text. The same random source gives the same table whichever thread drafts which
-    // rows, copied or handed over; a second run draws everything anew.
+    // Every non-empty chosen cell gets a fresh text of its own number of characters, kept
+    // characters in place, and equal values almost never get the same text. The same random
+    // source gives the same table; a second run draws everything anew.
     DataTable::Rows rows;
     for (int i = 0; i < 40000; ++i)
         rows.push_back(
@@ -704,8 +616,8 @@ TEST(AnonymizeTableTest, BigRunsWithoutMappingDrawEveryCellAfresh) {
 }
 
 TEST(AnonymizeRowsIntoTest, BigRunHandsRowsOnInOrderAndStopsWhenTheSinkSays) {
-    // Big enough for blocks of rows to be shared out between two threads: the sink still gets
-    // every row once, in order, with the table run's texts, and a stop ends the run on both.
+    // Many batches: the sink gets every row once, in order, on the calling thread, with the
+    // table run's texts, and a stop ends the run.
     DataTable::Rows rows;
     for (int i = 0; i < 40000; ++i)
         rows.push_back({"n" + std::to_string(i % 300), std::to_string(i),
@@ -721,6 +633,7 @@ TEST(AnonymizeRowsIntoTest, BigRunHandsRowsOnInOrderAndStopsWhenTheSinkSays) {
         Collecting(const DataTable& expected, std::size_t stopAt)
             : expected_(expected), stopAt_(stopAt) {}
         bool acceptRow(std::size_t row, std::span<const std::string_view> cells) override {
+            EXPECT_EQ(std::this_thread::get_id(), caller_);
             EXPECT_EQ(row, next_);
             ++next_;
             for (std::size_t c = 0; c < cells.size(); ++c)
@@ -734,6 +647,7 @@ TEST(AnonymizeRowsIntoTest, BigRunHandsRowsOnInOrderAndStopsWhenTheSinkSays) {
       private:
         const DataTable& expected_;
         std::size_t stopAt_;
+        std::thread::id caller_ = std::this_thread::get_id();
     };
     for (const std::size_t stopAt : {std::size_t{25000}, rows.size()}) {
         SCOPED_TRACE(stopAt);
@@ -748,9 +662,9 @@ TEST(AnonymizeRowsIntoTest, BigRunHandsRowsOnInOrderAndStopsWhenTheSinkSays) {
 }
 
 TEST(AnonymizeTableTest, BigRunGivesWhatValueByValueGives) {
-    // A run big enough to be shared out between threads and drafted in chunks must hand out
-    // exactly what the same random bytes give value by value, in row order: the same first
-    // candidates, the same redraws for taken ones, in the same order.
+    // A run drafted in batches must hand out exactly what the same random bytes give value by
+    // value, in row order: the same first candidates, the same redraws for taken ones, in the
+    // same order.
     DataTable::Rows rows;
     for (int i = 0; i < 30000; ++i)
         rows.push_back({i % 3 == 0 ? "" : std::string(1, static_cast<char>('a' + i % 26)),
@@ -769,6 +683,85 @@ TEST(AnonymizeTableTest, BigRunGivesWhatValueByValueGives) {
             for (std::size_t c = 0; c < columns.size(); ++c)
                 ASSERT_EQ(result.cell(r, c), byValue.anonymizeValue(rows[r][c])) << r << "," << c;
     }
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// Values whose replacements are short enough to be checked against each other, in several
+// lengths, and (with `long`) a few whose replacements are taken as unique without a look-up.
+std::vector<std::string> collisionValues(bool withLong) {
+    std::vector<std::string> values;
+    for (char32_t i = 0; i < 30; ++i)
+        values.push_back(utf8(std::u32string(1, U'\u4E00' + i)));
+    for (int i = 0; i < 60; ++i)
+        values.push_back("v" + std::to_string(i));
+    for (int i = 0; withLong && i < 10; ++i)
+        values.push_back("a value long enough to be unique " + std::to_string(i));
+    return values;
+}
+
+// The stream of a value is named by the upper 96 bits of its identity.
+constexpr internal::CollisionSeam kOneStream{.identityHighMask = 0, .identityLowMask = 0xFFFFFFFF};
+
+TEST(AnonymizerCollisionTest, ForcedHashCollisionsKeepTheMappingAndItsUniqueness) {
+    // Each seam makes some of the anonymizer's hashes collide on purpose: all values draw their
+    // first candidates from one stream, or share everything of their identity but the stream,
+    // or replacements share a handful of tags. Equal values must still get equal replacements,
+    // and different values different ones that differ from the values. Long replacements are
+    // not looked up, so with one stream for all they are left out (see the next test).
+    struct Case {
+        const char* name;
+        internal::CollisionSeam seam;
+        bool withLong;
+    } const cases[] = {
+        {"one stream for all values", kOneStream, false},
+        {"one identity but for the stream", {.identityLowMask = 0xFFFFFFFF00000000}, true},
+        {"64 tags for all replacements", {.tagMask = 0x3F}, true},
+        {"one stream and 64 tags",
+         {.identityHighMask = 0, .identityLowMask = 0xFFFFFFFF, .tagMask = 0x3F},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> values = collisionValues(c.withLong);
+        SeededRandom random(31);
+        Anonymizer anonymizer({}, random, c.seam);
+        // Every value twice, in a table run and value by value.
+        Rows rows;
+        for (const std::string& value : values)
+            rows.push_back({value, value});
+        const DataTable result =
+            anonymizer.anonymizeTable(DataTable(rows), std::vector<std::size_t>{0, 1}, false);
+        std::map<std::string, std::string> byReplacement;
+        for (std::size_t r = 0; r < values.size(); ++r) {
+            const std::string out(result.cell(r, 0));
+            EXPECT_EQ(result.cell(r, 1), out) << values[r];
+            EXPECT_EQ(anonymizer.anonymizeValue(values[r]), out) << values[r];
+            EXPECT_NE(out, values[r]);
+            const auto [owner, added] = byReplacement.emplace(out, values[r]);
+            EXPECT_TRUE(added) << values[r] << " got " << out << " of " << owner->second;
+        }
+    }
+}
+
+TEST(AnonymizerCollisionTest, ValuesShareOnlyWhereTheContractSays) {
+    // With the whole identity forced equal, the anonymizer takes all values for one; with one
+    // stream for all, long replacements of values of one shape agree, as they are not looked
+    // up. These are the chances the uniqueness promise leaves open, and the seam forces them.
+    SeededRandom random(32);
+    Anonymizer sameIdentity({}, random, {.identityHighMask = 0, .identityLowMask = 0});
+    EXPECT_EQ(sameIdentity.anonymizeValue("Anna"), sameIdentity.anonymizeValue("Bert"));
+    Anonymizer oneStream({}, random, kOneStream);
+    EXPECT_EQ(oneStream.anonymizeValue("a value long enough to be unique 1"),
+              oneStream.anonymizeValue("a value long enough to be unique 2"));
+    EXPECT_NE(oneStream.anonymizeValue("Anna"), oneStream.anonymizeValue("Bert"));
+    Anonymizer unforced({}, random);
+    EXPECT_NE(unforced.anonymizeValue("a value long enough to be unique 1"),
+              unforced.anonymizeValue("a value long enough to be unique 2"));
 }
 
 }  // namespace

@@ -318,11 +318,6 @@ TEST(ReadCSVFileTest, OnlyTablesReadFromFilesAreKnownToBeUTF8) {
     }
     EXPECT_FALSE(parseCSV("a;\xC3\r\n", ';').isKnownValidUTF8());
     EXPECT_FALSE(DataTable(Rows{{"a"}}).isKnownValidUTF8());
-    auto file = readCSVFile(dir / "utf8.csv");
-    ASSERT_TRUE(file.has_value());
-    auto rewriter = DataTableRewriter::adopt(file->table);
-    ASSERT_TRUE(rewriter.has_value());
-    EXPECT_FALSE(rewriter->finish().isKnownValidUTF8());
 }
 
 TEST(ReadCSVFileTest, ReportsProgressOnLongInput) {

@@ -218,23 +218,6 @@ TEST(CSVTextTest, LargeTablesMatchTheRulesByteForByte) {
     }
 }
 
-TEST(CSVTextTest, RowsRewrittenShorterWriteOnlyTheirCells) {
-    // A row rewritten shorter in place leaves bytes behind it that belong to no cell, here the
-    // last byte of a euro sign: neither written nor taken for text that is not UTF-8.
-    const Rows rows(600, {"ab", "x\u20AC"});
-    Rows expected(rows.size(), {"a", "x\u20AC"});
-    DataTable table(rows);
-    auto rewriter = DataTableRewriter::adopt(table);
-    ASSERT_TRUE(rewriter.has_value());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        rewriter->rewriteRow(
-            [](std::size_t c, std::string_view old) { return c == 0 ? old.substr(0, 1) : old; });
-    const DataTable rewritten = rewriter->finish();
-    auto text = csvText(rewritten, ';');
-    ASSERT_TRUE(text.has_value()) << text.error().description();
-    EXPECT_EQ(*text, referenceCSV(expected, ';'));
-}
-
 // Rows are checked for UTF-8 in groups; whatever the grouping, the first bad row is reported,
 // also when a sequence is split between two cells or two rows.
 TEST(CSVTextTest, ReportsTheFirstInvalidRowOfALargeTable) {

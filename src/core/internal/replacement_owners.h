@@ -1,90 +1,94 @@
 #pragma once
 
-// The replacements handed out so far, each with the value it was handed to. Only replacements
-// with few drawn characters are kept (longer ones cannot meet again in practice), so this is
-// the anonymizer's only memory that grows with the number of different values.
+// Who a value is to the anonymizer, and which short replacements went to whom.
 //
-// Open addressing with linear probing over 8-byte slots: the upper half holds 32 bits of the
-// replacement's hash (they also choose the slot, so the table can grow without the rest of
-// the hash), the lower half 32 bits of the owner's identity; 0 is an empty slot. Two different
-// replacements with the same 32 bits look alike: that costs the later one a needless redraw,
-// never a replacement handed out twice.
+// A value's identity is the 128-bit hash of its canonical form under seeds drawn for the
+// anonymizer: its upper 96 bits name the value's keyed stream (see ValueKeystream), and all
+// 128 bits tell it apart from values that happen to share that stream. Two different values
+// are taken for one only when all 128 bits agree.
+//
+// ReplacementOwners records the replacements with few drawn characters (longer ones cannot meet
+// again in practice, see kUniqueDraws) by a 64-bit tag, the hash of the replacement's canonical
+// form, each with the full identity of the value it went to. Two different replacements with
+// one tag look alike: that costs the later one a needless redraw, never a replacement handed
+// out twice.
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
+#include <vector>
 
-#include "core/internal/huge_pages.h"
+#include "core/internal/text_hash.h"
 
 namespace sw::internal {
+
+using ValueIdentity = TextHash;
+
+struct ValueIdentityHash {
+    std::size_t operator()(const ValueIdentity& id) const noexcept {
+        return static_cast<std::size_t>(id.low ^ std::rotl(id.high, 32));
+    }
+};
+
+// A test seam: masks applied to every hash the anonymizer takes, so that tests can force
+// values to share streams or the rest of their identity, and replacements to share tags.
+struct CollisionSeam {
+    std::uint64_t identityHighMask = ~std::uint64_t{0};
+    std::uint64_t identityLowMask = ~std::uint64_t{0};
+    std::uint64_t tagMask = ~std::uint64_t{0};
+};
 
 class ReplacementOwners {
   public:
     enum class Owner { nobody, self, other };
 
-    // The slot `hash` starts at, read without branching on its contents: reading these for a
-    // batch of hashes first lets the memory system fetch them all at once.
-    [[nodiscard]] std::uint64_t firstSlot(std::uint64_t hash) const noexcept {
-        return slots_.empty() ? 0 : slots_[tagOf(hash) & mask_];
-    }
-
-    // Whom the replacement with `hash` was handed to, as seen by the value `owner`.
-    [[nodiscard]] Owner ownerOf(std::uint64_t hash, std::uint32_t owner) const noexcept {
+    // Whom the replacement with `tag` went to, as seen by the value `value`.
+    [[nodiscard]] Owner ownerOf(std::uint64_t tag, const ValueIdentity& value) const noexcept {
         if (slots_.empty())
             return Owner::nobody;
-        const std::uint64_t tag = tagOf(hash);
+        tag = nonZero(tag);
         for (std::size_t i = tag & mask_;; i = (i + 1) & mask_) {
-            const std::uint64_t slot = slots_[i];
-            if (slot == 0)
+            const Slot& slot = slots_[i];
+            if (slot.tag == 0)
                 return Owner::nobody;
-            if ((slot >> 32) == tag)
-                return static_cast<std::uint32_t>(slot) == owner ? Owner::self : Owner::other;
+            if (slot.tag == tag)
+                return slot.owner == value ? Owner::self : Owner::other;
         }
     }
 
-    [[nodiscard]] std::size_t size() const noexcept { return count_; }
-
-    // Makes room for `count` replacements without growing on the way there.
-    void reserve(std::size_t count) {
-        const std::size_t wanted = std::bit_ceil(std::min(count, kMaxReserve) * 4 / 3 + 1);
-        if (wanted > slots_.size())
-            rehash(wanted);
-    }
-
-    // Records the replacement with `hash` as handed to `owner`; it must be new.
-    void insert(std::uint64_t hash, std::uint32_t owner) {
+    // Records the replacement with `tag` as handed to `owner`; ownerOf(tag) must be nobody.
+    void insert(std::uint64_t tag, const ValueIdentity& owner) {
         if ((count_ + 1) * 4 > slots_.size() * 3)
-            rehash(std::max<std::size_t>(4096, slots_.size() * 2));
-        place(tagOf(hash) << 32 | owner);
+            grow();
+        place({nonZero(tag), owner});
         ++count_;
     }
 
   private:
-    static constexpr std::size_t kMaxReserve = std::size_t{1} << 24;
+    static constexpr std::size_t kFirstSlots = 4096;  // a power of two
 
-    // Never 0, so an occupied slot is never 0.
-    static std::uint64_t tagOf(std::uint64_t hash) noexcept {
-        const std::uint64_t tag = hash >> 32;
-        return tag + (tag == 0 ? 1 : 0);
-    }
-    void place(std::uint64_t slot) noexcept {
-        std::size_t i = (slot >> 32) & mask_;
-        while (slots_[i] != 0)
+    struct Slot {
+        std::uint64_t tag = 0;  // 0: empty
+        ValueIdentity owner;
+    };
+    // Open addressing with linear probing; tags are hashes, so their low bits pick the slot.
+    static std::uint64_t nonZero(std::uint64_t tag) noexcept { return tag == 0 ? 1 : tag; }
+    void place(const Slot& slot) noexcept {
+        std::size_t i = slot.tag & mask_;
+        while (slots_[i].tag != 0)
             i = (i + 1) & mask_;
         slots_[i] = slot;
     }
-    void rehash(std::size_t size) {
-        const ZeroedArray<std::uint64_t> old =
-            std::exchange(slots_, ZeroedArray<std::uint64_t>(size));
-        mask_ = size - 1;
-        for (std::size_t i = 0; i < old.size(); ++i)
-            if (old[i] != 0)
-                place(old[i]);
+    void grow() {
+        std::vector<Slot> old(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.tag != 0)
+                place(slot);
     }
 
-    ZeroedArray<std::uint64_t> slots_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;
 };

@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace sw::internal {
 
@@ -18,47 +17,51 @@ namespace {
     std::abort();
 }
 
+// AES-256 applied block by block to counter blocks we lay out ourselves (see counterBlocks):
+// that is counter mode, with many values' counters in one call.
+const EVP_CIPHER* blockCipher() {
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+    if (cipher == nullptr)
+        stop("no cipher");
+    return cipher;
+}
+
+void storeBigEndian(std::uint64_t value, std::uint8_t* out, int bytes) noexcept {
+    for (int i = bytes - 1; i >= 0; --i, value >>= 8)
+        out[i] = static_cast<std::uint8_t>(value);
+}
+
 }  // namespace
 
 ValueKeystream::ValueKeystream(RandomSource& random) {
     std::array<std::uint8_t, 32> key{};
     random.fill(key);
-    if (Aes256Blocks::available()) {
-        blocks_.emplace(key);
-        OPENSSL_cleanse(key.data(), key.size());
-        return;
-    }
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     if (context == nullptr)
         stop("no cipher context");
     context_ = context;
-    // Counter blocks are encrypted one by one (ECB over distinct inputs is counter mode).
-    if (EVP_EncryptInit_ex(context, EVP_aes_256_ecb(), nullptr, key.data(), nullptr) != 1)
+    if (EVP_EncryptInit_ex2(context, blockCipher(), key.data(), nullptr, nullptr) != 1)
         stop("no key set-up");
     EVP_CIPHER_CTX_set_padding(context, 0);
     OPENSSL_cleanse(key.data(), key.size());
-}
-
-ValueKeystream::ValueKeystream(const ValueKeystream& other) : blocks_(other.blocks_) {
-    if (blocks_)
-        return;
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    if (context == nullptr)
-        stop("no cipher context");
-    context_ = context;
-    if (EVP_CIPHER_CTX_copy(context, static_cast<const EVP_CIPHER_CTX*>(other.context_)) != 1)
-        stop("no copy of the cipher context");
 }
 
 ValueKeystream::~ValueKeystream() {
     EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(context_));
 }
 
-void ValueKeystream::encrypt(const std::uint8_t* in, std::uint8_t* out, std::size_t size) noexcept {
-    if (blocks_) {
-        blocks_->encrypt(in, out, size / kBlockSize);
-        return;
+void ValueKeystream::counterBlocks(const TextHash& id, std::uint64_t first, std::size_t count,
+                                   std::uint8_t* out) noexcept {
+    if (first + count > (std::uint64_t{1} << 32))
+        stop("stream too long");
+    for (std::size_t i = 0; i < count; ++i, out += kBlockSize) {
+        storeBigEndian(id.high, out, 8);
+        storeBigEndian(id.low >> 32, out + 8, 4);
+        storeBigEndian(first + i, out + 12, 4);
     }
+}
+
+void ValueKeystream::encrypt(const std::uint8_t* in, std::uint8_t* out, std::size_t size) noexcept {
     auto* context = static_cast<EVP_CIPHER_CTX*>(context_);
     constexpr std::size_t kMaxPart = INT_MAX / kBlockSize * kBlockSize;
     while (size > 0) {
