@@ -182,6 +182,17 @@ const std::vector<std::string_view> kAdditionalKeys = {
     "langErrXLSXTooLarge",
     "langErrSheetTooLarge",
     "langErrXMLDetail",
+    // Main window
+    "langMenuFile",
+    "langMenuEdit",
+    "langMenuHelp",
+    "langMenuQuit",
+    "langHeaderCellName",
+    "langHeaderCellNameSelected",
+    "langPreviewTableHint",
+    "langUsage",
+    "langUsageError",
+    "langProgress",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
@@ -190,6 +201,10 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},    // rows, columns
     {"langErrSheetTooLarge", "sdd"},  // sheet name, rows, columns
     {"langErrXMLDetail", "sdds"},     // part, line, column, parser message
+    {"langHeaderCellName", "ss"},          // column letters, column name
+    {"langHeaderCellNameSelected", "ss"},  // column letters, column name
+    {"langUsage", "s"},                    // command name
+    {"langUsageError", "s"},               // what was not understood
     {"langAbout", "s"},               // product name
     {"langAdminPrompt", "s"},         // product name
     {"langColumnN", "s"},             // column letters
