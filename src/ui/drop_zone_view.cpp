@@ -40,6 +40,7 @@ DropZoneView::DropZoneView(QWidget* parent)
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignCenter);
     body->setFixedWidth(460);
+    body->setMinimumHeight(body->heightForWidth(460));
     makeSecondary(*body);
     layout->addWidget(body, 0, Qt::AlignHCenter);
 
