@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/auxiliary_menus.h"
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "document/document_model.h"
 #include "document/file_revealer.h"
