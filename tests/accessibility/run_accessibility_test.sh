@@ -5,7 +5,7 @@
 # Exits 77 (skipped) when Xvfb, the accessibility bus or pyatspi is missing.
 set -euo pipefail
 app="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
+here="$(cd "${0%/*}" && pwd)"
 skip() { echo "SKIPPED: $*"; exit 77; }
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
