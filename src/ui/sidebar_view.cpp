@@ -227,8 +227,6 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
 
     auto* box = new QFrame(group);
     box->setFrameShape(QFrame::StyledPanel);
-    box->setAutoFillBackground(true);
-    box->setBackgroundRole(QPalette::Base);
     columnsBody_ = box;
     auto* body = new QVBoxLayout(box);
     body->setContentsMargins(10, 8, 4, 8);

@@ -60,8 +60,6 @@ SymbolGroup::SymbolGroup(Symbol symbol, const QString& title, QWidget* parent)
     labelRow_->addStretch(1);
     layout->addLayout(labelRow_);
     box_->setFrameShape(QFrame::StyledPanel);
-    box_->setAutoFillBackground(true);
-    box_->setBackgroundRole(QPalette::Base);
     content_->setContentsMargins(10, 10, 10, 10);
     content_->setSpacing(8);
     layout->addWidget(box_);

@@ -30,7 +30,11 @@ QPalette darkPalette() {
     p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xea));
     p.setColor(QPalette::Highlight, QColor(0x4a, 0x90, 0xe2));
     p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, QColor(0x4a, 0x4d, 0x53));
+    p.setColor(QPalette::Midlight, QColor(0x42, 0x45, 0x4a));
     p.setColor(QPalette::Mid, QColor(0x55, 0x58, 0x5e));
+    p.setColor(QPalette::Dark, QColor(0x18, 0x19, 0x1b));
+    p.setColor(QPalette::Shadow, QColor(0x0c, 0x0c, 0x0d));
     p.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3d, 0x42));
     p.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xea));
     p.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9c, 0xa0));
