@@ -182,6 +182,9 @@ const std::vector<std::string_view> kAdditionalKeys = {
     "langErrXLSXTooLarge",
     "langErrSheetTooLarge",
     "langErrXMLDetail",
+    "langMenuPreferences",
+    "langSettingsTitle",
+    "langUnknownModel",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
