@@ -66,7 +66,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 std::string usageText(const QString& programName) {
-    return LF("langUsage", QFileInfo(programName).fileName().toStdString());
+    return LF("langUsage", QFileInfo(programName).fileName().toStdString()) + "\n";
 }
 
 std::string versionText() {
@@ -106,12 +106,15 @@ void Session::start(const std::optional<QString>& file) {
 }
 
 int run(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    configureApplication(application);
-    const CommandLine line = parseCommandLine(QApplication::arguments());
+    // Answer --help and --version before the application object exists: they need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    adoptPlatformLanguages();
+    const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
         case CommandLine::Action::help:
-            std::fputs(usageText(QApplication::arguments().value(0)).c_str(), stdout);
+            std::fputs(usageText(arguments.value(0)).c_str(), stdout);
             return 0;
         case CommandLine::Action::version:
             std::fputs(versionText().c_str(), stdout);
@@ -122,6 +125,8 @@ int run(int argc, char* argv[]) {
         case CommandLine::Action::run:
             break;
     }
+    QApplication application(argc, argv);
+    configureApplication(application);
     Session session;
     session.start(line.file);
     return QApplication::exec();

@@ -193,6 +193,8 @@ const std::vector<std::string_view> kAdditionalKeys = {
     "langUsage",
     "langUsageError",
     "langProgress",
+    "langReplaceFile",
+    "langReplace",
     // Document model
     "langPreferencesWriteFailed",
     "langEmailFolderStatus",
@@ -210,6 +212,11 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXMLDetail", "sdds"},          // part, line, column, parser message
     {"langPreferencesWriteFailed", "s"},   // preference key
     {"langEmailFolderStatus", "s"},        // folder of the attachment
+    {"langHeaderCellName", "ss"},          // column letters, column name
+    {"langHeaderCellNameSelected", "ss"},  // column letters, column name
+    {"langUsage", "s"},                    // command name
+    {"langUsageError", "s"},               // what was not understood
+    {"langReplaceFile", "s"},              // file name
     {"langAbout", "s"},                    // product name
     {"langAdminPrompt", "s"},              // product name
     {"langColumnN", "s"},                  // column letters
@@ -240,10 +247,6 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langUpdateAvailable", "s"},          // offered version
     {"langUseRecipientInfo", "s"},         // e-mail button title
     {"langVersion", "s"},                  // version text
-    {"langHeaderCellName", "ss"},          // column letters, column name
-    {"langHeaderCellNameSelected", "ss"},  // column letters, column name
-    {"langUsage", "s"},                    // command name
-    {"langUsageError", "s"},               // what was not understood
 };
 
 struct NamedTable {
