@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cstdio>
 
+#include "app/app_windows.h"
 #include "app/auxiliary_menus.h"
 #include "core/localization.h"
 #include "document/document_model.h"
@@ -86,11 +87,12 @@ struct Session::Parts {
     LinuxMailComposer mail;
     DocumentModel document{DocumentModel::Services{preferences, tasks, dialogs, revealer, mail}};
     ui::MainWindow window{document, preferences};
+    AppWindows* auxiliary = nullptr;  // owned by `window`
 };
 
 Session::Session() : parts_(std::make_unique<Parts>()) {
     parts_->dialogs.setParent(&parts_->window);
-    addAuxiliaryMenuItems(parts_->window, parts_->preferences);
+    parts_->auxiliary = &addAuxiliaryMenuItems(parts_->window, parts_->preferences);
 }
 
 Session::~Session() = default;
@@ -101,6 +103,7 @@ ui::MainWindow& Session::window() {
 
 void Session::start(const std::optional<QString>& file) {
     parts_->window.show();
+    parts_->auxiliary->runStartupChecks();
     if (file)
         parts_->document.open(QFileInfo(QDir::current(), *file).absoluteFilePath());
 }
