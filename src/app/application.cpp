@@ -8,6 +8,7 @@
 
 #include "app/app_windows.h"
 #include "app/auxiliary_menus.h"
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "document/document_model.h"
 #include "document/file_revealer.h"
@@ -48,12 +49,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             optionsEnded = true;
         } else if (!optionsEnded &&
                    (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
-            line.action = CommandLine::Action::help;
-            return line;
+            return {CommandLine::Action::help, std::nullopt, {}};
         } else if (!optionsEnded &&
                    (argument == QLatin1String("--version") || argument == QLatin1String("-v"))) {
-            line.action = CommandLine::Action::version;
-            return line;
+            return {CommandLine::Action::version, std::nullopt, {}};
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) &&
                    argument != QLatin1String("-")) {
             return {CommandLine::Action::error, std::nullopt, argument};

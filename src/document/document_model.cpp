@@ -11,9 +11,11 @@
 #include "core/localization.h"
 #include "document/attachment_folder.h"
 #include "document/file_names.h"
-#include "document/internal/engine_jobs.h"
 #include "document/preference_keys.h"
 #include "document/recipients.h"
+#include "jobs/anonymized_export.h"
+#include "jobs/document_loader.h"
+#include "jobs/overwrite_guard.h"
 
 namespace sw {
 

@@ -39,7 +39,8 @@ DropZoneView::DropZoneView(QWidget* parent)
     auto* body = new QLabel(text("langDropText"), this);
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignCenter);
-    body->setMaximumWidth(460);
+    body->setFixedWidth(460);
+    body->setMinimumHeight(body->heightForWidth(460));
     makeSecondary(*body);
     layout->addWidget(body, 0, Qt::AlignHCenter);
 

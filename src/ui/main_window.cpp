@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "ui/busy_panel.h"
 #include "ui/command_state.h"
