@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "document/preferences_store.h"
 #include "document/release_notes.h"
@@ -77,7 +78,9 @@ ui::SettingsWindow& AppWindows::settings() {
 
 void AppWindows::present(QWidget& window) {
     if (!window.isVisible()) {
-        window.adjustSize();
+        // Windows without a size of their own take their layout's size before being placed.
+        if (!window.testAttribute(Qt::WA_Resized))
+            window.adjustSize();
         ui::placeOverMainWindow(window, mainWindow_);
     }
     window.show();

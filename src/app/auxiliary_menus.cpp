@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/app_windows.h"
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "document/recipients.h"
 #include "ui/main_window.h"

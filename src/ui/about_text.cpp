@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "product/product_settings.h"
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "product/product_settings.h"
 #include "ui/about_text.h"

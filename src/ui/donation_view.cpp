@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "product/product_settings.h"
 #include "ui/icons.h"
@@ -26,33 +28,37 @@ const QColor kDonateTint = QColor::fromRgbF(1.0f, 0.77f, 0.22f);
 const QColor kDonateText = QColor::fromRgbF(0.0f, 0.19f, 0.53f);
 const QColor kHeartPink(255, 45, 85);
 
-// The logo with a white heart on a pink disc over its lower right corner.
+// The logo with a white heart on a pink disc over its lower right corner, the disc's edge
+// 8 pixels right of and 6 below that corner.
 class LogoWithHeart final : public QWidget {
   public:
     explicit LogoWithHeart(QWidget* parent) : QWidget(parent) {
-        constexpr int logo = 84;
-        setFixedSize(logo + 20, logo + 14);
-        auto* image = new SvgImage(QString::fromLatin1(kProductLogo), QSize(logo, logo), this);
-        image->move(0, 0);
-        heart_ = symbolPixmap(Symbol::heartFill, Qt::white, 18, devicePixelRatioF());
+        setFixedSize(kLogo + 2 * kSide, kLogo + kBelow + 2);
+        heart_ = symbolPixmap(Symbol::heartFill, Qt::white, 20, devicePixelRatioF());
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        constexpr int disc = 32;
-        // Centred on the logo's lower right corner, moved 8 right and 6 down.
-        const QRect circle(84 + 8 - disc / 2 - 4, 84 + 6 - disc / 2 - 4, disc, disc);
+        QSvgRenderer logo(QString::fromLatin1(kProductLogo));
+        logo.render(&painter, QRectF(kSide, 0, kLogo, kLogo));
+        const QPoint corner(kSide + kLogo, kLogo);
+        const QRect circle(corner.x() + kRight - kDisc, corner.y() + kBelow - kDisc, kDisc, kDisc);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kHeartPink);
         painter.drawEllipse(circle);
         const QSize heart = heart_.deviceIndependentSize().toSize();
-        painter.drawPixmap(circle.center() - QPoint(heart.width() / 2 - 1, heart.height() / 2 - 1),
-                           heart_);
+        painter.drawPixmap(circle.x() + (kDisc - heart.width()) / 2,
+                           circle.y() + (kDisc - heart.height()) / 2 + 1, heart_);
     }
 
   private:
+    static constexpr int kLogo = 84;
+    static constexpr int kDisc = 34;
+    static constexpr int kRight = 8;
+    static constexpr int kBelow = 6;
+    static constexpr int kSide = 10;
     QPixmap heart_;
 };
 

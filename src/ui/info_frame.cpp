@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "ui/icons.h"
 #include "ui/style_helpers.h"

@@ -1,7 +1,6 @@
 #include "ui/settings_window.h"
 
 #include <QCheckBox>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,11 +31,22 @@ QString qs(const std::string& text) {
 constexpr qreal kDisabledListOpacity = 0.55;
 const QColor kWarningOrange(230, 126, 0);
 
+// `color` drawn at `opacity` over the list's background.
+QColor faded(const QColor& color, const QPalette& palette, qreal opacity) {
+    const QColor back = palette.color(QPalette::Active, QPalette::Base);
+    const auto mix = [opacity](int a, int b) {
+        return static_cast<int>(a * opacity + b * (1 - opacity));
+    };
+    return QColor(mix(color.red(), back.red()), mix(color.green(), back.green()),
+                  mix(color.blue(), back.blue()));
+}
+
 // One row of the recipient list. A click anywhere on it selects its address.
 class RecipientRow final : public QFrame {
   public:
     RecipientRow(const QString& address, bool isDefault, bool isSelected, bool alternate,
-                 std::function<void()> onSelect, std::function<void()> onDelete, QWidget* parent)
+                 qreal opacity, std::function<void()> onSelect, std::function<void()> onDelete,
+                 QWidget* parent)
         : QFrame(parent), onSelect_(std::move(onSelect)) {
         setAutoFillBackground(true);
         setBackgroundRole(alternate ? QPalette::AlternateBase : QPalette::Base);
@@ -45,7 +55,8 @@ class RecipientRow final : public QFrame {
         row->setContentsMargins(8, 4, 8, 4);
         row->setSpacing(8);
         auto* mark = new QLabel(this);
-        const QColor markColor = isSelected ? accentColor(palette()) : secondaryColor(palette());
+        const QColor markColor = faded(
+            isSelected ? accentColor(palette()) : secondaryColor(palette()), palette(), opacity);
         mark->setPixmap(symbolPixmap(isSelected ? Symbol::largecircleFillCircle : Symbol::circle,
                                      markColor, 16, devicePixelRatioF()));
         row->addWidget(mark);
@@ -54,8 +65,9 @@ class RecipientRow final : public QFrame {
         row->addWidget(text, 1);
         if (isDefault) {
             auto* lock = new QLabel(this);
-            lock->setPixmap(
-                symbolPixmap(Symbol::lockFill, secondaryColor(palette()), 11, devicePixelRatioF()));
+            lock->setPixmap(symbolPixmap(Symbol::lockFill,
+                                         faded(secondaryColor(palette()), palette(), opacity), 11,
+                                         devicePixelRatioF()));
             auto* standard = new QLabel(qs(L("langStandard")), this);
             styleLabel(*standard, TextStyle::caption);
             makeSecondary(*standard);
@@ -186,7 +198,6 @@ void EmailSettingsPage::reload() {
     addresses_ = store_.textList(prefkey::emailRecipientAddresses).value_or(QStringList());
     selected_ = selectedRecipient(store_, defaultAddress_);
     useRecipient_->setChecked(store_.optionalBool(prefkey::emailUseRecipient).value_or(true));
-    rebuildRows();
     updateEnabledState();
     updateInputState();
 }
@@ -262,6 +273,7 @@ void EmailSettingsPage::rebuildRows() {
         const QString address = shown[i];
         auto* row = new RecipientRow(
             address, i == 0, address == selected_, i % 2 == 1,
+            useRecipient_->isChecked() ? 1.0 : kDisabledListOpacity,
             [this, address] { selectAddress(address); },
             [this, address] { deleteAddress(address); }, rows_->parentWidget());
         rows_->insertWidget(static_cast<int>(i), row);
@@ -284,9 +296,18 @@ void EmailSettingsPage::updateEnabledState() {
     const bool on = useRecipient_->isChecked();
     listFrame_->setEnabled(on);
     addRow_->setEnabled(on);
-    auto* effect = new QGraphicsOpacityEffect(listFrame_);
-    effect->setOpacity(on ? 1.0 : kDisabledListOpacity);
-    listFrame_->setGraphicsEffect(effect);
+    // Dimmed rather than greyed: the rows keep their background and draw their text and marks
+    // at reduced strength. (An opacity effect on a scroll area composites it over black.)
+    QPalette palette = this->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    const qreal opacity = on ? 1.0 : kDisabledListOpacity;
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        palette.setColor(QPalette::Disabled, role,
+                         faded(palette.color(QPalette::Active, role), palette, opacity));
+    listFrame_->setPalette(palette);
+    rebuildRows();
 }
 
 UpdateSettingsPage::UpdateSettingsPage(PreferencesStore& store,

@@ -105,6 +105,7 @@ TEST_F(AppWindowsTest, DonateHandsThePageToTheBrowserBeforeClosing) {
 
 TEST_F(AppWindowsTest, LaunchAfterAnUpdateOpensTheReleaseNotesOverTheMainWindow) {
     ASSERT_TRUE(store_.setText(prefkey::lastLaunchedVersion, "0.9"));
+    mainWindow_.setGeometry(50, 50, 700, 500);  // inside the offscreen screen, wider than the notes
     AppWindows windows(store_, "default@example.org", services());
     windows.setMainWindow(&mainWindow_);
     mainWindow_.show();

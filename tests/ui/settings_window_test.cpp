@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "document/preference_keys.h"
@@ -118,9 +118,14 @@ TEST_F(SettingsPageTest, ToggleOffDimsAndDisablesTheListAndTheAddRow) {
     EXPECT_EQ(store_.optionalBool(prefkey::emailUseRecipient), false);
     EXPECT_FALSE(page.recipientList()->isEnabled());
     EXPECT_FALSE(page.newAddressField()->isEnabled());
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(page.recipientList()->graphicsEffect());
-    ASSERT_NE(effect, nullptr);
-    EXPECT_DOUBLE_EQ(effect->opacity(), 0.55);
+    // Dimmed: the disabled text lies between the text and the background, nearer the text.
+    const QPalette palette = page.recipientList()->palette();
+    const int text = palette.color(QPalette::Active, QPalette::Text).lightness();
+    const int base = palette.color(QPalette::Active, QPalette::Base).lightness();
+    const int dimmed = palette.color(QPalette::Disabled, QPalette::Text).lightness();
+    EXPECT_NEAR(dimmed, text + (base - text) * 0.45, 3);
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base),
+              palette.color(QPalette::Active, QPalette::Base));
     EXPECT_EQ(emailRecipients(store_, kDefault), QStringList{});
 }
 
