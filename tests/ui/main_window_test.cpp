@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "core/app_identity.h"
 #include "core/csv_reader.h"
+#include "core/app_identity.h"
 #include "core/localization.h"
 #include "ui/busy_panel.h"
 #include "ui/drop_zone_view.h"
