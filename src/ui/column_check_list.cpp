@@ -167,7 +167,7 @@ void ColumnCheckList::layoutRows() {
     while (pool_.size() < needed) {
         auto* box = new QCheckBox(viewport());
         box->installEventFilter(this);
-        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             const int column = columnOf(box);
             if (column >= 0)
                 emit toggledByUser(column, checked);

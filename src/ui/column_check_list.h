@@ -43,7 +43,8 @@ class ColumnCheckList : public QAbstractScrollArea {
     QSize minimumSizeHint() const override;
 
   signals:
-    // The user ticked or cleared the box of `column` (never emitted by `refresh`).
+    // The user (or an assistive tool) ticked or cleared the box of `column`; never emitted by
+    // `refresh`, which syncs under QSignalBlocker.
     void toggledByUser(int column, bool checked);
 
   protected:

@@ -1,5 +1,6 @@
 #include "ui/preview_table.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -100,6 +101,41 @@ QString PreviewTable::selectionAsText() const {
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+void PreviewTable::setModel(QAbstractItemModel* model) {
+    if (this->model())
+        disconnect(this->model(), &QAbstractItemModel::headerDataChanged, this, nullptr);
+    QTableView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::headerDataChanged, this,
+                [this](Qt::Orientation orientation, int first, int last) {
+                    if (orientation == Qt::Horizontal)
+                        announceHeaderNames(first, last);
+                });
+    }
+}
+
+void PreviewTable::announceHeaderNames(int first, int last) {
+    if (!QAccessible::isActive() || !model())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (table == nullptr)
+        return;
+    // Only the cells in view: their interfaces exist already or are cheap to make.
+    const int left = std::max(first, header_->logicalIndexAt(0));
+    int right = header_->logicalIndexAt(header_->viewport()->width() - 1);
+    if (right < 0)
+        right = model()->columnCount() - 1;
+    right = std::min(right, last);
+    // The table's children start with its corner, then one header cell per column.
+    for (int column = left; column >= 0 && column <= right; ++column) {
+        QAccessibleInterface* cell = table->child(column + 1);
+        if (cell == nullptr || cell->role() != QAccessible::ColumnHeader)
+            continue;
+        QAccessibleEvent event(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PreviewTable::keyPressEvent(QKeyEvent* event) {

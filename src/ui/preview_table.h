@@ -43,6 +43,8 @@ class PreviewTable final : public QTableView {
     // line break or double quote is quoted, doubling its quotes, as spreadsheets expect.
     [[nodiscard]] QString selectionAsText() const;
 
+    void setModel(QAbstractItemModel* model) override;
+
   signals:
     void columnToggleRequested(int column);
 
@@ -50,6 +52,10 @@ class PreviewTable final : public QTableView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Screen readers keep the names they have read: tell them that the header cells in view
+    // were renamed (a column marked or unmarked).
+    void announceHeaderNames(int first, int last);
+
     ColumnHeader* header_;
 };
 

@@ -212,7 +212,7 @@ void SidebarView::buildFileGroup(QWidget* parent, QLayout* into) {
     // Write back only what the user chose.
     connect(sheet_, &QComboBox::activated, this,
             [this](int index) { document_.setSelectedSheet(index); });
-    connect(headerRow_, &QCheckBox::clicked, this,
+    connect(headerRow_, &QCheckBox::toggled, this,
             [this](bool checked) { document_.setHasHeaderRow(checked); });
 }
 
@@ -269,7 +269,7 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
         document_.setSelectedColumns({});
         document_.schedulePreviewRefresh();
     });
-    connect(disclosure_, &DisclosureButton::clicked, this, [this](bool checked) {
+    connect(disclosure_, &DisclosureButton::toggled, this, [this](bool checked) {
         (void)preferences_.setBool(prefkey::sidebarColumnsExpanded, checked);
         syncExpanded();
     });
@@ -292,9 +292,9 @@ void SidebarView::buildOptionsGroup(QWidget* parent, QLayout* into) {
     group->content()->addWidget(keepSpecial_);
     group->content()->addWidget(keepInfo);
     into->addWidget(group);
-    connect(consistent_, &QCheckBox::clicked, this,
+    connect(consistent_, &QCheckBox::toggled, this,
             [this](bool checked) { document_.setConsistentMapping(checked); });
-    connect(keepSpecial_, &QCheckBox::clicked, this,
+    connect(keepSpecial_, &QCheckBox::toggled, this,
             [this](bool checked) { document_.setKeepSpecialCharacters(checked); });
 }
 

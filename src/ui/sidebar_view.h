@@ -4,7 +4,8 @@
 // anonymise, the options, the output format and the Save and E-mail buttons. Every control
 // shows a field of the document model and writes back only when the user acts on it: syncing
 // from the model happens under QSignalBlocker, and changes are taken from user signals
-// (`activated`, `clicked`), so refilling a picker never reads a sheet or stores a value.
+// (`activated`, `clicked`, `toggled` of a check box whose syncing is blocked), so refilling a
+// picker never reads a sheet or stores a value.
 //
 // The only state of its own, whether the column list is expanded, lives in the preferences
 // store under "sidebarColumnsExpanded".
