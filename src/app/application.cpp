@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cstdio>
 
+#include "app/app_windows.h"
 #include "app/auxiliary_menus.h"
 #include "core/app_identity.h"
 #include "core/localization.h"
@@ -85,11 +86,12 @@ struct Session::Parts {
     LinuxMailComposer mail;
     DocumentModel document{DocumentModel::Services{preferences, tasks, dialogs, revealer, mail}};
     ui::MainWindow window{document, preferences};
+    AppWindows* auxiliary = nullptr;  // owned by `window`
 };
 
 Session::Session() : parts_(std::make_unique<Parts>()) {
     parts_->dialogs.setParent(&parts_->window);
-    addAuxiliaryMenuItems(parts_->window, parts_->preferences);
+    parts_->auxiliary = &addAuxiliaryMenuItems(parts_->window, parts_->preferences);
 }
 
 Session::~Session() = default;
@@ -100,6 +102,7 @@ ui::MainWindow& Session::window() {
 
 void Session::start(const std::optional<QString>& file) {
     parts_->window.show();
+    parts_->auxiliary->runStartupChecks();
     if (file)
         parts_->document.open(QFileInfo(QDir::current(), *file).absoluteFilePath());
 }

@@ -1,13 +1,75 @@
 #include "app/auxiliary_menus.h"
 
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+
+#include "app/app_windows.h"
+#include "core/app_identity.h"
+#include "core/localization.h"
+#include "document/recipients.h"
 #include "ui/main_window.h"
 
 namespace sw::app {
 
-void addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences) {
-    // The settings, About and help windows add their items here.
-    (void)window;
-    (void)preferences;
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Ctrl+, everywhere, and the platform's own key for settings where it has one.
+QList<QKeySequence> preferencesShortcuts() {
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Comma)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Preferences)) {
+        if (!key.isEmpty() && !keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+QList<QKeySequence> manualShortcuts() {
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F1)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::HelpContents)) {
+        if (!key.isEmpty() && !keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+}  // namespace
+
+AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences) {
+    auto* windows =
+        new AppWindows(preferences, defaultRecipient(), AppWindows::Services{}, &window);
+    windows->setMainWindow(&window);
+
+    QAction* settings = window.editMenu()->addAction(qs(L("langMenuPreferences")));
+    settings->setObjectName(QStringLiteral("preferencesAction"));
+    settings->setShortcuts(preferencesShortcuts());
+    settings->setMenuRole(QAction::PreferencesRole);
+    QObject::connect(settings, &QAction::triggered, windows, &AppWindows::showSettings);
+
+    QMenu* help = window.helpMenu();
+    QAction* manual = help->addAction(qs(L("langManual")));
+    manual->setObjectName(QStringLiteral("manualAction"));
+    manual->setShortcuts(manualShortcuts());
+    QObject::connect(manual, &QAction::triggered, windows, &AppWindows::showManual);
+    QAction* notes = help->addAction(qs(L("langNewInRelease")));
+    notes->setObjectName(QStringLiteral("releaseNotesAction"));
+    QObject::connect(notes, &QAction::triggered, windows, &AppWindows::showReleaseNotes);
+    help->addSeparator();
+    QAction* donate = help->addAction(qs(L("langDonateMenu")));
+    donate->setObjectName(QStringLiteral("donateAction"));
+    QObject::connect(donate, &QAction::triggered, windows,
+                     [windows] { (void)windows->showDonationSheet(); });
+    help->addSeparator();
+    QAction* about = help->addAction(qs(LF("langAbout", appDisplayName())));
+    about->setObjectName(QStringLiteral("aboutAction"));
+    about->setMenuRole(QAction::AboutRole);
+    QObject::connect(about, &QAction::triggered, windows, &AppWindows::showAbout);
+    return *windows;
 }
 
 }  // namespace sw::app

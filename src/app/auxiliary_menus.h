@@ -12,7 +12,11 @@ class MainWindow;
 
 namespace sw::app {
 
-// Adds the items of the auxiliary windows to `window`'s Edit and Help menus.
-void addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences);
+class AppWindows;
+
+// Creates the auxiliary windows' registry (owned by `window`) and adds their items to
+// `window`'s Edit and Help menus: Preferences… (Ctrl+, and the platform's key), the manual
+// (F1), the release notes, the donation request and About. The update items join later.
+AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences);
 
 }  // namespace sw::app

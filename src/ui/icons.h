@@ -24,6 +24,25 @@ enum class Symbol {
     sliderHorizontal3,   // the options group
     squareAndArrowUp,    // the export group
     lockShield,          // the Save button of the sidebar
+    // The auxiliary windows
+    docBadgePlus,             // manual: opening a file
+    arrowDownCircle,          // manual and settings: updates
+    calendar,                 // a release's date
+    checkmarkCircleFill,      // a release's top-level bullet
+    circleFill,               // a release's inner bullet (a dot)
+    largecircleFillCircle,    // the selected recipient
+    circle,                   // a recipient that is not selected
+    lockFill,                 // the default recipient, which cannot be deleted
+    trash,                    // delete a recipient
+    exclamationmarkTriangle,  // an input warning
+    docOnDoc,                 // copy the system information
+    checkmark,                // copied
+    computer,                 // the operating system line
+    cpu,                      // the processor line
+    memorychip,               // the memory and model line
+    globe,                    // the maker's web site
+    safari,                   // the product page
+    heartFill,                // the donation request
 };
 
 // The resource path of the symbol's SVG (":/icons/....svg").

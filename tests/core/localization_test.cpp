@@ -199,6 +199,10 @@ const std::vector<std::string_view> kAdditionalKeys = {
     // Document model
     "langPreferencesWriteFailed",
     "langEmailFolderStatus",
+    // Auxiliary windows
+    "langMenuPreferences",
+    "langSettingsTitle",
+    "langUnknownModel",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:

@@ -1,0 +1,121 @@
+// Renders the auxiliary windows (settings pages, manual, release notes, About, donation
+// request) into PNG files, in a light and a dark palette:
+//   aux_window_shots OUTPUT_FOLDER
+// Run under a real display (Xvfb); see scripts/screenshots.sh. Not installed.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPalette>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "app/app_windows.h"
+#include "document/preference_keys.h"
+#include "document/preferences_store.h"
+#include "ui/about_view.h"
+#include "ui/donation_view.h"
+#include "ui/info_frame.h"
+#include "ui/settings_window.h"
+
+namespace {
+
+// The same dark palette as window_shots, so the pictures of both tools match.
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2b, 0x2d, 0x31));
+    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::Base, QColor(0x1f, 0x21, 0x24));
+    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x35, 0x3a));
+    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3d, 0x42));
+    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::Highlight, QColor(0x4a, 0x90, 0xe2));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Mid, QColor(0x55, 0x58, 0x5e));
+    p.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3d, 0x42));
+    p.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9c, 0xa0));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x82, 0x86));
+    return p;
+}
+
+void settle() {
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fputs("usage: aux_window_shots OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    const QDir out(args[1]);
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
+        const auto save = [&](QWidget& widget, const char* name) {
+            settle();
+            widget.grab().save(out.filePath(QLatin1String(name) + suffix));
+        };
+
+        sw::InMemoryPreferencesStore preferences;
+        (void)preferences.setTextList(sw::prefkey::emailRecipientAddresses,
+                                      {QStringLiteral("anna.mueller@example.com"),
+                                       QStringLiteral("team-datenschutz@example.org")});
+        (void)preferences.setText(sw::prefkey::emailSelectedRecipient,
+                                  QStringLiteral("anna.mueller@example.com"));
+        QMainWindow mainWindow;
+        mainWindow.resize(1100, 700);
+        mainWindow.show();
+        sw::app::AppWindows::Services services;
+        services.openUrl = [](const QUrl&) {};
+        sw::app::AppWindows windows(preferences, QStringLiteral("support@example.org"), services);
+        windows.setMainWindow(&mainWindow);
+
+        windows.showSettings();
+        sw::ui::SettingsWindow& settings = windows.settings();
+        save(settings, "aux-1-settings-email");
+        settings.emailPage()->newAddressField()->setText(
+            QStringLiteral("Anna.Mueller@example.com"));
+        save(settings, "aux-2-settings-duplicate");
+        settings.emailPage()->newAddressField()->clear();
+        settings.emailPage()->useRecipientToggle()->click();
+        save(settings, "aux-3-settings-off");
+        settings.tabs()->setCurrentIndex(1);
+        save(settings, "aux-4-settings-updates");
+        settings.close();
+
+        windows.showManual();
+        save(windows.manual(), "aux-5-manual");
+        windows.manual().close();
+        windows.showReleaseNotes();
+        save(windows.releaseNotes(), "aux-6-release-notes");
+        windows.releaseNotes().close();
+
+        windows.showAbout();
+        save(windows.about(), "aux-7-about");
+        windows.about().view()->toggleBuild();
+        windows.about().view()->copyInfo();
+        save(windows.about(), "aux-8-about-build-copied");
+        windows.about().close();
+
+        if (windows.showDonationSheet()) {
+            save(*windows.donationSheet(), "aux-9-donation");
+            windows.closeDonationSheet();
+        }
+        settle();
+    }
+    return 0;
+}
