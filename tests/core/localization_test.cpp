@@ -182,6 +182,19 @@ const std::vector<std::string_view> kAdditionalKeys = {
     "langErrXLSXTooLarge",
     "langErrSheetTooLarge",
     "langErrXMLDetail",
+    // Personal-data hints
+    "langHintHeader",
+    "langHintValues",
+    "langHintKindNames",
+    "langHintKindEmails",
+    "langHintKindPhones",
+    "langHintKindAddresses",
+    "langHintKindBirthDates",
+    "langHintKindBankDetails",
+    "langHintKindIdentifiers",
+    "langHintKindIpAddresses",
+    "langHintKindLicencePlates",
+    "langHintKindAttributes",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
@@ -190,6 +203,8 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},    // rows, columns
     {"langErrSheetTooLarge", "sdd"},  // sheet name, rows, columns
     {"langErrXMLDetail", "sdds"},     // part, line, column, parser message
+    {"langHintHeader", "s"},          // kind of data
+    {"langHintValues", "ds"},         // percent, kind of data
     {"langAbout", "s"},               // product name
     {"langAdminPrompt", "s"},         // product name
     {"langColumnN", "s"},             // column letters
