@@ -39,7 +39,13 @@ struct ValueCounts {
     std::size_t phonesAllDigits = 0;
     std::optional<std::size_t> allDigitsLength;  // when every all-digit phone has one length
     bool allDigitLengthsDiffer = false;
+    std::unordered_set<std::string_view> distinctPhones;
     std::size_t ibans = 0;
+    std::size_t nationalIds = 0;
+    std::size_t postcodes = 0;
+    std::size_t places = 0;
+    std::size_t genderWords = 0;
+    std::unordered_set<std::string_view> distinctGenderWords;
     std::size_t ipv4 = 0;
     std::size_t ipv4Telling = 0;  // that no version number would be (see countValue)
     std::size_t ipv6 = 0;
@@ -59,6 +65,11 @@ bool hasDigit(std::string_view v) {
 
 void countValue(std::string_view value, int referenceYear, ValueCounts& counts) {
     ++counts.values;
+    if (value.size() <= 10 && isGenderWord(value)) {
+        ++counts.genderWords;
+        counts.distinctGenderWords.insert(value);
+        return;
+    }
     if (value.size() > kMaxShapedValue)
         return;
     if (value.find('@') != std::string_view::npos) {
@@ -75,6 +86,8 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
                 ++counts.singleWordNames;
             counts.distinctNames.insert(value);
         }
+        if (looksLikePlace(value))
+            ++counts.places;
         if (value.find(':') != std::string_view::npos && looksLikeIPv6(value))
             ++counts.ipv6;
         return;
@@ -95,8 +108,17 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
             ++counts.ipv4Telling;
         return;
     }
+    if (looksLikePostcode(value)) {
+        ++counts.postcodes;
+        return;
+    }
+    if (looksLikeNationalId(value)) {
+        ++counts.nationalIds;
+        return;
+    }
     if (looksLikePhoneNumber(value)) {
         ++counts.phones;
+        counts.distinctPhones.insert(value);
         if (isAllDigits(value)) {
             ++counts.phonesAllDigits;
             const std::size_t length = trimmedValue(value).size();
@@ -119,8 +141,12 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
         ++counts.streets;
         return;
     }
-    if (looksLikeLicencePlate(value))
+    if (looksLikeLicencePlate(value)) {
         ++counts.plates;
+        return;
+    }
+    if (looksLikePlace(value))
+        ++counts.places;
 }
 
 int percentOf(std::size_t part, std::size_t whole) {
@@ -175,17 +201,19 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
                            .kind = kind,
                            .percent = percentOf(count, n)});
     };
-    const bool names = c.names >= kMinWeakValues && atLeast(c.names, n, 0.8) &&
-                       ((atLeast(c.nameWords, c.names, 1.5) &&
-                         atLeast(c.distinctNames.size(), c.names, 0.7)) ||
-                        nameInEmail);
+    const bool names =
+        c.names >= kMinWeakValues && atLeast(c.names, n, 0.8) &&
+        ((atLeast(c.nameWords, c.names, 1.5) && atLeast(c.distinctNames.size(), c.names, 0.7)) ||
+         nameInEmail);
     if (names)
         add(PersonalDataKind::names, c.names);
     if (c.emails > 0 && atLeast(c.emails, n, 0.5))
         add(PersonalDataKind::emailAddresses, c.emails);
     // All-digit numbers of one length without any separator are codes padded with zeros.
     const bool paddedCodes = atLeast(c.phonesAllDigits, c.phones, 0.9) && !c.allDigitLengthsDiffer;
-    if (c.phones >= kMinWeakValues && atLeast(c.phones, n, 0.7) && !paddedCodes)
+    // Personal numbers differ from row to row; a few repeated ones are shared lines (hotlines).
+    const bool mostlyDifferent = c.phones < 10 || atLeast(c.distinctPhones.size(), c.phones, 0.3);
+    if (c.phones >= kMinWeakValues && atLeast(c.phones, n, 0.7) && !paddedCodes && mostlyDifferent)
         add(PersonalDataKind::phoneNumbers, c.phones);
     if (c.streets >= kMinWeakValues && atLeast(c.streets, n, 0.7))
         add(PersonalDataKind::postalAddresses, c.streets);
@@ -194,18 +222,103 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
         add(PersonalDataKind::birthDates, c.birthYears.size());
     if (c.ibans > 0 && atLeast(c.ibans, n, 0.5))
         add(PersonalDataKind::bankDetails, c.ibans);
+    if (c.nationalIds >= kMinWeakValues && atLeast(c.nationalIds, n, 0.8))
+        add(PersonalDataKind::identifiers, c.nationalIds);
     const std::size_t ips = c.ipv4 + c.ipv6;
     if (ips > 0 && atLeast(ips, n, 0.8) && (c.ipv6 > 0 || atLeast(c.ipv4Telling, c.ipv4, 0.3)))
         add(PersonalDataKind::ipAddresses, ips);
+    // Nearly all values from the words for genders, and more than one of them.
+    if (c.genderWords >= kMinWeakValues && atLeast(c.genderWords, n, 0.95) &&
+        c.distinctGenderWords.size() >= 2)
+        add(PersonalDataKind::personalAttributes, c.genderWords);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
+}
+
+// Postcodes and places on their own are just numbers and words; right after a column of street
+// addresses they complete the address ("Hauptstraße 5 | 10115 | Berlin").
+void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    std::vector<bool> hasStreets(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        hasStreets[c] = std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
+            return r.source == PersonalDataReason::Source::values &&
+                   r.kind == PersonalDataKind::postalAddresses;
+        });
+    for (std::size_t street = 0; street < columns.size(); ++street) {
+        if (!hasStreets[street])
+            continue;
+        for (std::size_t c = street + 1; c < columns.size() && c <= street + 3; ++c) {
+            const ValueCounts& counts = columns[c].counts;
+            const std::size_t part = std::max(counts.postcodes, counts.places);
+            if (counts.values < kMinWeakValues || !atLeast(part, counts.values, 0.8))
+                break;
+            if (!hints[c].looksPersonal())
+                hints[c].reasons.push_back({.source = PersonalDataReason::Source::values,
+                                            .kind = PersonalDataKind::postalAddresses,
+                                            .percent = percentOf(part, counts.values)});
+        }
+    }
+}
+
+// The words of the names in a column's sample ("Müller, Anna" → "Müller", "Anna").
+void addNameWords(const Column& column, std::unordered_set<std::string_view>& words) {
+    for (std::string_view value : column.sampled) {
+        if (personNameWords(value) == 0)
+            continue;
+        std::size_t at = 0;
+        while (at < value.size()) {
+            const std::size_t end = std::min(value.find_first_of(" ,", at), value.size());
+            if (end > at)
+                words.insert(value.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+}
+
+// Names repeat from row to row where few people recur (the manager of each employee), so the
+// uniqueness test misses them; but they share first and last names with a column already
+// known to hold names.
+void addNamesSharingWords(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    std::unordered_set<std::string_view> known;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.kind == PersonalDataKind::names;
+            }))
+            addNameWords(columns[c], known);
+    if (known.empty())
+        return;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const ValueCounts& counts = columns[c].counts;
+        if (hints[c].looksPersonal() || counts.names < kMinWeakValues ||
+            !atLeast(counts.names, counts.values, 0.8))
+            continue;
+        std::size_t sharing = 0;
+        for (std::string_view value : columns[c].sampled) {
+            if (personNameWords(value) == 0)
+                continue;
+            std::size_t at = 0;
+            while (at < value.size()) {
+                const std::size_t end = std::min(value.find_first_of(" ,", at), value.size());
+                if (end > at && known.contains(value.substr(at, end - at))) {
+                    ++sharing;
+                    break;
+                }
+                at = end + 1;
+            }
+        }
+        if (atLeast(sharing, counts.names, 0.5))
+            hints[c].reasons.push_back({.source = PersonalDataReason::Source::values,
+                                        .kind = PersonalDataKind::names,
+                                        .percent = percentOf(counts.names, counts.values)});
+    }
 }
 
 }  // namespace
 
 std::vector<ColumnHint> detectPersonalData(const DataTable& table,
                                            const PersonalDataOptions& options) {
-    const auto columnCount = static_cast<std::size_t>(std::max<std::int64_t>(0, table.columnCount()));
+    const auto columnCount =
+        static_cast<std::size_t>(std::max<std::int64_t>(0, table.columnCount()));
     std::vector<ColumnHint> hints(columnCount);
     for (std::size_t c = 0; c < columnCount; ++c)
         hints[c].column = static_cast<std::int64_t>(c);
@@ -215,9 +328,8 @@ std::vector<ColumnHint> detectPersonalData(const DataTable& table,
     if (options.hasHeaderRow && table.rowCount() > 0) {
         table.forEachCell(0, [&](std::size_t c, std::string_view text) {
             if (const auto kind = personalKindForHeader(text))
-                hints[c].reasons.push_back({.source = PersonalDataReason::Source::header,
-                                            .kind = *kind,
-                                            .percent = 0});
+                hints[c].reasons.push_back(
+                    {.source = PersonalDataReason::Source::header, .kind = *kind, .percent = 0});
         });
     }
 
@@ -252,6 +364,8 @@ std::vector<ColumnHint> detectPersonalData(const DataTable& table,
             });
         addValueReasons(counts, options.referenceYear, nameInEmail, hints[c].reasons);
     }
+    addNamesSharingWords(columns, hints);
+    addAddressBlocks(columns, hints);
     return hints;
 }
 

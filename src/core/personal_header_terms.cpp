@@ -85,27 +85,30 @@ struct KindTerms {
 // Terms per kind. The kinds are tried in the order of kKindTerms, so that a more specific kind
 // wins: "E-Mail-Adresse" is an e-mail address, "IP-Adresse" an IP address, not a postal one.
 constexpr Term kEmailTerms[] = {
-    {"email", Match::part},    {"mail", Match::word},       {"mailadresse", Match::part},
+    {"email", Match::part},       {"mail", Match::word},  {"mailadresse", Match::part},
     {"mailaddress", Match::part}, {"emial", Match::part},
 };
 constexpr Term kIpTerms[] = {
-    {"ip", Match::word},          {"ipv", Match::word},         {"ipaddress", Match::part},
-    {"ipadresse", Match::part},   {"ipaddr", Match::part},      {"remoteaddr", Match::part},
-    {"clientaddr", Match::part},  {"sourceaddr", Match::part},  {"srcip", Match::whole},
-    {"dstip", Match::whole},      {"clientip", Match::whole},   {"remoteip", Match::whole},
+    {"ip", Match::word},         {"ipv", Match::word},        {"ipaddress", Match::part},
+    {"ipadresse", Match::part},  {"ipaddr", Match::part},     {"remoteaddr", Match::part},
+    {"clientaddr", Match::part}, {"sourceaddr", Match::part}, {"srcip", Match::whole},
+    {"dstip", Match::whole},     {"clientip", Match::whole},  {"remoteip", Match::whole},
 };
 constexpr Term kBirthTerms[] = {
-    {"geburtsdatum", Match::part}, {"geburtstag", Match::part}, {"gebdatum", Match::part},
-    {"geboren", Match::part},      {"gebam", Match::whole},     {"geb", Match::whole},
+    {"geburtsdatum", Match::part}, {"geburtstag", Match::part},  {"gebdatum", Match::part},
+    {"geboren", Match::part},      {"gebam", Match::whole},      {"geb", Match::whole},
     {"birthdate", Match::part},    {"dateofbirth", Match::part}, {"birthday", Match::part},
     {"birth", Match::word},        {"dob", Match::whole},        {"bday", Match::whole},
 };
 constexpr Term kBankTerms[] = {
-    {"iban", Match::part},           {"bic", Match::word},          {"swift", Match::word},
-    {"blz", Match::word},            {"kontonummer", Match::part},  {"kontonr", Match::part},
-    {"accountnumber", Match::part},  {"accountno", Match::part},    {"bankaccount", Match::part},
-    {"bankverbindung", Match::part}, {"creditcard", Match::part},   {"kreditkarte", Match::part},
-    {"cardnumber", Match::part},     {"kartennummer", Match::part}, {"sortcode", Match::part},
+    {"iban", Match::part},          {"bic", Match::word},
+    {"swift", Match::word},         {"blz", Match::word},
+    {"kontonummer", Match::part},   {"kontonr", Match::part},
+    {"accountnumber", Match::part}, {"accountno", Match::part},
+    {"bankaccount", Match::part},   {"bankverbindung", Match::part},
+    {"creditcard", Match::part},    {"kreditkarte", Match::part},
+    {"cardnumber", Match::part},    {"kartennummer", Match::part},
+    {"sortcode", Match::part},
 };
 constexpr Term kIdentifierTerms[] = {
     {"steuerid", Match::part},
@@ -126,6 +129,7 @@ constexpr Term kIdentifierTerms[] = {
     {"rvnr", Match::whole},
     {"nationalinsurance", Match::part},
     {"nino", Match::whole},
+    {"ninumber", Match::part},
     {"personalausweis", Match::part},
     {"ausweisnummer", Match::part},
     {"ausweisnr", Match::part},
@@ -143,66 +147,89 @@ constexpr Term kIdentifierTerms[] = {
     {"kdnr", Match::whole},
 };
 constexpr Term kPhoneTerms[] = {
-    {"telefon", Match::part},    {"telephone", Match::part},  {"phone", Match::word},
-    {"phonenumber", Match::part}, {"phoneno", Match::part},   {"mobilephone", Match::part},
-    {"cellphone", Match::part},  {"homephone", Match::part},  {"workphone", Match::part},
-    {"tel", Match::word},        {"telnr", Match::part},      {"fon", Match::word},
-    {"fax", Match::word},        {"faxnummer", Match::part},  {"faxnr", Match::part},
-    {"mobil", Match::word},      {"mobile", Match::whole},     {"mobilnummer", Match::part},
-    {"mobilnr", Match::part},    {"handy", Match::word},      {"handynummer", Match::part},
-    {"handynr", Match::part},    {"cell", Match::whole},      {"rufnummer", Match::part},
-    {"mobilenumber", Match::part}, {"mobileno", Match::part}, {"mobiltelefon", Match::part},
+    {"telefon", Match::part},      {"telephone", Match::part}, {"phone", Match::word},
+    {"phonenumber", Match::part},  {"phoneno", Match::part},   {"mobilephone", Match::part},
+    {"cellphone", Match::part},    {"homephone", Match::part}, {"workphone", Match::part},
+    {"tel", Match::word},          {"telnr", Match::part},     {"fon", Match::word},
+    {"fax", Match::word},          {"faxnummer", Match::part}, {"faxnr", Match::part},
+    {"mobil", Match::word},        {"mobile", Match::whole},   {"mobilnummer", Match::part},
+    {"mobilnr", Match::part},      {"handy", Match::word},     {"handynummer", Match::part},
+    {"handynr", Match::part},      {"cell", Match::whole},     {"rufnummer", Match::part},
+    {"mobilenumber", Match::part}, {"mobileno", Match::part},  {"mobiltelefon", Match::part},
 };
 constexpr Term kPlateTerms[] = {
-    {"kennzeichen", Match::whole},  {"kfzkennzeichen", Match::part},
-    {"autokennzeichen", Match::part}, {"amtlicheskennzeichen", Match::part},
-    {"nummernschild", Match::part}, {"licenceplate", Match::part},
-    {"licenseplate", Match::part},  {"numberplate", Match::part},
+    {"kennzeichen", Match::whole},        {"kfzkennzeichen", Match::part},
+    {"autokennzeichen", Match::part},     {"amtlicheskennzeichen", Match::part},
+    {"nummernschild", Match::part},       {"licenceplate", Match::part},
+    {"licenseplate", Match::part},        {"numberplate", Match::part},
     {"vehicleregistration", Match::part},
 };
 // Roles that, as the whole column name, stand for the person ("Kunde", "Ansprechpartnerin").
 constexpr Term kPersonRoleTerms[] = {
-    {"kunde", Match::whole},         {"customer", Match::whole},      {"client", Match::whole},
-    {"patient", Match::whole},       {"mitarbeiter", Match::whole},   {"employee", Match::whole},
-    {"ansprechpartner", Match::part}, {"kontaktperson", Match::part}, {"contactperson", Match::part},
-    {"contact", Match::whole},       {"kontakt", Match::whole},       {"person", Match::whole},
-    {"empfaenger", Match::whole},    {"recipient", Match::whole},     {"absender", Match::whole},
-    {"sender", Match::whole},        {"teilnehmer", Match::whole},    {"participant", Match::whole},
-    {"bewerber", Match::whole},      {"applicant", Match::whole},     {"user", Match::whole},
-    {"benutzer", Match::whole},      {"nutzer", Match::whole},        {"login", Match::word},
-    {"autor", Match::whole},         {"author", Match::whole},        {"inhaber", Match::part},
-    {"accountholder", Match::part},  {"cardholder", Match::part},     {"arzt", Match::whole},
-    {"aerztin", Match::whole},       {"doctor", Match::whole},        {"bearbeiter", Match::whole},
-    {"sachbearbeiter", Match::whole}, {"verkaeufer", Match::whole},   {"salesrep", Match::whole},
-    {"mitglied", Match::whole},      {"member", Match::whole},        {"student", Match::whole},
-    {"schueler", Match::whole},      {"unterschrift", Match::part},   {"signature", Match::word},
-    {"vertreter", Match::whole},     {"vormund", Match::whole},       {"guardian", Match::whole},
+    {"kunde", Match::whole},          {"customer", Match::whole},
+    {"client", Match::whole},         {"patient", Match::whole},
+    {"mitarbeiter", Match::whole},    {"employee", Match::whole},
+    {"ansprechpartner", Match::part}, {"kontaktperson", Match::part},
+    {"contactperson", Match::part},   {"contact", Match::whole},
+    {"kontakt", Match::whole},        {"person", Match::whole},
+    {"empfaenger", Match::whole},     {"recipient", Match::whole},
+    {"absender", Match::whole},       {"sender", Match::whole},
+    {"teilnehmer", Match::whole},     {"participant", Match::whole},
+    {"bewerber", Match::whole},       {"applicant", Match::whole},
+    {"user", Match::whole},           {"benutzer", Match::whole},
+    {"nutzer", Match::whole},         {"login", Match::word},
+    {"autor", Match::whole},          {"author", Match::whole},
+    {"inhaber", Match::part},         {"accountholder", Match::part},
+    {"cardholder", Match::part},      {"arzt", Match::whole},
+    {"aerztin", Match::whole},        {"doctor", Match::whole},
+    {"bearbeiter", Match::whole},     {"sachbearbeiter", Match::whole},
+    {"verkaeufer", Match::whole},     {"salesrep", Match::whole},
+    {"mitglied", Match::whole},       {"member", Match::whole},
+    {"student", Match::whole},        {"schueler", Match::whole},
+    {"unterschrift", Match::part},    {"signature", Match::word},
+    {"vertreter", Match::whole},      {"vormund", Match::whole},
+    {"guardian", Match::whole},       {"manager", Match::word},
+    {"supervisor", Match::word},      {"vorgesetzte", Match::word},
+    {"vorgesetzter", Match::word},    {"betreuer", Match::whole},
+    {"agent", Match::whole},
 };
 constexpr Term kAddressTerms[] = {
-    {"strasse", Match::part},     {"str", Match::word},          {"street", Match::part},
-    {"adresse", Match::part},     {"address", Match::part},      {"addr", Match::word},
-    {"anschrift", Match::part},   {"plz", Match::word},          {"zip", Match::word},
-    {"zipcode", Match::part},     {"postleitzahl", Match::part}, {"postcode", Match::part},
-    {"postalcode", Match::part},  {"ort", Match::word},          {"wohnort", Match::part},
-    {"stadt", Match::word},       {"city", Match::word},         {"town", Match::word},
-    {"hausnummer", Match::part},  {"hausnr", Match::part},       {"hnr", Match::word},
-    {"postfach", Match::part},    {"wohnsitz", Match::part},     {"plzort", Match::whole},
+    {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
+    {"adresse", Match::part},    {"address", Match::part},      {"addr", Match::word},
+    {"anschrift", Match::part},  {"plz", Match::word},          {"zip", Match::word},
+    {"zipcode", Match::part},    {"postleitzahl", Match::part}, {"postcode", Match::part},
+    {"postalcode", Match::part}, {"ort", Match::word},          {"wohnort", Match::part},
+    {"stadt", Match::word},      {"city", Match::word},         {"town", Match::word},
+    {"hausnummer", Match::part}, {"hausnr", Match::part},       {"hnr", Match::word},
+    {"postfach", Match::part},   {"wohnsitz", Match::part},     {"plzort", Match::whole},
 };
 constexpr Term kAttributeTerms[] = {
-    {"geschlecht", Match::part},   {"gender", Match::word},        {"sex", Match::word},
-    {"alter", Match::word},        {"age", Match::word},           {"nationalitaet", Match::part},
-    {"staatsangehoerigkeit", Match::part}, {"nationality", Match::part},
-    {"citizenship", Match::part},  {"religion", Match::part},      {"konfession", Match::part},
-    {"familienstand", Match::part}, {"maritalstatus", Match::part}, {"geburtsort", Match::part},
+    {"geschlecht", Match::part},
+    {"gender", Match::word},
+    {"sex", Match::word},
+    {"alter", Match::word},
+    {"age", Match::word},
+    {"nationalitaet", Match::part},
+    {"staatsangehoerigkeit", Match::part},
+    {"nationality", Match::part},
+    {"citizenship", Match::part},
+    {"religion", Match::part},
+    {"konfession", Match::part},
+    {"familienstand", Match::part},
+    {"maritalstatus", Match::part},
+    {"geburtsort", Match::part},
     {"placeofbirth", Match::part},
 };
 
 // The kinds in the order they are tried; names are tried between these (see
 // personalKindForHeader), after the identifiers and before the postal addresses.
 constexpr KindTerms kSpecificKinds[] = {
-    {PersonalDataKind::emailAddresses, kEmailTerms}, {PersonalDataKind::ipAddresses, kIpTerms},
-    {PersonalDataKind::birthDates, kBirthTerms},     {PersonalDataKind::bankDetails, kBankTerms},
-    {PersonalDataKind::identifiers, kIdentifierTerms}, {PersonalDataKind::phoneNumbers, kPhoneTerms},
+    {PersonalDataKind::emailAddresses, kEmailTerms},
+    {PersonalDataKind::ipAddresses, kIpTerms},
+    {PersonalDataKind::birthDates, kBirthTerms},
+    {PersonalDataKind::bankDetails, kBankTerms},
+    {PersonalDataKind::identifiers, kIdentifierTerms},
+    {PersonalDataKind::phoneNumbers, kPhoneTerms},
     {PersonalDataKind::licencePlates, kPlateTerms},
 };
 constexpr KindTerms kGeneralKinds[] = {
@@ -212,33 +239,33 @@ constexpr KindTerms kGeneralKinds[] = {
 
 // Words that, before "name", make it a person's name ("Vorname", "customer name", "fname").
 constexpr std::string_view kNameQualifiers[] = {
-    "vor",       "nach",         "familien",  "zu",          "ruf",        "geburts",
-    "maedchen",  "spitz",        "first",     "last",        "given",      "middle",
-    "sur",       "fore",         "full",      "nick",        "maiden",     "user",
-    "benutzer",  "nutzer",       "display",   "anzeige",     "kunde",      "kunden",
-    "customer",  "client",       "patient",   "patienten",   "mitarbeiter", "employee",
-    "staff",     "kontakt",      "contact",   "person",      "personen",   "mitglieds",
-    "member",    "teilnehmer",   "participant", "student",   "schueler",   "bewerber",
-    "applicant", "inhaber",      "holder",    "empfaenger",  "recipient",  "absender",
-    "sender",    "eltern",       "parent",    "mutter",      "vater",      "mother",
-    "father",    "kind",         "child",     "partner",     "ehepartner", "vollstaendiger",
-    "voller",    "real",         "legal",     "f",           "l",          "account",
-    "arzt",      "doctor",       "autor",     "author",      "login",      "spouse",
+    "vor",       "nach",       "familien",    "zu",         "ruf",         "geburts",
+    "maedchen",  "spitz",      "first",       "last",       "given",       "middle",
+    "sur",       "fore",       "full",        "nick",       "maiden",      "user",
+    "benutzer",  "nutzer",     "display",     "anzeige",    "kunde",       "kunden",
+    "customer",  "client",     "patient",     "patienten",  "mitarbeiter", "employee",
+    "staff",     "kontakt",    "contact",     "person",     "personen",    "mitglieds",
+    "member",    "teilnehmer", "participant", "student",    "schueler",    "bewerber",
+    "applicant", "inhaber",    "holder",      "empfaenger", "recipient",   "absender",
+    "sender",    "eltern",     "parent",      "mutter",     "vater",       "mother",
+    "father",    "kind",       "child",       "partner",    "ehepartner",  "vollstaendiger",
+    "voller",    "real",       "legal",       "f",          "l",           "account",
+    "arzt",      "doctor",     "autor",       "author",     "login",       "spouse",
 };
 
 // Person roles that, followed by a number word, make a personal identifier ("Kunden-Nr.",
 // "patient_id", "Personalnummer").
 constexpr std::string_view kIdentifierRoles[] = {
-    "kunde",    "kunden",    "kd",          "cust",      "customer",   "client",
-    "mandant",  "mandanten", "patient",     "patienten", "pat",        "mitarbeiter",
-    "ma",       "employee",  "emp",         "empl",      "staff",      "personal",
-    "pers",     "mitglied",  "mitgl",       "member",    "versicherten", "versicherungs",
-    "versicherte", "matrikel", "student",   "studenten", "user",       "benutzer",
-    "nutzer",   "bewerber",  "applicant",   "teilnehmer", "participant", "schueler",
+    "kunde",       "kunden",    "kd",        "cust",       "customer",     "client",
+    "mandant",     "mandanten", "patient",   "patienten",  "pat",          "mitarbeiter",
+    "ma",          "employee",  "emp",       "empl",       "staff",        "personal",
+    "pers",        "mitglied",  "mitgl",     "member",     "versicherten", "versicherungs",
+    "versicherte", "matrikel",  "student",   "studenten",  "user",         "benutzer",
+    "nutzer",      "bewerber",  "applicant", "teilnehmer", "participant",  "schueler",
 };
 constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
-constexpr std::string_view kNumberWords[] = {"id",     "nr",       "no",      "num",
-                                             "number", "nummer",   "kennung", "code"};
+constexpr std::string_view kNumberWords[] = {"id",     "nr",     "no",      "num",
+                                             "number", "nummer", "kennung", "code"};
 
 std::string_view withoutTrailingDigits(std::string_view word) {
     while (!word.empty() && isAsciiDigit(word.back()))

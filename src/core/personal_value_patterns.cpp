@@ -72,12 +72,12 @@ bool isMidnightSuffix(std::string_view rest) {
 }
 
 constexpr std::string_view kNameParticles[] = {
-    "von", "van", "de", "der", "den", "du", "da", "di", "del", "della", "la",
-    "le",  "zu",  "zum", "ten", "ter", "bin", "al", "y",  "dos", "das", "vom",
+    "von", "van", "de",  "der", "den", "du",  "da", "di", "del", "della", "la",
+    "le",  "zu",  "zum", "ten", "ter", "bin", "al", "y",  "dos", "das",   "vom",
 };
 constexpr std::string_view kCompanyForms[] = {
-    "gmbh", "ag",  "kg",   "ohg",  "gbr", "ug",  "se",  "ltd", "inc",  "llc",
-    "plc",  "co",  "corp", "e.v.", "ev",  "eg",  "mbh", "kgaa", "gmbh&co", "limited",
+    "gmbh", "ag", "kg",   "ohg",  "gbr", "ug", "se",  "ltd",  "inc",     "llc",
+    "plc",  "co", "corp", "e.v.", "ev",  "eg", "mbh", "kgaa", "gmbh&co", "limited",
 };
 
 // Checks one word of a name: a capitalised run of letters, parts joined by '-' or an
@@ -151,16 +151,16 @@ void splitWords(std::string_view text, std::vector<std::string_view>& words) {
 
 // German street words end in one of these ("Hauptstraße" → "hauptstrasse").
 constexpr std::string_view kStreetEndings[] = {
-    "strasse", "str", "weg",  "gasse", "allee", "platz", "ring",  "damm",  "ufer",
-    "chaussee", "pfad", "steig", "markt", "graben", "stieg", "wall", "hof", "zeile",
+    "strasse",  "str",  "weg",   "gasse", "allee",  "platz", "ring", "damm", "ufer",
+    "chaussee", "pfad", "steig", "markt", "graben", "stieg", "wall", "hof",  "zeile",
 };
 // Street words that stand on their own ("High Street", "Am Ring", "Rue de la Paix").
 constexpr std::string_view kStreetWords[] = {
-    "street", "st",     "road",  "rd",      "lane",     "ln",      "avenue", "ave",
-    "drive",  "close",  "way",   "court",   "ct",       "place",   "square", "sq",
-    "gardens", "crescent", "terrace", "row", "grove",   "boulevard", "blvd", "parade",
-    "mews",   "str",     "strasse", "weg",  "ring",    "allee",    "platz",   "rue",    "via",
-    "calle",  "gasse",  "damm",  "chaussee", "markt",   "hill",
+    "street",  "st",       "road",    "rd",    "lane",     "ln",        "avenue", "ave",
+    "drive",   "close",    "way",     "court", "ct",       "place",     "square", "sq",
+    "gardens", "crescent", "terrace", "row",   "grove",    "boulevard", "blvd",   "parade",
+    "mews",    "str",      "strasse", "weg",   "ring",     "allee",     "platz",  "rue",
+    "via",     "calle",    "gasse",   "damm",  "chaussee", "markt",     "hill",
 };
 
 bool isStreetWord(std::string_view word) {
@@ -169,6 +169,10 @@ bool isStreetWord(std::string_view word) {
     return std::ranges::any_of(kStreetEndings, [&](std::string_view ending) {
         return word.size() >= ending.size() + 3 && word.ends_with(ending);
     });
+}
+
+bool hasDigitIn(std::string_view text) {
+    return std::ranges::any_of(text, isDigit);
 }
 
 bool isHouseNumber(std::string_view word) {
@@ -217,9 +221,8 @@ bool looksLikeEmail(std::string_view value) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = domain.find('.', start);
-        const std::string_view label =
-            domain.substr(start, dot == std::string_view::npos ? std::string_view::npos
-                                                               : dot - start);
+        const std::string_view label = domain.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (label.empty() || label.front() == '-' || label.back() == '-')
             return false;
         for (char c : label)
@@ -389,8 +392,7 @@ std::optional<std::array<int, 4>> parseIPv4(std::string_view value) {
 
 bool looksLikeIPv6(std::string_view value) {
     value = trimmedValue(value);
-    if (value.size() < 2 || value.size() > 45 ||
-        std::ranges::count(value, ':') < 2)
+    if (value.size() < 2 || value.size() > 45 || std::ranges::count(value, ':') < 2)
         return false;
     const std::string text(value);
     in6_addr address{};
@@ -449,12 +451,115 @@ bool looksLikeStreetAddress(std::string_view value) {
             continue;
         // German order: the number follows the street; English: it comes first.
         const bool numberAfter = i + 1 < words.size() && isHouseNumber(words[i + 1]);
-        const bool numberBefore = std::any_of(words.begin(), words.begin() + static_cast<long>(i),
-                                              [](const std::string& w) { return isHouseNumber(w); });
-        if (numberAfter || (numberBefore && isHouseNumber(words.front())))
+        // English order: the number stands up to three words before ("Flat 2, 14 Oak Road").
+        const std::size_t from = i > 3 ? i - 3 : 0;
+        const bool numberBefore = std::any_of(
+            words.begin() + static_cast<long>(from), words.begin() + static_cast<long>(i),
+            [](const std::string& w) { return isHouseNumber(w); });
+        if (numberAfter || numberBefore)
             return true;
     }
     return false;
+}
+
+bool looksLikeNationalId(std::string_view value) {
+    value = trimmedValue(value);
+    std::string compact;  // without spaces
+    for (char c : value)
+        if (c != ' ')
+            compact.push_back(c);
+    const auto digitsAt = [&](std::size_t from, std::size_t count) {
+        return from + count <= compact.size() &&
+               std::all_of(compact.begin() + static_cast<long>(from),
+                           compact.begin() + static_cast<long>(from + count), isDigit);
+    };
+    const auto upperAt = [&](std::size_t at) {
+        return at < compact.size() && compact[at] >= 'A' && compact[at] <= 'Z';
+    };
+    // German tax identification number: ISO 7064 MOD 11,10 over the first ten digits.
+    if (compact.size() == 11 && digitsAt(0, 11) && compact[0] != '0') {
+        int product = 10;
+        for (std::size_t i = 0; i < 10; ++i) {
+            int sum = (compact[i] - '0' + product) % 10;
+            if (sum == 0)
+                sum = 10;
+            product = (sum * 2) % 11;
+        }
+        const int check = (11 - product) % 10;
+        return check == compact[10] - '0';
+    }
+    // German social-insurance number: area, DDMMYY, initial letter, serial and check digit.
+    if (compact.size() == 12 && digitsAt(0, 8) && upperAt(8) && digitsAt(9, 3)) {
+        const int day = (compact[2] - '0') * 10 + (compact[3] - '0');
+        const int month = (compact[4] - '0') * 10 + (compact[5] - '0');
+        return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+    }
+    // British National Insurance number.
+    if (compact.size() == 9 && upperAt(0) && upperAt(1) && digitsAt(2, 6) && compact[8] >= 'A' &&
+        compact[8] <= 'D')
+        return true;
+    // US social-security number, always written with its dashes.
+    return value.size() == 11 && value[3] == '-' && value[6] == '-' &&
+           std::all_of(value.begin(), value.begin() + 3, isDigit) && isDigit(value[4]) &&
+           isDigit(value[5]) && std::all_of(value.begin() + 7, value.end(), isDigit);
+}
+
+bool looksLikePostcode(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.starts_with("D-") || value.starts_with("A-") || value.starts_with("CH-"))
+        value.remove_prefix(value.find('-') + 1);
+    if ((value.size() == 5 || value.size() == 4) && std::ranges::all_of(value, isDigit))
+        return true;
+    // British: outward code (letter, letter or digit, up to two more) and inward code (digit,
+    // two letters).
+    const std::size_t space = value.find(' ');
+    if (space == std::string_view::npos || space < 2 || space > 4 || value.size() != space + 4)
+        return false;
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const std::string_view outward = value.substr(0, space);
+    const std::string_view inward = value.substr(space + 1);
+    return upper(outward[0]) && std::ranges::any_of(outward, isDigit) &&
+           std::ranges::all_of(outward, [&](char c) { return upper(c) || isDigit(c); }) &&
+           isDigit(inward[0]) && upper(inward[1]) && upper(inward[2]);
+}
+
+bool looksLikePlace(std::string_view value) {
+    value = trimmedValue(value);
+    // "10115 Berlin": a postcode in front.
+    if (const std::size_t space = value.find(' ');
+        space != std::string_view::npos && looksLikePostcode(value.substr(0, space)))
+        value = trimmedValue(value.substr(space + 1));
+    if (value.empty() || value.size() > 60 || hasDigitIn(value))
+        return false;
+    std::vector<std::string_view> words;
+    splitWords(value, words);
+    if (words.size() > 5)
+        return false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(value.data());
+    std::int32_t at = 0;
+    UChar32 first = 0;
+    U8_NEXT(bytes, at, static_cast<std::int32_t>(value.size()), first);
+    if (first < 0 || !u_isupper(first))
+        return false;
+    return std::ranges::all_of(value, [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || isAsciiLetter(c) ||
+               std::string_view(" -'().").find(c) != std::string_view::npos;
+    });
+}
+
+bool isGenderWord(std::string_view value) {
+    static constexpr std::string_view kWords[] = {
+        "m",    "w",      "d",       "f",          "x",         "männlich", "weiblich", "divers",
+        "male", "female", "diverse", "non-binary", "nonbinary", "herr",     "frau",     "mr",
+        "mrs",  "ms",     "mr.",     "mrs.",       "ms.",       "man",      "woman",    "mann",
+    };
+    value = trimmedValue(value);
+    if (value.size() > 10)
+        return false;
+    std::string lower;
+    for (char c : value)
+        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    return std::ranges::find(kWords, lower) != std::end(kWords);
 }
 
 bool looksLikeLicencePlate(std::string_view value) {

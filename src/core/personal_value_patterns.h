@@ -35,8 +35,7 @@ struct CalendarDate {
 // dates that way): 1985-03-12, 1985/03/12, 12.03.1985, 12.3.85, 12/03/1985, 03/12/1985,
 // 12-03-1985. Two-digit years are placed in the hundred years ending with `referenceYear`.
 // Absent for anything else, including impossible days (31.02.).
-[[nodiscard]] std::optional<CalendarDate> parseDateOnly(std::string_view value,
-                                                        int referenceYear);
+[[nodiscard]] std::optional<CalendarDate> parseDateOnly(std::string_view value, int referenceYear);
 
 // Dotted-decimal IPv4 (four parts of 0 to 255); the parts when it is one.
 [[nodiscard]] std::optional<std::array<int, 4>> parseIPv4(std::string_view value);
@@ -53,6 +52,25 @@ struct CalendarDate {
 // A street with a house number: "Hauptstraße 12a", "Am Mühlweg 3", "12 High Street",
 // "Lindenallee 5, 10115 Berlin".
 [[nodiscard]] bool looksLikeStreetAddress(std::string_view value);
+
+// A national personal number: a German tax identification number (11 digits whose ISO 7064
+// MOD 11,10 check digit holds), a German social-insurance number (12 characters, the birth date
+// as DDMMYY at the third place, a capital letter at the ninth), a British National Insurance
+// number ("AB 12 34 56 C") or a US social-security number ("123-45-6789"). Spaces allowed.
+[[nodiscard]] bool looksLikeNationalId(std::string_view value);
+
+// A postcode: German (5 digits, also "D-12345"), Austrian and Swiss (4 digits) or British
+// ("SW1A 1AA").
+[[nodiscard]] bool looksLikePostcode(std::string_view value);
+
+// The name of a place: up to five words without digits, the first one capitalised
+// ("Offenbach am Main", "Halle (Saale)", "Stoke-on-Trent"), optionally after a postcode
+// ("10115 Berlin").
+[[nodiscard]] bool looksLikePlace(std::string_view value);
+
+// A word for a person's gender or its usual abbreviation, German or English ("w", "männlich",
+// "female", "divers"), or a salutation ("Frau", "Mr").
+[[nodiscard]] bool isGenderWord(std::string_view value);
 
 // A German vehicle licence plate: "M-AB 1234", "B XY 12E", "HH-A 7".
 [[nodiscard]] bool looksLikeLicencePlate(std::string_view value);

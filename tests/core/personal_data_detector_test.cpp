@@ -1,5 +1,7 @@
 // The personal-data hints: column names, single values, and whole columns.
 
+#include "core/personal_data_detector.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +10,6 @@
 
 #include "core/data_table.h"
 #include "core/localization.h"
-#include "core/personal_data_detector.h"
 #include "core/personal_header_terms.h"
 #include "core/personal_value_patterns.h"
 
@@ -196,6 +197,33 @@ TEST(PersonalValuePatterns, TellsPersonalShapesFromLookalikes) {
         {"Lindenallee 5, 10115 Berlin", looksLikeStreetAddress, true},
         {"Hauptstraße", looksLikeStreetAddress, false},
         {"iPhone 15", looksLikeStreetAddress, false},
+        {"12 345 678 903", looksLikeNationalId, true},  // tax ID, check digit 3
+        {"12 345 678 904", looksLikeNationalId, false},
+        {"65170839J003", looksLikeNationalId, true},  // social insurance, born 17.08.39
+        {"65 170839 J 003", looksLikeNationalId, true},
+        {"65174539J003", looksLikeNationalId, false},  // month 45
+        {"AB 12 34 56 C", looksLikeNationalId, true},
+        {"AB123456E", looksLikeNationalId, false},
+        {"123-45-6789", looksLikeNationalId, true},
+        {"123-456-789", looksLikeNationalId, false},
+        {"10115", looksLikePostcode, true},
+        {"D-01067", looksLikePostcode, true},
+        {"8010", looksLikePostcode, true},
+        {"SW1A 1AA", looksLikePostcode, true},
+        {"M1 1AE", looksLikePostcode, true},
+        {"123456", looksLikePostcode, false},
+        {"SKU 123", looksLikePostcode, false},
+        {"Offenbach am Main", looksLikePlace, true},
+        {"Halle (Saale)", looksLikePlace, true},
+        {"Stoke-on-Trent", looksLikePlace, true},
+        {"10115 Berlin", looksLikePlace, true},
+        {"berlin", looksLikePlace, false},
+        {"Berlin 2", looksLikePlace, false},
+        {"w", isGenderWord, true},
+        {"Weiblich", isGenderWord, true},
+        {"female", isGenderWord, true},
+        {"Mrs.", isGenderWord, true},
+        {"XL", isGenderWord, false},
         {"M-AB 1234", looksLikeLicencePlate, true},
         {"B XY 12E", looksLikeLicencePlate, true},
         {"HH-A 7", looksLikeLicencePlate, true},
@@ -259,8 +287,7 @@ DataTable oneColumn(const char* header, int count, Make value) {
 }
 
 std::vector<PersonalDataReason> reasonsFor(const DataTable& table, bool header) {
-    const auto hints =
-        detectPersonalData(table, {.hasHeaderRow = header, .referenceYear = 2026});
+    const auto hints = detectPersonalData(table, {.hasHeaderRow = header, .referenceYear = 2026});
     EXPECT_EQ(hints.size(), 1U);
     return hints.empty() ? std::vector<PersonalDataReason>{} : hints[0].reasons;
 }
@@ -278,9 +305,9 @@ std::string pick(const std::vector<std::string>& from, int i, int stride = 7) {
 }
 
 TEST(PersonalDataDetector, JudgesColumnsByTheirValues) {
-    const std::vector<std::string> first = {"Anna", "Jürgen", "Zoë", "Björn", "Sabine", "Kai",
-                                            "Ömer", "Chloé", "Lukas", "Mia", "Paul"};
-    const std::vector<std::string> last = {"Weber", "Öztürk", "Lefèvre", "Nowak",
+    const std::vector<std::string> first = {"Anna", "Jürgen", "Zoë",   "Björn", "Sabine", "Kai",
+                                            "Ömer", "Chloé",  "Lukas", "Mia",   "Paul"};
+    const std::vector<std::string> last = {"Weber",    "Öztürk",   "Lefèvre", "Nowak",
                                            "Schröder", "Kowalski", "O'Neill", "Brandt"};
     struct Case {
         const char* what;
@@ -288,94 +315,148 @@ TEST(PersonalDataDetector, JudgesColumnsByTheirValues) {
         std::optional<Kind> kind;
     };
     const Case cases[] = {
-        {"full names", oneColumn(nullptr, 40, [&](int i) {
-             return pick(first, i) + " " + pick(last, i, 3);
-         }),
+        {"full names",
+         oneColumn(nullptr, 40, [&](int i) { return pick(first, i) + " " + pick(last, i, 3); }),
          Kind::names},
-        {"e-mail addresses", oneColumn(nullptr, 40, [&](int i) {
-             return "user" + std::to_string(i) + "@example.org";
-         }),
+        {"e-mail addresses",
+         oneColumn(nullptr, 40, [&](int i) { return "user" + std::to_string(i) + "@example.org"; }),
          Kind::emailAddresses},
-        {"phone numbers", oneColumn(nullptr, 40, [&](int i) {
-             return "+49 (0)" + std::to_string(30 + i) + " " + std::to_string(123456 + i * 37);
-         }),
+        {"phone numbers",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return "+49 (0)" + std::to_string(30 + i) + " " +
+                              std::to_string(123456 + i * 37);
+                   }),
          Kind::phoneNumbers},
-        {"birth dates over decades", oneColumn(nullptr, 40, [&](int i) {
-             return std::to_string(1 + i % 28) + "." + std::to_string(1 + i % 12) + "." +
-                    std::to_string(1940 + (i * 13) % 60);
-         }),
+        {"birth dates over decades",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return std::to_string(1 + i % 28) + "." + std::to_string(1 + i % 12) + "." +
+                              std::to_string(1940 + (i * 13) % 60);
+                   }),
          Kind::birthDates},
-        {"IPv4 addresses", oneColumn(nullptr, 40, [&](int i) {
-             return "192.168." + std::to_string(i % 7) + "." + std::to_string(10 + i);
-         }),
+        {"IPv4 addresses",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return "192.168." + std::to_string(i % 7) + "." + std::to_string(10 + i);
+                   }),
          Kind::ipAddresses},
-        {"IPv6 addresses", oneColumn(nullptr, 10, [&](int i) {
-             return "2001:db8::" + std::to_string(100 + i);
-         }),
+        {"IPv6 addresses",
+         oneColumn(nullptr, 10, [&](int i) { return "2001:db8::" + std::to_string(100 + i); }),
          Kind::ipAddresses},
-        {"IBANs", oneColumn(nullptr, 4, [&](int i) {
-             return i % 2 == 0 ? "DE89 3704 0044 0532 0130 00" : "GB82WEST12345698765432";
-         }),
+        {"tax identification numbers",
+         oneColumn(nullptr, 6,
+                   [&](int i) {
+                       return std::vector<std::string>{"12345678903", "86095742719",
+                                                       "47036892816"}[i % 3];
+                   }),
+         Kind::identifiers},
+        {"gender",
+         oneColumn(nullptr, 20,
+                   [&](int i) {
+                       return pick({"w", "m", "d"}, i);
+                   }),
+         Kind::personalAttributes},
+        {"IBANs",
+         oneColumn(nullptr, 4,
+                   [&](int i) {
+                       return i % 2 == 0 ? "DE89 3704 0044 0532 0130 00" : "GB82WEST12345698765432";
+                   }),
          Kind::bankDetails},
-        {"streets", oneColumn(nullptr, 20, [&](int i) {
-             return pick({"Hauptstraße", "Gartenweg", "Am Markt"}, i) + " " + std::to_string(i + 1);
-         }),
+        {"streets",
+         oneColumn(nullptr, 20,
+                   [&](int i) {
+                       return pick({"Hauptstraße", "Gartenweg", "Am Markt"}, i) + " " +
+                              std::to_string(i + 1);
+                   }),
          Kind::postalAddresses},
         // Lookalikes that must stay unsuggested.
-        {"IBANs with wrong check sums", oneColumn(nullptr, 20, [&](int i) {
-             return "DE" + std::to_string(10 + i) + " 3704 0044 0532 0130 0" + std::to_string(i % 10);
-         }),
+        {"IBANs with wrong check sums",
+         oneColumn(nullptr, 20,
+                   [&](int i) {
+                       return "DE" + std::to_string(10 + i) + " 3704 0044 0532 0130 0" +
+                              std::to_string(i % 10);
+                   }),
          std::nullopt},
-        {"EAN product codes", oneColumn(nullptr, 40, [&](int i) {
-             return "40063813" + std::to_string(10000 + i * 7);
-         }),
+        {"EAN product codes",
+         oneColumn(nullptr, 40, [&](int i) { return "40063813" + std::to_string(10000 + i * 7); }),
          std::nullopt},
-        {"zero-padded order numbers", oneColumn(nullptr, 40, [&](int i) {
-             return "0" + std::to_string(1000000000 + i * 7919);
-         }),
+        {"zero-padded order numbers",
+         oneColumn(nullptr, 40, [&](int i) { return "0" + std::to_string(1000000000 + i * 7919); }),
          std::nullopt},
-        {"version numbers", oneColumn(nullptr, 40, [&](int i) {
-             return std::to_string(1 + i % 3) + "." + std::to_string(i % 12) + "." +
-                    std::to_string(i % 30);
-         }),
+        {"version numbers",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return std::to_string(1 + i % 3) + "." + std::to_string(i % 12) + "." +
+                              std::to_string(i % 30);
+                   }),
          std::nullopt},
-        {"four-part version numbers", oneColumn(nullptr, 40, [&](int i) {
-             return std::to_string(1 + i % 4) + ".2." + std::to_string(i % 9) + "." +
-                    std::to_string(i % 20);
-         }),
+        {"four-part version numbers",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return std::to_string(1 + i % 4) + ".2." + std::to_string(i % 9) + "." +
+                              std::to_string(i % 20);
+                   }),
          std::nullopt},
-        {"order dates of two years", oneColumn(nullptr, 40, [&](int i) {
-             return std::to_string(2024 + i % 2) + "-0" + std::to_string(1 + i % 9) + "-1" +
-                    std::to_string(i % 9);
-         }),
+        {"order dates of two years",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return std::to_string(2024 + i % 2) + "-0" + std::to_string(1 + i % 9) +
+                              "-1" + std::to_string(i % 9);
+                   }),
          std::nullopt},
-        {"hiring dates up to now", oneColumn(nullptr, 40, [&](int i) {
-             return std::to_string(1990 + (i * 7) % 36) + "-03-01";
-         }),
+        {"hiring dates up to now",
+         oneColumn(nullptr, 40,
+                   [&](int i) { return std::to_string(1990 + (i * 7) % 36) + "-03-01"; }),
          std::nullopt},
-        {"event timestamps", oneColumn(nullptr, 40, [&](int i) {
-             return "2025-11-0" + std::to_string(1 + i % 9) + " 12:" + std::to_string(10 + i);
-         }),
+        {"event timestamps",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return "2025-11-0" + std::to_string(1 + i % 9) +
+                              " 12:" + std::to_string(10 + i);
+                   }),
          std::nullopt},
-        {"product names from a catalogue", oneColumn(nullptr, 40, [&](int i) {
-             return pick({"Wireless Mouse", "Office Chair", "Desk Lamp", "Paper Tray"}, i);
-         }),
+        {"product names from a catalogue",
+         oneColumn(
+             nullptr, 40,
+             [&](int i) {
+                 return pick({"Wireless Mouse", "Office Chair", "Desk Lamp", "Paper Tray"}, i);
+             }),
          std::nullopt},
-        {"cities", oneColumn(nullptr, 40, [&](int i) {
-             return pick({"Berlin", "Hamburg", "München", "Köln", "Leipzig"}, i);
-         }),
+        {"cities",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return pick({"Berlin", "Hamburg", "München", "Köln", "Leipzig"}, i);
+                   }),
          std::nullopt},
-        {"country codes", oneColumn(nullptr, 40, [&](int i) {
-             return pick({"DE", "AT", "CH", "FR"}, i);
-         }),
+        {"one size letter",
+         oneColumn(nullptr, 20,
+                   [&](int i) {
+                       return pick({"S", "M", "L", "XL"}, i);
+                   }),
          std::nullopt},
-        {"comments", oneColumn(nullptr, 40, [&](int i) {
-             return pick({"bitte zurückrufen", "Lieferung verspätet", "alles ok", ""}, i);
-         }),
+        {"a shared hotline",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return pick({"0800 1234567", "0800 7654321"}, i);
+                   }),
          std::nullopt},
-        {"amounts", oneColumn(nullptr, 40, [&](int i) {
-             return std::to_string(i * 13 % 1000) + "," + std::to_string(10 + i);
-         }),
+        {"country codes",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return pick({"DE", "AT", "CH", "FR"}, i);
+                   }),
+         std::nullopt},
+        {"comments",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return pick({"bitte zurückrufen", "Lieferung verspätet", "alles ok", ""}, i);
+                   }),
+         std::nullopt},
+        {"amounts",
+         oneColumn(
+             nullptr, 40,
+             [&](int i) { return std::to_string(i * 13 % 1000) + "," + std::to_string(10 + i); }),
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -395,9 +476,28 @@ TEST(PersonalDataDetector, FindsSingleNamesThroughTheEmailAddressesOfTheSameRows
         local[0] = static_cast<char>(local[0] - 'A' + 'a');
         rows.push_back({name, pick(city, i), local + "." + std::to_string(i) + "@example.org"});
     }
-    const auto hints = detectPersonalData(DataTable(rows), {.hasHeaderRow = false,
-                                                            .referenceYear = 2026});
+    const auto hints =
+        detectPersonalData(DataTable(rows), {.hasHeaderRow = false, .referenceYear = 2026});
     EXPECT_EQ(suggestedColumns(hints), (std::vector<std::int64_t>{0, 2}));
+}
+
+TEST(PersonalDataDetector, CompletesAddressesAndNamesFromTheirNeighbours) {
+    // Postcodes and cities next to streets; managers' names, repeated, sharing words with the
+    // employees' names; the same postcodes and cities elsewhere stay unsuggested.
+    const std::vector<std::string> employees = {"Anna Weber",    "Kai Brandt",  "Mia Nowak",
+                                                "Paul Lefèvre",  "Ida Weber",   "Jörg Brandt",
+                                                "Lena Schröder", "Tom Kowalski"};
+    DataTable::Rows rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(
+            {pick(employees, i, 1) + " " + pick({"Ute", "Bo", "Eva", "Max", "Jo"}, i / 8, 1),
+             pick({"Hauptstraße", "Gartenweg"}, i) + " " + std::to_string(i + 1),
+             std::to_string(10115 + i * 37), pick({"Berlin", "Halle (Saale)"}, i),
+             pick({"Mia Nowak", "Kai Brandt"}, i), std::to_string(20000 + i * 91),
+             pick({"Berlin", "Köln"}, i)});
+    const auto hints =
+        detectPersonalData(DataTable(rows), {.hasHeaderRow = false, .referenceYear = 2026});
+    EXPECT_EQ(suggestedColumns(hints), (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
 }
 
 TEST(PersonalDataDetector, GivesTheHeaderReasonFirstAndSkipsTheHeaderInTheSample) {
@@ -412,7 +512,8 @@ TEST(PersonalDataDetector, GivesTheHeaderReasonFirstAndSkipsTheHeaderInTheSample
     ASSERT_EQ(hints.size(), 3U);
     const std::vector<PersonalDataReason> expected = {
         {.source = PersonalDataReason::Source::header, .kind = Kind::emailAddresses, .percent = 0},
-        {.source = PersonalDataReason::Source::values, .kind = Kind::emailAddresses,
+        {.source = PersonalDataReason::Source::values,
+         .kind = Kind::emailAddresses,
          .percent = 100},
     };
     EXPECT_EQ(hints[0].reasons, expected);
@@ -443,7 +544,8 @@ TEST(PersonalDataDetector, SamplesAtMostTheGivenRowsSpreadOverTheTable) {
 TEST(PersonalDataDetector, HandlesEmptyAndRaggedTables) {
     EXPECT_TRUE(detectPersonalData(DataTable(), {}).empty());
     const DataTable headerOnly(DataTable::Rows{{"Name", "Menge"}});
-    const auto hints = detectPersonalData(headerOnly, {.hasHeaderRow = true, .referenceYear = 2026});
+    const auto hints =
+        detectPersonalData(headerOnly, {.hasHeaderRow = true, .referenceYear = 2026});
     EXPECT_EQ(suggestedColumns(hints), (std::vector<std::int64_t>{0}));
     const DataTable ragged(DataTable::Rows{{"a"}, {"b", "c", "anna@example.org"}});
     EXPECT_EQ(suggestedColumns(detectPersonalData(ragged, {.hasHeaderRow = false})),
@@ -453,9 +555,8 @@ TEST(PersonalDataDetector, HandlesEmptyAndRaggedTables) {
 TEST(PersonalDataReason, DescribesItselfInTheUsersLanguage) {
     const PersonalDataReason header{.source = PersonalDataReason::Source::header,
                                     .kind = Kind::phoneNumbers};
-    const PersonalDataReason values{.source = PersonalDataReason::Source::values,
-                                    .kind = Kind::bankDetails,
-                                    .percent = 87};
+    const PersonalDataReason values{
+        .source = PersonalDataReason::Source::values, .kind = Kind::bankDetails, .percent = 87};
     EXPECT_EQ(header.description(), "The column name suggests phone numbers.");
     EXPECT_EQ(values.description(), "87 % of the sampled values look like bank details.");
 }
