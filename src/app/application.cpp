@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "core/app_identity.h"
 #include "core/localization.h"
 
 namespace sw::app {

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "core/localization.h"
+#include "core/app_identity.h"
 
 namespace sw::app {
 

@@ -9,13 +9,13 @@
 
 #include "cli/cli_texts.h"
 #include "cli/column_list.h"
-#include "cli/output_guard.h"
 #include "cli/progress_display.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
 #include "core/localization.h"
-#include "workbook/anonymized_export.h"
-#include "workbook/document_loader.h"
+#include "jobs/anonymized_export.h"
+#include "jobs/document_loader.h"
+#include "jobs/overwrite_guard.h"
 #include "workbook/output_format.h"
 
 namespace sw::cli {

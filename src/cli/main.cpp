@@ -5,7 +5,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
-#include "core/localization.h"
+#include "core/app_identity.h"
 
 int main(int argc, char** argv) {
     using namespace sw::cli;

@@ -386,18 +386,4 @@ std::string L(std::string_view key) {
                             internal::englishTable());
 }
 
-std::string appDisplayName() {
-    return prefersGerman() ? "Schleier Werk" : "Veil Works";
-}
-
-std::string appVersion() {
-    const std::string_view version = SW_VERSION_TEXT;
-    return version.empty() ? "1.0" : std::string(version);
-}
-
-std::string appBuild() {
-    const std::string_view build = SW_BUILD_NUMBER;
-    return build.empty() ? "1" : std::string(build);
-}
-
 }  // namespace sw

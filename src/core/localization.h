@@ -101,13 +101,6 @@ template <typename... Args>
     return internal::formatChecked(L(key), args...);
 }
 
-// The product name in the user's language: "Schleier Werk" for German, else "Veil Works".
-[[nodiscard]] std::string appDisplayName();
-// The short version text ("1.0" when the build did not set one).
-[[nodiscard]] std::string appVersion();
-// The build number text ("1" when the build did not set one).
-[[nodiscard]] std::string appBuild();
-
 // The languages the user prefers, most preferred first, as language tags ("de-AT", "en").
 // Until set explicitly they come from the environment (see `languagesFromEnvironment`), read
 // once on first use. The texts are shown in the first of them that has a table (German or

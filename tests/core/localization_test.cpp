@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app_identity.h"
 #include "core/internal/utf8.h"
 
 namespace sw {

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "core/localization.h"
+#include "core/app_identity.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace sw::cli {
+namespace sw {
 
 // True when writing `destination` would replace `source`: both paths name the same location
 // once made absolute and resolved (".", "..", symbolic links), or `destination` exists and is
@@ -12,4 +12,4 @@ namespace sw::cli {
 [[nodiscard]] bool wouldOverwriteSource(const std::filesystem::path& source,
                                         const std::filesystem::path& destination);
 
-}  // namespace sw::cli
+}  // namespace sw

@@ -1,4 +1,4 @@
-#include "workbook/anonymized_export.h"
+#include "jobs/anonymized_export.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "workbook/document_loader.h"
+#include "jobs/document_loader.h"
 
 #include <gtest/gtest.h>
 

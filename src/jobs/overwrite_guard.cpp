@@ -1,8 +1,8 @@
-#include "cli/output_guard.h"
+#include "jobs/overwrite_guard.h"
 
 #include <system_error>
 
-namespace sw::cli {
+namespace sw {
 
 namespace {
 
@@ -28,4 +28,4 @@ bool wouldOverwriteSource(const std::filesystem::path& source,
     return !error && same;
 }
 
-}  // namespace sw::cli
+}  // namespace sw

@@ -1,4 +1,4 @@
-#include "workbook/anonymized_export.h"
+#include "jobs/anonymized_export.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
