@@ -14,6 +14,7 @@ echo "== Formatting"
 cmake --build "${BUILD_DIR:-build}" --target format-check
 [ -x scripts/setup-test-tools.sh ] && scripts/setup-test-tools.sh
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$jobs")
+scripts/check-packages.sh "${BUILD_DIR:-build}"
 
 echo "== Engine tests with AddressSanitizer + UndefinedBehaviorSanitizer"
 asan_dir=${ASAN_BUILD_DIR:-build-asan}

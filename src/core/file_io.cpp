@@ -89,12 +89,14 @@ std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
     // mkstemp creates it 0600, and fixing that up needs umask(), which is process-wide and
     // would briefly change the mode of files other threads create.
     const std::filesystem::path folder = destination.parent_path();
-    const std::string base = "." + destination.filename().string() + ".";
+    // Built by appending and formatting only: GCC 12 at -O3 reports a false -Wrestrict overlap
+    // for "." + std::string, which inserts at the front of the string it was handed.
+    const std::string name = destination.filename().string();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::uint64_t word = 0;
         if (::getrandom(&word, sizeof word, 0) != sizeof word)
             word = static_cast<std::uint64_t>(::clock()) * 6364136223846793005ULL + attempt;
-        const std::filesystem::path temporary = folder / (base + fmt::format("{:016x}", word));
+        const std::filesystem::path temporary = folder / fmt::format(".{}.{:016x}", name, word);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Renders the main window's states (empty, CSV, workbook, anonymised preview, busy, alert) in a
+# light and a dark palette into PNG files, under a private Xvfb display.
+#   scripts/screenshots.sh [OUTPUT_FOLDER]   (default: build/screenshots)
+# LANGUAGE=de scripts/screenshots.sh shows the German texts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build}"
+out="${1:-$build/screenshots}"
+mkdir -p "$out"
+ninja -C "$build" window_shots >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+python3 - "$work/people.csv" <<'PY'
+import sys
+rows = ["id;first_name;last_name;email;phone;city;birth_date;note"]
+names = [("Anna", "Müller", "Köln"), ("Björn", "Schäfer", "Graz"), ("Chloé", "Dubois", "Genève"),
+         ("Dieter", "Weiß", "Wien"), ("Elif", "Yılmaz", "Berlin"), ("Fatima", "Haddad", "Bremen")]
+for i in range(1, 41):
+    f, l, c = names[i % len(names)]
+    rows.append(f"{i};{f};{l};{f.lower()}.{i}@example.org;+49 30 {1000 + i * 7};{c};19{60 + i % 40}-0{1 + i % 9}-1{i % 10};Kunde seit {2000 + i % 24}")
+open(sys.argv[1], "w", encoding="utf-8").write("\r\n".join(rows) + "\r\n")
+PY
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$build/tests/window_shots" "$out" "$work/people.csv" tests/data/xlsx/openpyxl.xlsx
+ls "$out"

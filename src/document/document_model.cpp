@@ -1,0 +1,720 @@
+#include "document/document_model.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/localization.h"
+#include "document/attachment_folder.h"
+#include "document/file_names.h"
+#include "document/preference_keys.h"
+#include "document/recipients.h"
+#include "jobs/anonymized_export.h"
+#include "jobs/document_loader.h"
+#include "jobs/overwrite_guard.h"
+
+namespace sw {
+
+namespace internal {
+
+// One running load, sheet read, export or e-mail preparation. The worker writes the fraction
+// done; the main thread reads it and owns the rest.
+struct JobControl {
+    std::atomic<double> fraction{-1.0};  // below 0: nothing reported yet
+    bool cancelled = false;              // main thread only
+    bool ended = false;                  // main thread only: busy count released
+};
+
+}  // namespace internal
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::filesystem::path nativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+ProgressCallback reportTo(const std::shared_ptr<internal::JobControl>& job) {
+    return [job](double fraction) { job->fraction.store(fraction, std::memory_order_relaxed); };
+}
+
+constexpr int kProgressIntervalMs = 50;  // at most 20 updates a second
+
+bool isSupportedDelimiter(char c) {
+    return c == ';' || c == ',' || c == '\t' || c == '|';
+}
+
+QString saveEllipsis() {
+    return qs(L("langSave")) + QStringLiteral(" \u2026");
+}
+
+// The text of a preview cell: at most `limit` characters of it, "…" marking a cut.
+QString previewText(std::string_view cell, qsizetype limit) {
+    // A character takes at most 4 bytes: cut the bytes first so a huge cell costs nothing.
+    const std::size_t byteLimit = static_cast<std::size_t>(limit) * 4;
+    const bool cutBytes = cell.size() > byteLimit;
+    if (cutBytes) {
+        std::size_t end = byteLimit;
+        while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+            --end;
+        cell = cell.substr(0, end);
+    }
+    QString text = QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+    if (text.size() > limit) {
+        qsizetype keep = limit;
+        if (text[keep - 1].isHighSurrogate())
+            --keep;
+        text.truncate(keep);
+        text.append(u'\u2026');
+    } else if (cutBytes) {
+        text.append(u'\u2026');
+    }
+    return text;
+}
+
+// The cell as far as the preview shows it, in bytes: anonymising only that keeps a huge cell
+// from costing time in the preview.
+std::string_view previewBytes(std::string_view cell, qsizetype limit) {
+    const std::size_t byteLimit = static_cast<std::size_t>(limit) * 4;
+    if (cell.size() <= byteLimit)
+        return cell;
+    std::size_t end = byteLimit;
+    while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+        --end;
+    return cell.substr(0, end);
+}
+
+}  // namespace
+
+struct DocumentModel::Loaded {
+    LoadedDocument document;
+};
+
+struct DocumentModel::ExportSnapshot {
+    DataTable table;
+    ExportOptions options;
+    QString sourcePath;
+    QString proposedName;  // not yet fitted to a folder's name limit
+};
+
+DocumentModel::DocumentModel(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+    PreferencesStore& store = services_.preferences;
+    hasHeaderRow_ = store.optionalBool(prefkey::hasHeaderRow).value_or(true);
+    options_.consistentMapping = store.optionalBool(prefkey::consistentMapping).value_or(true);
+    options_.keepSpecialCharacters =
+        store.optionalBool(prefkey::keepSpecialCharacters).value_or(false);
+    outputFormat_ = store.text(prefkey::outputFormat) == QStringLiteral("XLSX") ? OutputFormat::xlsx
+                                                                                : OutputFormat::csv;
+    const QString delimiter = store.text(prefkey::csvDelimiter).value_or(QString());
+    csvDelimiter_ = !delimiter.isEmpty() && delimiter[0].unicode() < 0x80 &&
+                            isSupportedDelimiter(static_cast<char>(delimiter[0].unicode()))
+                        ? static_cast<char>(delimiter[0].unicode())
+                        : ';';
+    progressTimer_.setInterval(kProgressIntervalMs);
+    connect(&progressTimer_, &QTimer::timeout, this, &DocumentModel::pollProgress);
+}
+
+DocumentModel::~DocumentModel() = default;
+
+QString DocumentModel::fileName() const {
+    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
+}
+
+// --- Derived values ---
+
+std::int64_t DocumentModel::columnCount() const {
+    return table_ ? table_->columnCount() : 0;
+}
+
+std::int64_t DocumentModel::dataRowCount() const {
+    if (!table_)
+        return 0;
+    const auto rows = static_cast<std::int64_t>(table_->rowCount());
+    return hasHeaderRow_ ? std::max<std::int64_t>(rows - 1, 0) : rows;
+}
+
+QStringList DocumentModel::columnNames() const {
+    QStringList names;
+    if (!table_)
+        return names;
+    const std::int64_t count = table_->columnCount();
+    names.reserve(static_cast<qsizetype>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        QString name;
+        if (hasHeaderRow_ && table_->rowCount() > 0)
+            name = previewText(table_->cell(0, static_cast<std::size_t>(i)), kPreviewCellLimit)
+                       .trimmed();
+        if (name.isEmpty())
+            name = qs(LF("langColumnN", columnLetters(i).toStdString()));
+        names.append(name);
+    }
+    return names;
+}
+
+QString DocumentModel::columnLetters(std::int64_t index) {
+    QString letters;
+    for (std::int64_t n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
+    return letters;
+}
+
+// --- Setters ---
+
+void DocumentModel::storeWriteResult(const PreferencesWriteResult& result) {
+    if (!result)
+        raiseAlert(result.error().description());
+}
+
+void DocumentModel::setHasHeaderRow(bool value) {
+    if (value == hasHeaderRow_)
+        return;
+    hasHeaderRow_ = value;
+    emit hasHeaderRowChanged();
+    storeWriteResult(services_.preferences.setBool(prefkey::hasHeaderRow, value));
+    schedulePreviewRefresh();
+}
+
+void DocumentModel::setOptions(AnonymizerOptions value) {
+    if (value.consistentMapping == options_.consistentMapping &&
+        value.keepSpecialCharacters == options_.keepSpecialCharacters)
+        return;
+    options_ = value;
+    emit optionsChanged();
+    storeWriteResult(
+        services_.preferences.setBool(prefkey::consistentMapping, value.consistentMapping));
+    storeWriteResult(
+        services_.preferences.setBool(prefkey::keepSpecialCharacters, value.keepSpecialCharacters));
+    schedulePreviewRefresh();
+}
+
+void DocumentModel::setConsistentMapping(bool value) {
+    AnonymizerOptions options = options_;
+    options.consistentMapping = value;
+    setOptions(options);
+}
+
+void DocumentModel::setKeepSpecialCharacters(bool value) {
+    AnonymizerOptions options = options_;
+    options.keepSpecialCharacters = value;
+    setOptions(options);
+}
+
+void DocumentModel::setShowAnonymizedPreview(bool value) {
+    if (value == showAnonymizedPreview_)
+        return;
+    showAnonymizedPreview_ = value;
+    emit showAnonymizedPreviewChanged();
+    schedulePreviewRefresh();
+}
+
+void DocumentModel::setOutputFormat(OutputFormat value) {
+    if (value == outputFormat_)
+        return;
+    outputFormat_ = value;
+    emit outputFormatChanged();
+    storeWriteResult(
+        services_.preferences.setText(prefkey::outputFormat, QString::fromLatin1(rawValue(value))));
+}
+
+void DocumentModel::setCsvDelimiter(char value) {
+    if (!isSupportedDelimiter(value))
+        value = ';';
+    if (value == csvDelimiter_)
+        return;
+    csvDelimiter_ = value;
+    emit csvDelimiterChanged();
+    storeWriteResult(services_.preferences.setText(prefkey::csvDelimiter, QString(QChar(value))));
+}
+
+void DocumentModel::setSelectedSheet(int index) {
+    if (index == selectedSheet_)
+        return;
+    selectedSheet_ = index;
+    emit selectedSheetChanged();
+    if (workbook_)
+        startSheetRead(index);
+}
+
+void DocumentModel::setSheetIndexSilently(int index) {
+    if (index == selectedSheet_)
+        return;
+    selectedSheet_ = index;
+    emit selectedSheetChanged();
+}
+
+void DocumentModel::setSelectedColumns(std::set<std::int64_t> columns) {
+    if (columns == selectedColumns_)
+        return;
+    selectedColumns_ = std::move(columns);
+    emit selectedColumnsChanged();
+}
+
+void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) {
+    setSelectedColumns(std::move(columns));
+    schedulePreviewRefresh();
+}
+
+void DocumentModel::setTable(std::optional<DataTable> table) {
+    table_ = std::move(table);
+    emit tableChanged();
+}
+
+void DocumentModel::setStatus(std::optional<QString> message) {
+    if (message == statusMessage_)
+        return;
+    statusMessage_ = std::move(message);
+    emit statusMessageChanged();
+}
+
+void DocumentModel::clearStatusMessage() {
+    setStatus(std::nullopt);
+}
+
+void DocumentModel::raiseAlert(QString message) {
+    alerts_.emplace_back(std::move(message));
+    if (alerts_.size() == 1)
+        emit alertMessageChanged();
+}
+
+void DocumentModel::dismissAlert() {
+    if (alerts_.empty())
+        return;
+    alerts_.pop_front();
+    emit alertMessageChanged();
+}
+
+// --- Busy state and progress ---
+
+void DocumentModel::beginBusy(std::shared_ptr<internal::JobControl> job) {
+    jobs_.push_back(std::move(job));
+    ++busyCount_;
+    if (busyCount_ == 1)
+        emit isBusyChanged();
+    if (!progressTimer_.isActive())
+        progressTimer_.start();
+    pollProgress();
+}
+
+void DocumentModel::endBusy(const std::shared_ptr<internal::JobControl>& job) {
+    if (job->ended)
+        return;
+    job->ended = true;
+    std::erase(jobs_, job);
+    --busyCount_;
+    if (busyCount_ == 0) {
+        progressTimer_.stop();
+        emit isBusyChanged();
+    }
+    pollProgress();
+}
+
+void DocumentModel::pollProgress() {
+    std::optional<double> progress;
+    if (!jobs_.empty()) {
+        const double fraction = jobs_.back()->fraction.load(std::memory_order_relaxed);
+        if (fraction >= 0)
+            progress = std::min(fraction, 1.0);
+    }
+    if (progress == progress_)
+        return;
+    progress_ = progress;
+    emit progressChanged();
+}
+
+void DocumentModel::cancel() {
+    // Copy: endBusy changes the list.
+    const auto running = jobs_;
+    for (const auto& job : running) {
+        job->cancelled = true;
+        endBusy(job);
+    }
+}
+
+// --- Opening ---
+
+void DocumentModel::showOpenPanel() {
+    const std::optional<QString> chosen = services_.dialogs.chooseFileToOpen(
+        {.title = qs(L("langOpenPanelTitle")),
+         .extensions = {QStringLiteral("csv"), QStringLiteral("txt"), QStringLiteral("tsv"),
+                        QStringLiteral("xlsx"), QStringLiteral("xlsm")}});
+    if (chosen)
+        open(*chosen);
+}
+
+void DocumentModel::open(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == u"xls") {
+        raiseAlert(qs(L("langErrLegacyXLS")));
+        return;
+    }
+    static const QStringList supported{QStringLiteral("csv"), QStringLiteral("txt"),
+                                       QStringLiteral("tsv"), QStringLiteral("xlsx"),
+                                       QStringLiteral("xlsm")};
+    if (!supported.contains(ext)) {
+        raiseAlert(qs(LF("langUnsupportedFormat", ext.toStdString())));
+        return;
+    }
+    auto job = std::make_shared<internal::JobControl>();
+    beginBusy(job);
+    setStatus(std::nullopt);
+    const std::uint64_t ticket = ++nextTicket_;
+    const std::uint64_t generation = generation_;
+    latestLoad_ = ticket;
+    services_.tasks.start(
+        this,
+        [this, job, ticket, generation, path, source = nativePath(path)]() -> TaskRunner::Finish {
+            auto loaded = std::make_shared<std::expected<LoadedDocument, LoadError>>(
+                loadDocument(source, 0, reportTo(job)));
+            return [this, job, ticket, generation, path, loaded] {
+                const bool current =
+                    !job->cancelled && ticket == latestLoad_ && generation == generation_;
+                endBusy(job);
+                if (!current)
+                    return;
+                if (!*loaded) {
+                    const LoadError& error = loaded->error();
+                    raiseAlert(error.rejectedByExtension()
+                                   ? qs(error.description())
+                                   : qs(LF("langOpenFailed", error.description())));
+                    return;
+                }
+                applyLoaded(Loaded{std::move(**loaded)}, path);
+            };
+        });
+}
+
+void DocumentModel::applyLoaded(Loaded loaded, const QString& path) {
+    ++generation_;  // sheet reads of the previous document install nothing
+    latestSheetRead_ = 0;
+    if (filePath_ != path) {
+        filePath_ = path;
+        emit filePathChanged();
+    }
+    setSelectedColumnsAndNotify({});
+    setShowAnonymizedPreview(false);
+    setSheetIndexSilently(0);
+    shownSheet_ = 0;
+    LoadedDocument& document = loaded.document;
+    workbook_ = document.workbook;
+    sheetNameBytes_ = document.sheetNames;
+    QStringList names;
+    for (const std::string& name : document.sheetNames)
+        names.append(qs(name));
+    if (names != sheetNames_) {
+        sheetNames_ = names;
+        emit sheetNamesChanged();
+    }
+    setTable(std::move(document.table));
+    refreshPreview();
+    if (table_->rowCount() == 0 || table_->columnCount() == 0)
+        raiseAlert(qs(L("langTableEmpty")));
+}
+
+void DocumentModel::startSheetRead(int index) {
+    auto job = std::make_shared<internal::JobControl>();
+    beginBusy(job);
+    const std::uint64_t ticket = ++nextTicket_;
+    const std::uint64_t generation = generation_;
+    latestSheetRead_ = ticket;
+    LoadedDocument document;
+    document.workbook = workbook_;
+    document.sheetNames = sheetNameBytes_;
+    services_.tasks.start(this,
+                          [this, job, ticket, generation, index,
+                           document = std::move(document)]() mutable -> TaskRunner::Finish {
+                              auto read = std::make_shared<std::expected<void, LoadError>>(
+                                  readSheet(document, index, reportTo(job)));
+                              auto table = std::make_shared<DataTable>(std::move(document.table));
+                              return [this, job, ticket, generation, index, read, table] {
+                                  const bool current = !job->cancelled &&
+                                                       ticket == latestSheetRead_ &&
+                                                       generation == generation_;
+                                  endBusy(job);
+                                  if (!current)
+                                      return;
+                                  if (!*read) {
+                                      raiseAlert(qs(read->error().description()));
+                                      // The picker shows the sheet whose table is on screen.
+                                      setSheetIndexSilently(shownSheet_);
+                                      return;
+                                  }
+                                  shownSheet_ = index;
+                                  setTable(std::move(*table));
+                                  setSelectedColumnsAndNotify({});
+                                  refreshPreview();
+                                  if (table_->rowCount() == 0 || table_->columnCount() == 0)
+                                      setStatus(qs(L("langSheetEmpty")));
+                              };
+                          });
+}
+
+void DocumentModel::closeFile() {
+    ++generation_;
+    latestLoad_ = 0;
+    latestSheetRead_ = 0;
+    if (!filePath_.isEmpty()) {
+        filePath_.clear();
+        emit filePathChanged();
+    }
+    if (table_)
+        setTable(std::nullopt);
+    workbook_.reset();
+    sheetNameBytes_.clear();
+    if (!sheetNames_.isEmpty()) {
+        sheetNames_.clear();
+        emit sheetNamesChanged();
+    }
+    setSheetIndexSilently(0);
+    shownSheet_ = 0;
+    setSelectedColumnsAndNotify({});
+    if (!previewRows_.empty()) {
+        previewRows_.clear();
+        emit previewRowsChanged();
+    }
+    setStatus(std::nullopt);
+}
+
+// --- Columns and preview ---
+
+void DocumentModel::selectAllColumns() {
+    std::set<std::int64_t> all;
+    for (std::int64_t i = 0; i < columnCount(); ++i)
+        all.insert(all.end(), i);
+    setSelectedColumnsAndNotify(std::move(all));
+}
+
+void DocumentModel::toggleColumn(std::int64_t index) {
+    std::set<std::int64_t> columns = selectedColumns_;
+    if (!columns.erase(index))
+        columns.insert(index);
+    setSelectedColumnsAndNotify(std::move(columns));
+}
+
+void DocumentModel::schedulePreviewRefresh() {
+    if (previewRefreshScheduled_)
+        return;
+    previewRefreshScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            previewRefreshScheduled_ = false;
+            refreshPreview();
+        },
+        Qt::QueuedConnection);
+}
+
+void DocumentModel::refreshPreview() {
+    std::vector<QStringList> rows;
+    if (table_) {
+        const std::size_t start = hasHeaderRow_ ? 1 : 0;
+        const std::size_t end = std::min(start + kPreviewRowLimit, table_->rowCount());
+        std::optional<Anonymizer> anonymizer;
+        if (showAnonymizedPreview_ && !selectedColumns_.empty())
+            anonymizer.emplace(options_);
+        for (std::size_t r = start; r < end; ++r) {
+            QStringList row;
+            row.reserve(static_cast<qsizetype>(table_->rowLength(r)));
+            table_->forEachCell(r, [&](std::size_t c, std::string_view cell) {
+                if (anonymizer && !cell.empty() &&
+                    selectedColumns_.contains(static_cast<std::int64_t>(c))) {
+                    const std::string replaced =
+                        anonymizer->anonymizeValue(previewBytes(cell, kPreviewCellLimit));
+                    QString text = previewText(replaced, kPreviewCellLimit);
+                    if (replaced.size() < cell.size() && !text.endsWith(u'\u2026'))
+                        text.append(u'\u2026');
+                    row.append(text);
+                } else {
+                    row.append(previewText(cell, kPreviewCellLimit));
+                }
+            });
+            rows.push_back(std::move(row));
+        }
+    }
+    previewRows_ = std::move(rows);
+    emit previewRowsChanged();
+}
+
+// --- Export and e-mail ---
+
+std::optional<DocumentModel::ExportSnapshot> DocumentModel::takeSnapshot() {
+    if (!table_ || filePath_.isEmpty())
+        return std::nullopt;
+    if (selectedColumns_.empty()) {
+        raiseAlert(qs(L("langSelectColumn")));
+        return std::nullopt;
+    }
+    ExportSnapshot snapshot{
+        .table = *table_,
+        .options = {.columns = selectedColumns_,
+                    .hasHeaderRow = hasHeaderRow_,
+                    .anonymizer = options_,
+                    .format = outputFormat_,
+                    .delimiter = csvDelimiter_,
+                    .sheetName = exportSheetName(sheetNameBytes_, shownSheet_)},
+        .sourcePath = filePath_,
+        .proposedName = {},
+    };
+    snapshot.proposedName = fileName();
+    return snapshot;
+}
+
+QString DocumentModel::proposedFileName(const ExportSnapshot& snapshot) const {
+    return proposedExportName(snapshot.proposedName, qs(L("langFileSuffix")),
+                              QString::fromLatin1(fileExtension(snapshot.options.format)),
+                              fileNameLimit(QFileInfo(snapshot.sourcePath).absolutePath()));
+}
+
+void DocumentModel::exportFile() {
+    std::optional<ExportSnapshot> snapshot = takeSnapshot();
+    if (!snapshot)
+        return;
+    const QString ext = QString::fromLatin1(fileExtension(snapshot->options.format));
+    const QString sourceFolder = QFileInfo(snapshot->sourcePath).absolutePath();
+    const std::optional<QString> chosen =
+        services_.dialogs.chooseSaveLocation({.title = qs(L("langSavePanelTitle")),
+                                              .folder = sourceFolder,
+                                              .proposedName = proposedFileName(*snapshot),
+                                              .extension = ext});
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString destination =
+        withExtension(*chosen, ext, fileNameLimit(QFileInfo(*chosen).absolutePath()));
+    if (destination != *chosen && QFileInfo::exists(destination) &&
+        !services_.dialogs.confirmReplace(destination))
+        return;
+    if (wouldOverwriteSource(nativePath(snapshot->sourcePath), nativePath(destination))) {
+        raiseAlert(qs(L("langDontOverwrite")));
+        return;
+    }
+    runExport(std::move(*snapshot), destination);
+}
+
+void DocumentModel::runExport(ExportSnapshot snapshot, QString destination) {
+    if (snapshot.options.columns.empty()) {
+        raiseAlert(qs(L("langSelectColumn")));
+        return;
+    }
+    auto job = std::make_shared<internal::JobControl>();
+    beginBusy(job);
+    // Written under a temporary name beside the destination and renamed once it is complete
+    // and still wanted, so a cancelled export leaves nothing at the destination.
+    const QString partial =
+        QDir(QFileInfo(destination).absolutePath())
+            .filePath(QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
+                      QStringLiteral(".part"));
+    const std::int64_t columns = static_cast<std::int64_t>(snapshot.options.columns.size());
+    services_.tasks.start(
+        this,
+        [this, job, partial, destination, columns,
+         snapshot = std::move(snapshot)]() mutable -> TaskRunner::Finish {
+            auto written = std::make_shared<std::expected<std::int64_t, ExportError>>(
+                exportAnonymized(std::move(snapshot.table), snapshot.options, nativePath(partial),
+                                 reportTo(job)));
+            return [this, job, partial, destination, columns, written] {
+                const bool cancelled = job->cancelled;
+                endBusy(job);
+                std::error_code ignored;
+                if (cancelled || !*written) {
+                    std::filesystem::remove(nativePath(partial), ignored);
+                    if (!cancelled)
+                        raiseAlert(qs(LF("langSaveFailed", written->error().description())));
+                    return;
+                }
+                std::error_code renamed;
+                std::filesystem::rename(nativePath(partial), nativePath(destination), renamed);
+                if (renamed) {
+                    std::filesystem::remove(nativePath(partial), ignored);
+                    raiseAlert(qs(LF("langSaveFailed", renamed.message())));
+                    return;
+                }
+                setStatus(qs(LF("langSavedStatus", **written, columns,
+                                QFileInfo(destination).fileName().toStdString())));
+                services_.revealer.reveal(destination);
+            };
+        });
+}
+
+void DocumentModel::emailFile() {
+    std::optional<ExportSnapshot> snapshot = takeSnapshot();
+    if (!snapshot)
+        return;
+    if (!services_.mail.isAvailable()) {
+        raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
+        return;
+    }
+    runEmail(std::move(*snapshot));
+}
+
+void DocumentModel::runEmail(ExportSnapshot snapshot) {
+    const QString root =
+        services_.attachmentRoot.isEmpty() ? defaultAttachmentRoot() : services_.attachmentRoot;
+    const std::expected<QString, AttachmentFolderError> folder = createAttachmentFolder(root);
+    if (!folder) {
+        raiseAlert(qs(LF("langCreateFailed", folder.error().description().toStdString())));
+        return;
+    }
+    const QString fileName = proposedExportName(
+        snapshot.proposedName, qs(L("langFileSuffix")),
+        QString::fromLatin1(fileExtension(snapshot.options.format)), fileNameLimit(*folder));
+    const QString location = QDir(*folder).filePath(fileName);
+    const std::int64_t columns = static_cast<std::int64_t>(snapshot.options.columns.size());
+    auto job = std::make_shared<internal::JobControl>();
+    beginBusy(job);
+    services_.tasks.start(
+        this,
+        [this, job, folder = *folder, fileName, location, columns,
+         snapshot = std::move(snapshot)]() mutable -> TaskRunner::Finish {
+            auto written = std::make_shared<std::expected<std::int64_t, ExportError>>(
+                exportAnonymized(std::move(snapshot.table), snapshot.options, nativePath(location),
+                                 reportTo(job)));
+            return [this, job, folder, fileName, location, columns, written] {
+                std::error_code ignored;
+                if (job->cancelled || !*written) {
+                    endBusy(job);
+                    std::filesystem::remove_all(nativePath(folder), ignored);
+                    if (!job->cancelled)
+                        raiseAlert(qs(LF("langCreateFailed", written->error().description())));
+                    return;
+                }
+                const std::int64_t count = **written;
+                MailMessage message{
+                    .subject = qs(LF("langEmailSubject", fileName.toStdString())),
+                    .addresses = emailRecipients(services_.preferences),
+                    .attachment = location,
+                };
+                services_.mail.compose(
+                    message, this,
+                    [this, job, folder, fileName, count, columns](MailOutcome outcome) {
+                        endBusy(job);
+                        switch (outcome) {
+                            case MailOutcome::handedOver:
+                                // No route tells whether the mail program kept the attachment: say
+                                // where the file is, so it can be attached by hand.
+                                setStatus(qs(LF("langEmailStatus", count, columns,
+                                                fileName.toStdString())) +
+                                          u'\n' +
+                                          qs(LF("langEmailFolderStatus",
+                                                QDir::toNativeSeparators(folder).toStdString())));
+                                return;
+                            case MailOutcome::noMailApp:
+                                raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
+                                return;
+                            case MailOutcome::failed:
+                                raiseAlert(
+                                    qs(LF("langMailOpenFailed", saveEllipsis().toStdString())));
+                                return;
+                        }
+                    });
+            };
+        });
+}
+
+}  // namespace sw

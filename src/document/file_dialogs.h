@@ -1,0 +1,73 @@
+#pragma once
+
+// The open and save dialogs, behind an interface so that the document model runs without
+// windows. The widget implementation lives with the views; tests use FakeFileDialogs.
+// Modal: each call returns when the user is done (the event loop keeps running meanwhile, so
+// background results may arrive while a dialog is open).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace sw {
+
+struct OpenDialogRequest {
+    QString title;
+    QStringList extensions;  // lower case, without the dot ("csv", "xlsx")
+};
+
+struct SaveDialogRequest {
+    QString title;
+    QString folder;        // the folder shown first (the source file's)
+    QString proposedName;  // the file name filled in
+    QString extension;     // the output format's extension, lower case, without the dot
+    // The dialog asks before replacing an existing file itself.
+};
+
+class FileDialogs {
+  public:
+    virtual ~FileDialogs() = default;
+    // The chosen file, or nothing when cancelled.
+    [[nodiscard]] virtual std::optional<QString> chooseFileToOpen(
+        const OpenDialogRequest& request) = 0;
+    // The chosen destination, or nothing when cancelled.
+    [[nodiscard]] virtual std::optional<QString> chooseSaveLocation(
+        const SaveDialogRequest& request) = 0;
+    // Asks whether the existing file `path` may be replaced (used when the program itself
+    // changed the chosen name, so the dialog could not ask). True to replace.
+    [[nodiscard]] virtual bool confirmReplace(const QString& path) = 0;
+};
+
+// Answers set by the test; records what was asked. `onSave` runs while the "dialog is open",
+// to imitate events arriving meanwhile.
+class FakeFileDialogs final : public FileDialogs {
+  public:
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    bool replaceAnswer = true;
+    std::function<void()> onSave;
+
+    std::optional<OpenDialogRequest> lastOpen;
+    std::optional<SaveDialogRequest> lastSave;
+    QStringList replaceQuestions;
+    int saveCount = 0;
+
+    std::optional<QString> chooseFileToOpen(const OpenDialogRequest& request) override {
+        lastOpen = request;
+        return openAnswer;
+    }
+    std::optional<QString> chooseSaveLocation(const SaveDialogRequest& request) override {
+        lastSave = request;
+        ++saveCount;
+        if (onSave)
+            onSave();
+        return saveAnswer;
+    }
+    bool confirmReplace(const QString& path) override {
+        replaceQuestions.append(path);
+        return replaceAnswer;
+    }
+};
+
+}  // namespace sw

@@ -1,0 +1,87 @@
+#pragma once
+
+// Hands a file to the user's e-mail program as the attachment of a new message.
+//
+// Linux routes, in this order: the desktop portal's Email interface
+// (org.freedesktop.portal.Email.ComposeEmail, the file passed as an open descriptor), then
+// the xdg-email tool. Neither route can tell whether the mail program kept the attachment;
+// they only tell whether the hand-over was accepted.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace sw {
+
+struct MailMessage {
+    QString subject;        // control characters are removed before it is handed over
+    QStringList addresses;  // may be empty
+    QString attachment;     // absolute path of the file
+};
+
+enum class MailOutcome {
+    handedOver,  // a mail program took the message
+    noMailApp,   // there is no route to a mail program
+    failed,      // a route exists but refused or failed
+};
+
+class MailComposer {
+  public:
+    using Done = std::function<void(MailOutcome)>;
+    virtual ~MailComposer() = default;
+    // Whether any route to a mail program exists (checked before the file is made).
+    [[nodiscard]] virtual bool isAvailable() = 0;
+    // Hands the message over; `done` is called once on the main thread, possibly before
+    // compose returns, and never after `context` is destroyed.
+    virtual void compose(const MailMessage& message, QObject* context, Done done) = 0;
+};
+
+// `subject` without control characters (line breaks, tabs, escapes), which would let a file
+// name from outside add header lines or options.
+[[nodiscard]] QString cleanMailSubject(const QString& subject);
+// A mailto: address with every character outside the plain address characters
+// percent-encoded, so that "?", "&" or "%" in it cannot add recipients, headers or attachments.
+[[nodiscard]] QString mailtoAddress(const QString& address);
+// The argument list for xdg-email: --subject SUBJECT --attach FILE [mailto:ADDRESS ...].
+[[nodiscard]] QStringList xdgEmailArguments(const MailMessage& message);
+
+// How the real composer reaches the outside; each part can be replaced in tests.
+struct MailRoutes {
+    // Whether the portal's Email interface is on the session bus.
+    std::function<bool()> portalAvailable;
+    // The path of xdg-email, or nothing.
+    std::function<std::optional<QString>()> findXdgEmail;
+};
+[[nodiscard]] MailRoutes systemMailRoutes();
+
+class LinuxMailComposer final : public QObject, public MailComposer {
+    Q_OBJECT
+  public:
+    explicit LinuxMailComposer(MailRoutes routes = systemMailRoutes(), QObject* parent = nullptr);
+    [[nodiscard]] bool isAvailable() override;
+    void compose(const MailMessage& message, QObject* context, Done done) override;
+
+  private:
+    void composeWithPortal(const MailMessage& message, QObject* context, Done done);
+    void composeWithXdgEmail(const MailMessage& message, Done done);
+    MailRoutes routes_;
+};
+
+// Records the messages; answers with `outcome`.
+class FakeMailComposer final : public MailComposer {
+  public:
+    bool available = true;
+    MailOutcome outcome = MailOutcome::handedOver;
+    std::vector<MailMessage> messages;
+
+    bool isAvailable() override { return available; }
+    void compose(const MailMessage& message, QObject*, Done done) override {
+        messages.push_back(message);
+        done(outcome);
+    }
+};
+
+}  // namespace sw

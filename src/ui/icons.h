@@ -1,0 +1,48 @@
+#pragma once
+
+// The pictures of the user interface. Each symbol the views name maps to one bundled SVG (an
+// outline icon drawn with `currentColor`), compiled in as a Qt resource. Icons are tinted when
+// they are painted, so they follow the palette: a dark theme gets light strokes.
+
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+#include <QString>
+
+namespace sw::ui {
+
+enum class Symbol {
+    folder,              // Open
+    squareAndArrowDown,  // Save in the toolbar
+    envelope,            // E-mail
+    tablecells,          // the drop zone
+    doc,                 // the file group
+    chevronRight,        // the column list's disclosure
+    eyeSlash,            // the column group
+    eyeSlashFill,        // a selected column's header cell
+    eye,                 // an unselected column's header cell
+    sliderHorizontal3,   // the options group
+    squareAndArrowUp,    // the export group
+    lockShield,          // the Save button of the sidebar
+};
+
+// The resource path of the symbol's SVG (":/icons/....svg").
+[[nodiscard]] QString symbolResource(Symbol symbol);
+
+// An icon of `symbol` painted in the application palette's colour for `role` at the time it is
+// painted (the disabled group's colour for a disabled control).
+[[nodiscard]] QIcon symbolIcon(Symbol symbol, QPalette::ColorRole role = QPalette::ButtonText);
+// An icon of `symbol` always painted in `color`.
+[[nodiscard]] QIcon symbolIcon(Symbol symbol, const QColor& color);
+
+// The symbol drawn in `color` into a pixmap of `size` device-independent pixels.
+[[nodiscard]] QPixmap symbolPixmap(Symbol symbol, const QColor& color, int size,
+                                   qreal devicePixelRatio = 1.0);
+
+// Semantic colours of the platform's palette.
+// The accent: the selection colour.
+[[nodiscard]] QColor accentColor(const QPalette& palette);
+// Secondary text: the window text blended towards the window background.
+[[nodiscard]] QColor secondaryColor(const QPalette& palette);
+
+}  // namespace sw::ui

@@ -1,0 +1,232 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/app_identity.h"
+#include "core/localization.h"
+#include "ui/busy_panel.h"
+#include "ui/command_state.h"
+#include "ui/drop_zone_view.h"
+#include "ui/icons.h"
+#include "ui/preview_view.h"
+#include "ui/sidebar_view.h"
+
+namespace sw::ui {
+
+namespace {
+QString text(std::string_view key) {
+    return QString::fromStdString(L(key));
+}
+}  // namespace
+
+std::optional<QString> droppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls())
+        return std::nullopt;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}
+
+MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, QWidget* parent)
+    : QMainWindow(parent), document_(document), preferences_(preferences) {
+    setObjectName(QStringLiteral("main"));
+    resize(1100, 700);
+    setMinimumSize(900, 560);
+    setAcceptDrops(true);
+
+    buildActions();
+    buildMenus();
+    buildToolBar();
+
+    central_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(central_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    stack_ = new QStackedWidget(central_);
+    dropZone_ = new DropZoneView(stack_);
+    split_ = new QSplitter(Qt::Horizontal, stack_);
+    sidebar_ = new SidebarView(document_, preferences_, split_);
+    preview_ = new PreviewView(document_, split_);
+    sidebar_->setMinimumWidth(280);
+    sidebar_->setMaximumWidth(380);
+    preview_->setMinimumWidth(480);
+    split_->addWidget(sidebar_);
+    split_->addWidget(preview_);
+    split_->setCollapsible(0, false);
+    split_->setCollapsible(1, false);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    split_->setSizes({300, 800});
+    stack_->addWidget(dropZone_);
+    stack_->addWidget(split_);
+    layout->addWidget(stack_);
+    setCentralWidget(central_);
+    busy_ = new BusyPanel(document_, central_);
+
+    connect(dropZone_, &DropZoneView::chooseFileRequested, this,
+            [this] { document_.showOpenPanel(); });
+    connect(&document_, &DocumentModel::filePathChanged, this, &MainWindow::syncTitle);
+    connect(&document_, &DocumentModel::tableChanged, this, [this] {
+        syncContent();
+        syncCommands();
+    });
+    connect(&document_, &DocumentModel::selectedColumnsChanged, this, &MainWindow::syncCommands);
+    connect(&document_, &DocumentModel::isBusyChanged, this, &MainWindow::syncCommands);
+    connect(&document_, &DocumentModel::alertMessageChanged, this, &MainWindow::syncAlert,
+            Qt::QueuedConnection);
+
+    syncTitle();
+    syncContent();
+    syncCommands();
+    syncAlert();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildActions() {
+    actions_.open = new QAction(text("langMenuOpen"), this);
+    actions_.open->setShortcut(QKeySequence::Open);
+    actions_.save = new QAction(text("langMenuSave"), this);
+    actions_.save->setShortcut(QKeySequence::Save);
+    actions_.email = new QAction(text("langMenuEmail"), this);
+    actions_.email->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    actions_.closeFile = new QAction(text("langCloseFile"), this);
+    actions_.closeFile->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    actions_.quit = new QAction(text("langMenuQuit"), this);
+    actions_.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    actions_.quit->setMenuRole(QAction::QuitRole);
+
+    actions_.toolbarOpen = new QAction(symbolIcon(Symbol::folder), text("langOpen"), this);
+    actions_.toolbarOpen->setToolTip(text("langOpenHelp"));
+    actions_.toolbarSave =
+        new QAction(symbolIcon(Symbol::squareAndArrowDown), text("langSave"), this);
+    actions_.toolbarSave->setToolTip(text("langSaveHelp"));
+    actions_.toolbarEmail = new QAction(symbolIcon(Symbol::envelope), text("langEmail"), this);
+    actions_.toolbarEmail->setToolTip(text("langEmailHelp"));
+
+    for (QAction* open : {actions_.open, actions_.toolbarOpen})
+        connect(open, &QAction::triggered, this, [this] { document_.showOpenPanel(); });
+    for (QAction* save : {actions_.save, actions_.toolbarSave})
+        connect(save, &QAction::triggered, this, [this] { document_.exportFile(); });
+    for (QAction* email : {actions_.email, actions_.toolbarEmail})
+        connect(email, &QAction::triggered, this, [this] { document_.emailFile(); });
+    connect(actions_.closeFile, &QAction::triggered, this, [this] { document_.closeFile(); });
+    connect(actions_.quit, &QAction::triggered, qApp, &QApplication::closeAllWindows,
+            Qt::QueuedConnection);
+}
+
+void MainWindow::buildMenus() {
+    fileMenu_ = menuBar()->addMenu(text("langMenuFile"));
+    fileMenu_->addAction(actions_.open);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(actions_.save);
+    fileMenu_->addAction(actions_.email);
+    fileMenu_->addAction(actions_.closeFile);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(actions_.quit);
+    editMenu_ = menuBar()->addMenu(text("langMenuEdit"));
+    helpMenu_ = menuBar()->addMenu(text("langMenuHelp"));
+}
+
+void MainWindow::buildToolBar() {
+    toolBar_ = addToolBar(QString::fromStdString(appDisplayName()));
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar_->setIconSize(QSize(18, 18));
+    toolBar_->toggleViewAction()->setEnabled(false);
+    toolBar_->addAction(actions_.toolbarOpen);
+    toolBar_->addAction(actions_.toolbarSave);
+    toolBar_->addAction(actions_.toolbarEmail);
+}
+
+void MainWindow::syncTitle() {
+    const QString name = document_.fileName();
+    setWindowTitle(name.isEmpty() ? QString::fromStdString(appDisplayName()) : name);
+}
+
+void MainWindow::syncContent() {
+    const bool hasTable = document_.table().has_value();
+    QWidget* wanted = hasTable ? static_cast<QWidget*>(split_) : dropZone_;
+    if (stack_->currentWidget() != wanted)
+        stack_->setCurrentWidget(wanted);
+    busy_->raise();
+}
+
+void MainWindow::syncCommands() {
+    const CommandState state = commandState({.hasTable = document_.table().has_value(),
+                                             .hasSelection = !document_.selectedColumns().empty(),
+                                             .isBusy = document_.isBusy()});
+    actions_.open->setEnabled(state.openEnabled);
+    actions_.toolbarOpen->setEnabled(state.openEnabled);
+    for (QAction* action :
+         {actions_.save, actions_.email, actions_.toolbarSave, actions_.toolbarEmail})
+        action->setEnabled(state.exportEnabled);
+    actions_.toolbarSave->setVisible(state.exportVisible);
+    actions_.toolbarEmail->setVisible(state.exportVisible);
+    actions_.closeFile->setEnabled(state.closeEnabled);
+}
+
+void MainWindow::syncAlert() {
+    const std::optional<QString>& message = document_.alertMessage();
+    if (!message || alert_)
+        return;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, text("langNotice"), *message,
+                                QMessageBox::NoButton, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    QPushButton* ok = box->addButton(text("langOk"), QMessageBox::RejectRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    alert_ = box;
+    // However the alert ends (button, Escape, closing it), the model forgets the message and
+    // the next queued one, if any, follows.
+    connect(box, &QMessageBox::finished, this, [this] {
+        alert_ = nullptr;
+        document_.dismissAlert();
+        syncAlert();
+    });
+    box->open();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+        dropZone_->setTargeted(true);
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
+    dropZone_->setTargeted(false);
+    event->accept();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    dropZone_->setTargeted(false);
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    document_.open(*file);
+}
+
+}  // namespace sw::ui

@@ -1,0 +1,120 @@
+#include "ui/preview_table.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "core/localization.h"
+#include "ui/preview_table_model.h"
+
+namespace sw::ui {
+
+ColumnHeader::ColumnHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setSectionsMovable(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setDefaultSectionSize(PreviewTable::kCellWidth);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextElideMode(Qt::ElideRight);
+    setMinimumSectionSize(40);
+}
+
+void ColumnHeader::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? logicalIndexAt(event->position().toPoint()) : -1;
+    event->accept();
+}
+
+void ColumnHeader::mouseReleaseEvent(QMouseEvent* event) {
+    const int column = logicalIndexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && column >= 0 && column == pressed_)
+        emit columnClicked(column);
+    pressed_ = -1;
+    event->accept();
+}
+
+void ColumnHeader::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ColumnHeader::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click is two clicks: the second press arrives here instead of mousePressEvent.
+    mousePressEvent(event);
+}
+
+PreviewTable::PreviewTable(QWidget* parent) : QTableView(parent), header_(new ColumnHeader(this)) {
+    setHorizontalHeader(header_);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setCornerButtonEnabled(false);
+    setShowGrid(true);
+    setTabKeyNavigation(false);
+    setAccessibleName(QString::fromStdString(L("langPreview")));
+    setAccessibleDescription(QString::fromStdString(L("langPreviewTableHint")));
+    connect(header_, &ColumnHeader::columnClicked, this, &PreviewTable::columnToggleRequested);
+}
+
+QString PreviewTable::selectionAsText() const {
+    if (!selectionModel() || !model())
+        return {};
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
+        return {};
+    int top = selection.first().top(), bottom = selection.first().bottom();
+    int left = selection.first().left(), right = selection.first().right();
+    for (const QItemSelectionRange& range : selection) {
+        top = std::min(top, range.top());
+        bottom = std::max(bottom, range.bottom());
+        left = std::min(left, range.left());
+        right = std::max(right, range.right());
+    }
+    const auto quoted = [](QString cell) {
+        if (!cell.contains(QLatin1Char('\t')) && !cell.contains(QLatin1Char('\n')) &&
+            !cell.contains(QLatin1Char('\r')) && !cell.contains(QLatin1Char('"')))
+            return cell;
+        cell.replace(QLatin1String("\""), QLatin1String("\"\""));
+        return QLatin1Char('"') + cell + QLatin1Char('"');
+    };
+    const bool whole = selection.size() == 1;
+    QString text;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (column > left)
+                text += QLatin1Char('\t');
+            const QModelIndex index = model()->index(row, column, rootIndex());
+            if (whole || selection.contains(index))
+                text += quoted(index.data(PreviewTableModel::kCopyRole).toString());
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void PreviewTable::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(selectionAsText());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        currentIndex().isValid()) {
+        emit columnToggleRequested(currentIndex().column());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace sw::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+// The preview grid: a QTableView with fixed 160-point columns and uniform rows, so that only
+// the cells in view are laid out, whatever the number of columns. The header row stays pinned
+// while scrolling down and moves with the columns sideways. Clicking a header cell, or pressing
+// Space on a cell, marks or unmarks that column. Ctrl+C copies the selected cells as
+// tab-separated lines.
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace sw::ui {
+
+// A header whose cells are buttons: a click reports the column and does not select it.
+class ColumnHeader final : public QHeaderView {
+    Q_OBJECT
+  public:
+    explicit ColumnHeader(QWidget* parent = nullptr);
+
+  signals:
+    void columnClicked(int column);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    int pressed_ = -1;
+};
+
+class PreviewTable final : public QTableView {
+    Q_OBJECT
+  public:
+    static constexpr int kCellWidth = 160;
+
+    explicit PreviewTable(QWidget* parent = nullptr);
+    [[nodiscard]] ColumnHeader* columnHeader() const { return header_; }
+
+    // The selected cells as text: rows by line feeds, cells by tabs, over the bounding
+    // rectangle of the selection (unselected cells inside it are empty). A cell holding a tab,
+    // line break or double quote is quoted, doubling its quotes, as spreadsheets expect.
+    [[nodiscard]] QString selectionAsText() const;
+
+  signals:
+    void columnToggleRequested(int column);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    ColumnHeader* header_;
+};
+
+}  // namespace sw::ui

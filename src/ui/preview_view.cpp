@@ -1,0 +1,79 @@
+#include "ui/preview_view.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/localization.h"
+#include "ui/command_state.h"
+#include "ui/style_helpers.h"
+
+namespace sw::ui {
+
+namespace {
+QString text(std::string_view key) {
+    return QString::fromStdString(L(key));
+}
+}  // namespace
+
+PreviewView::PreviewView(DocumentModel& document, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      count_(new QLabel(this)),
+      mode_(new SegmentedControl({text("langOriginal"), text("langAnonymized")}, text("langView"),
+                                 this)),
+      stack_(new QStackedWidget(this)),
+      table_(new PreviewTable(this)),
+      tableModel_(new PreviewTableModel(document, this)),
+      noData_(new QLabel(text("langNoData"), this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(10, 10, 10, 10);
+    bar->setSpacing(10);
+    auto* title = new QLabel(text("langPreview"), this);
+    makeHeadline(*title);
+    makeCaption(*count_);
+    bar->addWidget(title);
+    bar->addWidget(count_);
+    bar->addStretch(1);
+    mode_->setFixedWidth(220);
+    bar->addWidget(mode_);
+    layout->addLayout(bar);
+    layout->addWidget(makeDivider(this));
+
+    table_->setModel(tableModel_);
+    noData_->setAlignment(Qt::AlignCenter);
+    makeSecondary(*noData_);
+    stack_->addWidget(table_);
+    stack_->addWidget(noData_);
+    layout->addWidget(stack_, 1);
+
+    connect(mode_, &SegmentedControl::activated, this,
+            [this](int index) { document_.setShowAnonymizedPreview(index == 1); });
+    connect(table_, &PreviewTable::columnToggleRequested, this,
+            [this](int column) { document_.toggleColumn(column); });
+    for (auto signal :
+         {&DocumentModel::previewRowsChanged, &DocumentModel::tableChanged,
+          &DocumentModel::selectedColumnsChanged, &DocumentModel::showAnonymizedPreviewChanged,
+          &DocumentModel::hasHeaderRowChanged})
+        connect(&document_, signal, this, &PreviewView::sync);
+    sync();
+}
+
+void PreviewView::sync() {
+    count_->setText(QString::fromStdString(
+        LF("langPreviewCount", static_cast<std::int64_t>(document_.previewRows().size()),
+           document_.dataRowCount())));
+    mode_->setCurrent(document_.showAnonymizedPreview() ? 1 : 0);
+    const CommandState state = commandState({.hasTable = document_.table().has_value(),
+                                             .hasSelection = !document_.selectedColumns().empty(),
+                                             .isBusy = document_.isBusy()});
+    mode_->setEnabled(state.previewModeEnabled);
+    const bool grid = document_.table().has_value() && document_.columnCount() > 0;
+    stack_->setCurrentWidget(grid ? static_cast<QWidget*>(table_) : noData_);
+}
+
+}  // namespace sw::ui

@@ -1,0 +1,67 @@
+#include "ui/qt_file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/localization.h"
+
+namespace sw::ui {
+
+namespace {
+QString text(std::string_view key) {
+    return QString::fromStdString(L(key));
+}
+}  // namespace
+
+QString nameFilterFor(const QStringList& extensions) {
+    QStringList patterns;
+    for (const QString& extension : extensions) {
+        patterns << QStringLiteral("*.") + extension.toLower();
+        patterns << QStringLiteral("*.") + extension.toUpper();
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+std::optional<QString> QtFileDialogs::chooseFileToOpen(const OpenDialogRequest& request) {
+    QFileDialog dialog(parent_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(nameFilterFor(request.extensions));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest& request) {
+    QFileDialog dialog(parent_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
+    if (!request.extension.isEmpty()) {
+        dialog.setNameFilter(nameFilterFor({request.extension}));
+        dialog.setDefaultSuffix(request.extension);
+    }
+    dialog.selectFile(request.proposedName);
+    // The dialog asks before replacing an existing file (QFileDialog's default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtFileDialogs::confirmReplace(const QString& path) {
+    QMessageBox box(
+        QMessageBox::Question, text("langNotice"),
+        QString::fromStdString(LF("langReplaceFile", QFileInfo(path).fileName().toStdString())),
+        QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replace = box.addButton(text("langReplace"), QMessageBox::AcceptRole);
+    box.addButton(text("langCancel"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == static_cast<QAbstractButton*>(replace);
+}
+
+}  // namespace sw::ui

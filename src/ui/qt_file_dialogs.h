@@ -1,0 +1,31 @@
+#pragma once
+
+// The open and save dialogs as Qt's file dialogs (the desktop's own through the platform theme
+// or portal where there is one).
+
+#include <QPointer>
+#include <QWidget>
+
+#include "document/file_dialogs.h"
+
+namespace sw::ui {
+
+class QtFileDialogs final : public FileDialogs {
+  public:
+    // `parent` (may be null or go away) is the window the dialogs are modal to.
+    explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    std::optional<QString> chooseFileToOpen(const OpenDialogRequest& request) override;
+    std::optional<QString> chooseSaveLocation(const SaveDialogRequest& request) override;
+    bool confirmReplace(const QString& path) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+// The name filter for a list of extensions: "*.csv *.CSV *.xlsx *.XLSX" (both cases, since
+// Linux file names are case-sensitive).
+[[nodiscard]] QString nameFilterFor(const QStringList& extensions);
+
+}  // namespace sw::ui

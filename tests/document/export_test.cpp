@@ -1,0 +1,307 @@
+// Export and e-mail through the document model.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/csv_reader.h"
+#include "core/localization.h"
+#include "document/recipients.h"
+#include "document_fixture.h"
+
+namespace sw {
+namespace {
+
+using test::qpath;
+
+QString tr(std::string_view key) {
+    return QString::fromStdString(L(key));
+}
+QString proposed(std::string_view stem, std::string_view ext) {
+    return QString::fromStdString(std::string(stem) + L("langFileSuffix") + "." + std::string(ext));
+}
+
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+DataTable::Rows readRows(const std::filesystem::path& path) {
+    auto file = readCSVFile(path);
+    EXPECT_TRUE(file);
+    return file ? file->table.toRows() : DataTable::Rows{};
+}
+
+class ExportTest : public test::DocumentModelFixture {
+  public:
+    void SetUp() override {
+        DocumentModelFixture::SetUp();
+        openAndFinish(dir / "a.csv");
+        model->toggleColumn(1);
+        settle();
+    }
+};
+
+TEST_F(ExportTest, WritesTheAnonymisedCopyAndReportsIt) {
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    ASSERT_TRUE(dialogs.lastSave);
+    EXPECT_EQ(dialogs.lastSave->proposedName, proposed("a", "csv"));
+    EXPECT_EQ(dialogs.lastSave->folder, qpath(dir.path()));
+    EXPECT_EQ(dialogs.lastSave->title, tr("langSavePanelTitle"));
+    EXPECT_TRUE(model->isBusy());
+    finish();
+    EXPECT_FALSE(model->isBusy());
+    EXPECT_EQ(model->alertMessage(), std::nullopt);
+    EXPECT_EQ(
+        model->statusMessage(),
+        std::optional<QString>(QString::fromStdString(LF("langSavedStatus", 2, 1, "out.csv"))));
+    EXPECT_EQ(revealer.revealed, QStringList{qpath(dir / "out.csv")});
+    const DataTable::Rows rows = readRows(dir / "out.csv");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "Mail"}));
+    EXPECT_EQ(rows[1][0], "Anna");
+    EXPECT_NE(rows[1][1], "anna@example.org");
+    EXPECT_EQ(rows[1][1].size(), std::string("anna@example.org").size());
+    EXPECT_EQ(filesIn(dir.path()),
+              (std::vector<std::string>{"a.csv", "b.csv", "book.xlsx", "out.csv"}));
+}
+
+TEST_F(ExportTest, DoesNothingWithoutColumnsOrADocument) {
+    model->setSelectedColumns({});
+    model->exportFile();
+    model->emailFile();
+    EXPECT_EQ(dialogs.saveCount, 0);
+    EXPECT_EQ(tasks.pendingCount(), 0u);
+    EXPECT_EQ(model->alertMessage(), std::optional<QString>(tr("langSelectColumn")));
+    model->dismissAlert();
+    EXPECT_EQ(model->alertMessage(), std::optional<QString>(tr("langSelectColumn")));
+    model->dismissAlert();
+    model->closeFile();
+    model->exportFile();
+    EXPECT_EQ(dialogs.saveCount, 0);
+    EXPECT_EQ(model->alertMessage(), std::nullopt);
+}
+
+// Every spelling of the source file as destination is refused, and the source is untouched.
+TEST_F(ExportTest, RefusesToWriteOverTheSourceHoweverItIsSpelled) {
+    std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_symlink(dir / "a.csv", dir / "link.csv");
+    std::filesystem::create_hard_link(dir / "a.csv", dir / "hard.csv");
+    std::filesystem::create_directory_symlink(dir.path(), dir / "same");
+    const std::string before = test::readFile(dir / "a.csv");
+    struct Case {
+        const char* name;
+        std::filesystem::path destination;
+    };
+    const Case cases[] = {
+        {"same path", dir / "a.csv"},
+        {"dot-dot", dir / "sub" / ".." / "a.csv"},
+        {"dot and double slash", std::filesystem::path(dir.path().string() + "/.//a.csv")},
+        {"symbolic link to the file", dir / "link.csv"},
+        {"through a linked folder", dir / "same" / "a.csv"},
+        {"hard link", dir / "hard.csv"},
+        {"without the extension", dir / "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.saveAnswer = qpath(c.destination);
+        model->exportFile();
+        EXPECT_EQ(model->alertMessage(), std::optional<QString>(tr("langDontOverwrite")));
+        model->dismissAlert();
+        EXPECT_EQ(tasks.pendingCount(), 0u);
+        EXPECT_FALSE(model->isBusy());
+        EXPECT_EQ(test::readFile(dir / "a.csv"), before);
+    }
+    // The proposed name in the same folder is fine.
+    dialogs.saveAnswer = qpath(dir / proposed("a", "csv").toStdString());
+    model->exportFile();
+    finish();
+    EXPECT_EQ(model->alertMessage(), std::nullopt);
+}
+
+TEST_F(ExportTest, AddsAMissingExtensionAndAsksBeforeReplacingThatFile) {
+    model->setOutputFormat(OutputFormat::xlsx);
+    dialogs.saveAnswer = qpath(dir / "report");
+    model->exportFile();
+    finish();
+    EXPECT_TRUE(std::filesystem::exists(dir / "report.xlsx"));
+    EXPECT_TRUE(dialogs.replaceQuestions.isEmpty());
+
+    // Now report.xlsx exists: the dialog never saw that name, so the model asks.
+    const std::string first = test::readFile(dir / "report.xlsx");
+    dialogs.replaceAnswer = false;
+    model->exportFile();
+    EXPECT_EQ(dialogs.replaceQuestions, QStringList{qpath(dir / "report.xlsx")});
+    EXPECT_EQ(tasks.pendingCount(), 0u);
+    EXPECT_EQ(test::readFile(dir / "report.xlsx"), first);
+
+    dialogs.replaceAnswer = true;
+    dialogs.saveAnswer = qpath(dir / "REPORT.XLSX");  // has the extension: no question
+    model->exportFile();
+    finish();
+    EXPECT_EQ(dialogs.replaceQuestions.size(), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "REPORT.XLSX"));
+}
+
+TEST_F(ExportTest, WritesWhatWasOnScreenWhenTheActionStarted) {
+    // A load finishes while the save dialog is open: the export still writes a.csv's table.
+    model->open(qpath(dir / "b.csv"));
+    dialogs.onSave = [this] { finish(0); };
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    EXPECT_EQ(model->fileName(), QStringLiteral("b.csv"));
+    EXPECT_TRUE(model->selectedColumns().empty());
+    finish();
+    const DataTable::Rows rows = readRows(dir / "out.csv");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "Mail"}));
+    EXPECT_EQ(
+        model->statusMessage(),
+        std::optional<QString>(QString::fromStdString(LF("langSavedStatus", 2, 1, "out.csv"))));
+}
+
+TEST_F(ExportTest, CancelledExportLeavesNothingAtTheDestination) {
+    test::writeFile(dir / "out.csv", "old");
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    model->cancel();
+    EXPECT_FALSE(model->isBusy());
+    finish();
+    EXPECT_EQ(test::readFile(dir / "out.csv"), "old");
+    EXPECT_EQ(filesIn(dir.path()),
+              (std::vector<std::string>{"a.csv", "b.csv", "book.xlsx", "out.csv"}));
+    EXPECT_EQ(model->statusMessage(), std::nullopt);
+    EXPECT_TRUE(revealer.revealed.isEmpty());
+}
+
+TEST_F(ExportTest, AFailedWriteAlertsAndLeavesNoFile) {
+    dialogs.saveAnswer = qpath(dir / "missing" / "out.csv");
+    model->exportFile();
+    finish();
+    ASSERT_TRUE(model->alertMessage());
+    EXPECT_TRUE(model->alertMessage()->startsWith(tr("langSaveFailed").section(u'%', 0, 0)));
+    EXPECT_FALSE(model->isBusy());
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST_F(ExportTest, ExportsTheShownSheetUnderItsName) {
+    openAndFinish(dir / "book.xlsx");
+    model->setSelectedSheet(1);
+    finish();
+    model->selectAllColumns();
+    model->setOutputFormat(OutputFormat::xlsx);
+    dialogs.saveAnswer = qpath(dir / "two.xlsx");
+    model->exportFile();
+    EXPECT_EQ(dialogs.lastSave->proposedName, proposed("book", "xlsx"));
+    finish();
+    model->open(qpath(dir / "two.xlsx"));
+    finish();
+    EXPECT_EQ(model->sheetNames(), QStringList{QStringLiteral("Two")});
+    EXPECT_EQ(firstCell(), "k1");
+}
+
+TEST_F(ExportTest, EmailsTheCopyFromAPrivateFolder) {
+    ASSERT_TRUE(preferences.setText(QStringLiteral("emailSelectedRecipient"),
+                                    QStringLiteral("nobody@example.org")));
+    model->emailFile();
+    EXPECT_TRUE(model->isBusy());
+    finish();
+    EXPECT_FALSE(model->isBusy());
+    ASSERT_EQ(mail.messages.size(), 1u);
+    const MailMessage& message = mail.messages[0];
+    const QString name = proposed("a", "csv");
+    EXPECT_EQ(message.subject, QString::fromStdString(LF("langEmailSubject", name.toStdString())));
+    // The stored selection is not in the list: the default address.
+    EXPECT_EQ(message.addresses, QStringList{defaultRecipient()});
+    const QFileInfo attachment(message.attachment);
+    EXPECT_EQ(attachment.fileName(), name);
+    EXPECT_EQ(readRows(message.attachment.toStdString()).size(), 3u);
+    const QString folder = attachment.absolutePath();
+    EXPECT_EQ(model->statusMessage(),
+              std::optional<QString>(
+                  QString::fromStdString(LF("langEmailStatus", 2, 1, name.toStdString())) + u'\n' +
+                  QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString()))));
+
+    for (const QString& path : {qpath(dir / "mail"), folder}) {
+        SCOPED_TRACE(path.toStdString());
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+    }
+    // A second e-mail gets a folder of its own.
+    model->emailFile();
+    finish();
+    ASSERT_EQ(mail.messages.size(), 2u);
+    EXPECT_NE(QFileInfo(mail.messages[1].attachment).absolutePath(), folder);
+}
+
+TEST_F(ExportTest, EmailReportsEachWayTheHandOverCanFail) {
+    const QString save = tr("langSave") + QStringLiteral(" \u2026");
+    mail.available = false;
+    model->emailFile();
+    EXPECT_EQ(
+        model->alertMessage(),
+        std::optional<QString>(QString::fromStdString(LF("langNoMailApp", save.toStdString()))));
+    EXPECT_EQ(tasks.pendingCount(), 0u);
+    model->dismissAlert();
+
+    mail.available = true;
+    mail.outcome = MailOutcome::failed;
+    model->emailFile();
+    finish();
+    EXPECT_EQ(model->alertMessage(), std::optional<QString>(QString::fromStdString(
+                                         LF("langMailOpenFailed", save.toStdString()))));
+    EXPECT_FALSE(model->isBusy());
+}
+
+TEST_F(ExportTest, RefusesAnAttachmentRootThatIsNotPrivate) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [this](const std::filesystem::path& root) {
+             std::filesystem::create_directory(dir / "elsewhere");
+             std::filesystem::create_directory_symlink(dir / "elsewhere", root);
+         }},
+        {"a file", [](const std::filesystem::path& root) { test::writeFile(root, "x"); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path root = dir / ("root" + std::to_string(n++));
+        c.prepare(root);
+        DocumentModel other({preferences, tasks, dialogs, revealer, mail, qpath(root)});
+        other.open(qpath(dir / "a.csv"));
+        finish(0);
+        other.toggleColumn(0);
+        other.emailFile();
+        ASSERT_TRUE(other.alertMessage());
+        EXPECT_TRUE(other.alertMessage()->startsWith(tr("langCreateFailed").section(u'%', 0, 0)));
+        EXPECT_EQ(tasks.pendingCount(), 0u);
+    }
+    // A root left readable by others is narrowed to the owner.
+    std::filesystem::create_directory(dir / "wide");
+    ::chmod((dir / "wide").c_str(), 0755);
+    DocumentModel other({preferences, tasks, dialogs, revealer, mail, qpath(dir / "wide")});
+    other.open(qpath(dir / "a.csv"));
+    finish(0);
+    other.toggleColumn(0);
+    other.emailFile();
+    finish(0);
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "wide").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+}  // namespace
+}  // namespace sw
