@@ -212,6 +212,11 @@ const std::vector<std::string_view> kAdditionalKeys = {
     "langHintKindIpAddresses",
     "langHintKindLicencePlates",
     "langHintKindAttributes",
+    "langHintUntickedQuestion",
+    "langHintContinue",
+    "langHintDontAskAgain",
+    "langSelectSuggested",
+    "langHintMarked",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
@@ -229,6 +234,8 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langReplaceFile", "s"},              // file name
     {"langHintHeader", "s"},               // kind of data
     {"langHintValues", "ds"},              // percent, kind of data
+    {"langHintUntickedQuestion", "s"},     // column names
+    {"langHintMarked", "s"},               // reasons
     {"langAbout", "s"},                    // product name
     {"langAdminPrompt", "s"},              // product name
     {"langColumnN", "s"},                  // column letters
