@@ -69,7 +69,9 @@ std::string ColumnListError::description() const {
 
 std::expected<ColumnList, ColumnListError> parseColumnList(std::string_view text) {
     if (equalsIgnoringCase(trimmed(text), "all"))
-        return ColumnList{.all = true, .columns = {}};
+        return ColumnList{.all = true, .suggested = false, .columns = {}};
+    if (equalsIgnoringCase(trimmed(text), "suggested"))
+        return ColumnList{.all = false, .suggested = true, .columns = {}};
     ColumnList list;
     std::size_t start = 0;
     while (start <= text.size()) {

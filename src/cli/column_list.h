@@ -13,14 +13,16 @@ namespace sw::cli {
 // The spreadsheet name of zero-based column `index`: 0 → A, 25 → Z, 26 → AA, 702 → AAA.
 [[nodiscard]] std::string columnLetters(std::int64_t index);
 
-// A parsed --columns argument: either every column, or the listed columns (sorted by index,
-// without duplicates), each with its name as written (upper-cased) for messages.
+// A parsed --columns argument: every column, the columns the personal-data hints suggest, or
+// the listed columns (sorted by index, without duplicates), each with its name as written
+// (upper-cased) for messages.
 struct ColumnList {
     struct Column {
         std::int64_t index = 0;
         std::string name;
     };
     bool all = false;
+    bool suggested = false;  // resolved by the caller, who has the table and its header setting
     std::vector<Column> columns;
 };
 
@@ -34,14 +36,15 @@ struct ColumnListError {
     [[nodiscard]] std::string description() const;
 };
 
-// Parses "all" or a comma-separated list of column names ("A,C,AA"); letters may be lower
-// case and items may be padded with spaces. Names too long to be any real column parse as a
+// Parses "all", "suggested" or a comma-separated list of column names ("A,C,AA"); letters may be
+// lower case and items may be padded with spaces. Names too long to be any real column parse as a
 // huge index, which resolveColumns then rejects.
 [[nodiscard]] std::expected<ColumnList, ColumnListError> parseColumnList(std::string_view text);
 
 // The indices the list stands for in a table of `columnCount` columns. A listed column at or
 // beyond `columnCount` is rejected rather than silently ignored: it almost always means the
-// wrong file or the wrong sheet. "all" gives every column (none for an empty table).
+// wrong file or the wrong sheet. "all" gives every column (none for an empty table);
+// "suggested" gives none here, the caller adds the suggested ones.
 [[nodiscard]] std::expected<std::vector<std::int64_t>, ColumnListError> resolveColumns(
     const ColumnList& list, std::int64_t columnCount);
 

@@ -10,6 +10,7 @@
 #include "cli/cli_texts.h"
 #include "cli/column_list.h"
 #include "cli/progress_display.h"
+#include "cli/suggestions.h"
 #include "cli/table_printer.h"
 #include "core/localization.h"
 #include "jobs/anonymized_export.h"
@@ -138,6 +139,23 @@ int runSheets(const SheetsArguments& arguments) {
     return out.flush() ? exitSuccess : exitFailure;
 }
 
+int runSuggest(const SuggestArguments& arguments) {
+    const std::optional<std::int64_t> sheet = parseNonNegative(arguments.sheet);
+    if (!sheet) {
+        printError(textf("langCliErrSheet", arguments.sheet));
+        return exitUsage;
+    }
+    ProgressDisplay display(stderr, progressWanted());
+    auto document = loadReportingFailure(arguments.file, *sheet, display);
+    if (!document)
+        return exitFailure;
+    const std::vector<ColumnSuggestion> suggestions =
+        suggestColumns(document->table, !arguments.noHeader, currentYear());
+    OutputBuffer out(stdout);
+    printSuggestions(out, suggestions, arguments.json);
+    return out.flush() ? exitSuccess : exitFailure;
+}
+
 int runAnonymise(const AnonymiseArguments& arguments) {
     // Everything about the arguments is checked before any file is touched.
     const std::optional<std::int64_t> sheet = parseNonNegative(arguments.sheet);
@@ -173,10 +191,23 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     auto document = loadReportingFailure(arguments.file, *sheet, display);
     if (!document)
         return exitFailure;
-    const auto columns = resolveColumns(*columnList, document->table.columnCount());
+    auto columns = resolveColumns(*columnList, document->table.columnCount());
     if (!columns) {
         printError(columns.error().description());
         return exitUsage;
+    }
+    if (columnList->suggested) {
+        std::string letters;
+        for (const ColumnSuggestion& suggestion :
+             suggestColumns(document->table, !arguments.noHeader, currentYear())) {
+            columns->push_back(suggestion.column);
+            letters += (letters.empty() ? "" : ",") + suggestion.letters;
+        }
+        if (columns->empty()) {
+            printError(text("langCliNoSuggestions"));
+            return exitFailure;
+        }
+        printError(textf("langCliSuggestedColumns", letters));
     }
     if (columns->empty()) {  // "all" on a table without columns: nothing to anonymise
         printError(L("langTableEmpty"));

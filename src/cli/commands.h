@@ -1,6 +1,6 @@
 #pragma once
 
-// The three commands of the tool. Each returns the process exit status; messages go to
+// The commands of the tool. Each returns the process exit status; messages go to
 // standard error, results to standard output.
 
 #include <cstddef>
@@ -29,6 +29,13 @@ struct SheetsArguments {
     bool json = false;
 };
 
+struct SuggestArguments {
+    std::filesystem::path file;
+    std::string sheet = "0";
+    bool noHeader = false;
+    bool json = false;
+};
+
 struct AnonymiseArguments {
     std::filesystem::path file;
     std::filesystem::path output;
@@ -43,6 +50,7 @@ struct AnonymiseArguments {
 
 [[nodiscard]] int runShow(const ShowArguments& arguments);
 [[nodiscard]] int runSheets(const SheetsArguments& arguments);
+[[nodiscard]] int runSuggest(const SuggestArguments& arguments);
 [[nodiscard]] int runAnonymise(const AnonymiseArguments& arguments);
 
 }  // namespace sw::cli

@@ -29,6 +29,15 @@ int main(int argc, char** argv) {
         ->type_name("");
     sheetsCommand->add_flag("--json", sheets.json, text("langCliOptJson"));
 
+    SuggestArguments suggest;
+    CLI::App* suggestCommand = app.add_subcommand("suggest", text("langCliSuggestHelp"));
+    suggestCommand->add_option("FILE", suggest.file, text("langCliOptFile"))
+        ->required()
+        ->type_name("");
+    suggestCommand->add_option("--sheet", suggest.sheet, text("langCliOptSheet"))->type_name("N");
+    suggestCommand->add_flag("--no-header", suggest.noHeader, text("langCliOptNoHeaderSuggest"));
+    suggestCommand->add_flag("--json", suggest.json, text("langCliOptJson"));
+
     AnonymiseArguments anonymise;
     CLI::App* anonymiseCommand = app.add_subcommand("anonymise", text("langCliAnonymiseHelp"));
     anonymiseCommand->alias("anonymize");
@@ -40,7 +49,7 @@ int main(int argc, char** argv) {
         ->type_name("OUT");
     anonymiseCommand->add_option("--columns", anonymise.columns, text("langCliOptColumns"))
         ->required()
-        ->type_name("LIST");
+        ->type_name("LIST|all|suggested");
     anonymiseCommand->add_option("--sheet", anonymise.sheet, text("langCliOptSheet"))
         ->type_name("N");
     anonymiseCommand->add_flag("--no-header", anonymise.noHeader, text("langCliOptNoHeader"));
@@ -70,5 +79,7 @@ int main(int argc, char** argv) {
         return runShow(show);
     if (sheetsCommand->parsed())
         return runSheets(sheets);
+    if (suggestCommand->parsed())
+        return runSuggest(suggest);
     return runAnonymise(anonymise);
 }

@@ -1,8 +1,10 @@
 #include "document/document_model.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
@@ -181,6 +183,7 @@ void DocumentModel::setHasHeaderRow(bool value) {
     if (value == hasHeaderRow_)
         return;
     hasHeaderRow_ = value;
+    updateColumnHints();
     emit hasHeaderRowChanged();
     storeWriteResult(services_.preferences.setBool(prefkey::hasHeaderRow, value));
     schedulePreviewRefresh();
@@ -268,7 +271,71 @@ void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) 
 
 void DocumentModel::setTable(std::optional<DataTable> table) {
     table_ = std::move(table);
+    updateColumnHints();
     emit tableChanged();
+}
+
+// --- Personal-data hints ---
+
+void DocumentModel::updateColumnHints() {
+    std::vector<ColumnHint> hints;
+    if (table_) {
+        const int year =
+            services_.currentYear ? services_.currentYear() : QDate::currentDate().year();
+        hints = detectPersonalData(*table_, {.hasHeaderRow = hasHeaderRow_, .referenceYear = year});
+    }
+    const auto sameReasons = [](const ColumnHint& a, const ColumnHint& b) {
+        return a.column == b.column && a.reasons == b.reasons;
+    };
+    if (std::ranges::equal(hints, columnHints_, sameReasons))
+        return;
+    columnHints_ = std::move(hints);
+    emit columnHintsChanged();
+}
+
+QString DocumentModel::columnHintText(std::int64_t column) const {
+    if (column < 0 || static_cast<std::size_t>(column) >= columnHints_.size())
+        return {};
+    QStringList reasons;
+    for (const PersonalDataReason& reason : columnHints_[static_cast<std::size_t>(column)].reasons)
+        reasons.append(qs(reason.description()));
+    return reasons.join(QLatin1Char(' '));
+}
+
+std::vector<std::int64_t> DocumentModel::untickedSuggestedColumns() const {
+    std::vector<std::int64_t> columns;
+    for (const ColumnHint& hint : columnHints_)
+        if (hint.looksPersonal() && !selectedColumns_.contains(hint.column))
+            columns.push_back(hint.column);
+    return columns;
+}
+
+void DocumentModel::selectSuggestedColumns() {
+    std::set<std::int64_t> columns = selectedColumns_;
+    for (const std::int64_t column : untickedSuggestedColumns())
+        columns.insert(column);
+    if (columns != selectedColumns_)
+        setSelectedColumnsAndNotify(std::move(columns));
+}
+
+bool DocumentModel::confirmUntickedColumns() {
+    const std::vector<std::int64_t> unticked = untickedSuggestedColumns();
+    if (unticked.empty() || untickedQuestionOff_.contains(filePath_))
+        return true;
+    const QStringList names = columnNames();
+    QStringList shown;
+    for (const std::int64_t column : unticked)
+        shown.append(names.value(static_cast<qsizetype>(column)));
+    switch (services_.dialogs.askAboutUntickedColumns(shown)) {
+        case UntickedColumnsAnswer::cancel:
+            return false;
+        case UntickedColumnsAnswer::proceedAndDontAskAgain:
+            untickedQuestionOff_.insert(filePath_);
+            return true;
+        case UntickedColumnsAnswer::proceed:
+            return true;
+    }
+    return true;
 }
 
 void DocumentModel::setStatus(std::optional<QString> message) {
@@ -580,7 +647,7 @@ QString DocumentModel::proposedFileName(const ExportSnapshot& snapshot) const {
 
 void DocumentModel::exportFile() {
     std::optional<ExportSnapshot> snapshot = takeSnapshot();
-    if (!snapshot)
+    if (!snapshot || !confirmUntickedColumns())
         return;
     const QString ext = QString::fromLatin1(fileExtension(snapshot->options.format));
     const QString sourceFolder = QFileInfo(snapshot->sourcePath).absolutePath();
@@ -650,7 +717,7 @@ void DocumentModel::runExport(ExportSnapshot snapshot, QString destination) {
 
 void DocumentModel::emailFile() {
     std::optional<ExportSnapshot> snapshot = takeSnapshot();
-    if (!snapshot)
+    if (!snapshot || !confirmUntickedColumns())
         return;
     if (!services_.mail.isAvailable()) {
         raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));

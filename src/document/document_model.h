@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +24,7 @@
 
 #include "core/anonymizer.h"
 #include "core/data_table.h"
+#include "core/personal_data_detector.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
 #include "document/mail_composer.h"
@@ -51,6 +53,9 @@ class DocumentModel : public QObject {
         // Where e-mail attachment folders are made; empty for the default
         // ($XDG_RUNTIME_DIR, else the user's cache folder). Tests pass their own.
         QString attachmentRoot = {};
+        // The current year, for judging which dates can be birth dates; empty for the
+        // system clock's.
+        std::function<int()> currentYear = {};
     };
 
     // The preview shows at most this many rows, of each row at most this many cells, and of
@@ -103,6 +108,18 @@ class DocumentModel : public QObject {
     // Spreadsheet column letters of a zero-based index: 0 → A, 25 → Z, 26 → AA.
     [[nodiscard]] static QString columnLetters(std::int64_t index);
 
+    // --- Personal-data hints ---
+    // One hint per column of the table: why it looks like personal data, if it does.
+    // Recomputed when the table or the header setting changes. Hints only: they never tick a
+    // column themselves.
+    [[nodiscard]] const std::vector<ColumnHint>& columnHints() const { return columnHints_; }
+    // The reasons for `column` as one text; empty when it does not look personal.
+    [[nodiscard]] QString columnHintText(std::int64_t column) const;
+    // The columns that look personal and are not ticked, ascending.
+    [[nodiscard]] std::vector<std::int64_t> untickedSuggestedColumns() const;
+    // Ticks the columns that look personal, beside those ticked already (the user's command).
+    void selectSuggestedColumns();
+
     // --- Setters with effects ---
     void setHasHeaderRow(bool value);          // stores it; refreshes the preview
     void setOptions(AnonymizerOptions value);  // stores both; refreshes the preview
@@ -152,12 +169,17 @@ class DocumentModel : public QObject {
     void alertMessageChanged();
     void statusMessageChanged();
     void progressChanged();
+    void columnHintsChanged();
 
   private:
     struct ExportSnapshot;
     struct Loaded;
 
     void raiseAlert(QString message);
+    void updateColumnHints();
+    // Before a save or an e-mail: asks about ticked-off personal columns unless the user said
+    // not to for this file. False when the user went back.
+    [[nodiscard]] bool confirmUntickedColumns();
     void setStatus(std::optional<QString> message);
     void setTable(std::optional<DataTable> table);
     void setSelectedColumnsAndNotify(std::set<std::int64_t> columns);
@@ -190,6 +212,8 @@ class DocumentModel : public QObject {
     const std::optional<QString> noAlert_;
     std::optional<QString> statusMessage_;
     std::optional<double> progress_;
+    std::vector<ColumnHint> columnHints_;
+    std::set<QString> untickedQuestionOff_;  // files the user asked not to be asked about again
 
     std::shared_ptr<const XLSXDocument> workbook_;
     std::vector<std::string> sheetNameBytes_;  // sheetNames_ as the engine spells them

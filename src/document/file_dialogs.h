@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace sw {
 
@@ -25,6 +26,13 @@ struct SaveDialogRequest {
     // The dialog asks before replacing an existing file itself.
 };
 
+// What the user said when asked about columns that look personal but are not ticked.
+enum class UntickedColumnsAnswer {
+    cancel,                  // go back and tick them
+    proceed,                 // save or send anyway
+    proceedAndDontAskAgain,  // and do not ask again for this file
+};
+
 class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
@@ -37,6 +45,10 @@ class FileDialogs {
     // Asks whether the existing file `path` may be replaced (used when the program itself
     // changed the chosen name, so the dialog could not ask). True to replace.
     [[nodiscard]] virtual bool confirmReplace(const QString& path) = 0;
+    // Before a save or an e-mail: the columns named (as the window shows them) look like
+    // personal data but are not ticked. Asks whether to go on, offering not to ask again.
+    [[nodiscard]] virtual UntickedColumnsAnswer askAboutUntickedColumns(
+        const QStringList& columnNames) = 0;
 };
 
 // Answers set by the test; records what was asked. `onSave` runs while the "dialog is open",
@@ -46,6 +58,8 @@ class FakeFileDialogs final : public FileDialogs {
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     bool replaceAnswer = true;
+    UntickedColumnsAnswer untickedAnswer = UntickedColumnsAnswer::proceed;
+    std::vector<QStringList> untickedQuestions;
     std::function<void()> onSave;
 
     std::optional<OpenDialogRequest> lastOpen;
@@ -67,6 +81,10 @@ class FakeFileDialogs final : public FileDialogs {
     bool confirmReplace(const QString& path) override {
         replaceQuestions.append(path);
         return replaceAnswer;
+    }
+    UntickedColumnsAnswer askAboutUntickedColumns(const QStringList& columnNames) override {
+        untickedQuestions.push_back(columnNames);
+        return untickedAnswer;
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "core/localization.h"
+
 namespace sw::ui {
 
 ColumnCheckList::ColumnCheckList(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -20,7 +22,8 @@ ColumnCheckList::ColumnCheckList(QWidget* parent) : QAbstractScrollArea(parent) 
     viewport()->setAutoFillBackground(false);
 }
 
-void ColumnCheckList::setSource(NameOf nameOf, IsChecked isChecked) {
+void ColumnCheckList::setSource(NameOf nameOf, IsChecked isChecked, HintOf hintOf) {
+    hintOf_ = std::move(hintOf);
     nameOf_ = std::move(nameOf);
     isChecked_ = std::move(isChecked);
     refresh();
@@ -202,18 +205,31 @@ void ColumnCheckList::layoutRows() {
 
 void ColumnCheckList::bind(QCheckBox* box, int column) {
     const QString name = nameOf_ ? nameOf_(column) : QString();
+    const bool checked = isChecked_ && isChecked_(column);
+    const QString hint = hintOf_ && !checked ? hintOf_(column) : QString();
     QStyleOptionButton option;
     option.initFrom(box);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) +
                           style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box) + 4;
-    const int width = std::max(0, viewport()->width() - indicator);
+    const int iconRoom = hint.isEmpty() ? 0 : box->iconSize().width() + 4;
+    const int width = std::max(0, viewport()->width() - indicator - iconRoom);
     const QString shown = box->fontMetrics().elidedText(name, Qt::ElideMiddle, width);
     if (box->text() != shown)
         box->setText(shown);
+    box->setIcon(hint.isEmpty() ? QIcon() : style()->standardIcon(QStyle::SP_MessageBoxWarning));
     box->setAccessibleName(name);
-    box->setToolTip(shown == name ? QString() : name);
+    const QString marked = hint.isEmpty()
+                               ? QString()
+                               : QString::fromStdString(LF("langHintMarked", hint.toStdString()));
+    box->setAccessibleDescription(marked);
+    QStringList tip;
+    if (shown != name)
+        tip.append(name);
+    if (!hint.isEmpty())
+        tip.append(marked);
+    box->setToolTip(tip.join(QLatin1Char('\n')));
     const QSignalBlocker blocker(box);
-    box->setChecked(isChecked_ && isChecked_(column));
+    box->setChecked(checked);
 }
 
 }  // namespace sw::ui

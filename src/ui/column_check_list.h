@@ -22,10 +22,14 @@ class ColumnCheckList : public QAbstractScrollArea {
   public:
     using NameOf = std::function<QString(int column)>;
     using IsChecked = std::function<bool(int column)>;
+    // Why an unticked column looks like personal data; empty when it does not.
+    using HintOf = std::function<QString(int column)>;
 
     explicit ColumnCheckList(QWidget* parent = nullptr);
 
-    void setSource(NameOf nameOf, IsChecked isChecked);
+    // An unticked column with a hint is marked with a warning sign; the hint is its tooltip
+    // and accessible description.
+    void setSource(NameOf nameOf, IsChecked isChecked, HintOf hintOf = {});
     // Sets the number of columns and scrolls back to the top.
     void setCount(int count);
     [[nodiscard]] int count() const { return count_; }
@@ -64,6 +68,7 @@ class ColumnCheckList : public QAbstractScrollArea {
 
     NameOf nameOf_;
     IsChecked isChecked_;
+    HintOf hintOf_;
     int count_ = 0;
     std::vector<QCheckBox*> pool_;
     std::vector<int> boundColumn_;  // per pool entry, -1 when hidden

@@ -1,9 +1,11 @@
 #include "ui/preview_table_model.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStyle>
 #include <limits>
 
 #include "core/localization.h"
@@ -49,6 +51,8 @@ PreviewTableModel::PreviewTableModel(DocumentModel& document, QObject* parent)
             &PreviewTableModel::onMarkingChanged);
     connect(&document_, &DocumentModel::showAnonymizedPreviewChanged, this,
             &PreviewTableModel::onMarkingChanged);
+    connect(&document_, &DocumentModel::columnHintsChanged, this,
+            &PreviewTableModel::onMarkingChanged);
     names_ = document_.columnNames();
     rows_ = clampToInt(static_cast<std::int64_t>(document_.previewRows().size()));
     columns_ = clampToInt(document_.columnCount());
@@ -64,6 +68,14 @@ int PreviewTableModel::columnCount(const QModelIndex& parent) const {
 
 bool PreviewTableModel::isSelectedColumn(int column) const {
     return document_.selectedColumns().contains(column);
+}
+
+QString PreviewTableModel::hintMarking(int column, bool selected) const {
+    if (selected)
+        return {};
+    const QString hint = document_.columnHintText(column);
+    return hint.isEmpty() ? QString()
+                          : QString::fromStdString(LF("langHintMarked", hint.toStdString()));
 }
 
 QVariant PreviewTableModel::data(const QModelIndex& index, int role) const {
@@ -109,6 +121,8 @@ QVariant PreviewTableModel::headerData(int section, Qt::Orientation orientation,
         case Qt::DisplayRole:
             return displayLine(name, kDisplayLimit);
         case Qt::DecorationRole: {
+            if (!selected && !document_.columnHintText(section).isEmpty())
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             const QPalette palette = QGuiApplication::palette();
             return selected ? symbolIcon(Symbol::eyeSlashFill, accentColor(palette))
                             : symbolIcon(Symbol::eye, secondaryColor(palette));
@@ -124,18 +138,25 @@ QVariant PreviewTableModel::headerData(int section, Qt::Orientation orientation,
             font.setWeight(QFont::DemiBold);
             return font;
         }
-        case Qt::ToolTipRole:
-            return QString::fromStdString(
-                L(selected ? "langColumnSelectedHelp" : "langColumnHelp"));
+        case Qt::ToolTipRole: {
+            const QString help =
+                QString::fromStdString(L(selected ? "langColumnSelectedHelp" : "langColumnHelp"));
+            const QString marked = hintMarking(section, selected);
+            return marked.isEmpty() ? help : marked + QLatin1Char('\n') + help;
+        }
         case Qt::AccessibleTextRole: {
             const std::string letters = DocumentModel::columnLetters(section).toStdString();
             return QString::fromStdString(
                 LF(selected ? "langHeaderCellNameSelected" : "langHeaderCellName", letters,
                    displayLine(name, kDisplayLimit).toStdString()));
         }
-        case Qt::AccessibleDescriptionRole:
-            return QString::fromStdString(
-                L(selected ? "langColumnSelectedHelp" : "langColumnHelp"));
+        case Qt::AccessibleDescriptionRole: {
+            // The hint first: it is what a user who cannot see the sign must hear.
+            const QString help =
+                QString::fromStdString(L(selected ? "langColumnSelectedHelp" : "langColumnHelp"));
+            const QString marked = hintMarking(section, selected);
+            return marked.isEmpty() ? help : marked + QLatin1Char(' ') + help;
+        }
         default:
             return {};
     }

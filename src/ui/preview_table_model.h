@@ -32,6 +32,8 @@ class PreviewTableModel final : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
     [[nodiscard]] bool isSelectedColumn(int column) const;
+    // langHintMarked with the reasons when an unticked column looks personal; else empty.
+    [[nodiscard]] QString hintMarking(int column, bool selected) const;
 
   private:
     void onPreviewRowsChanged();

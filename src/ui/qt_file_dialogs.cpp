@@ -1,5 +1,6 @@
 #include "ui/qt_file_dialogs.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,6 +63,25 @@ bool QtFileDialogs::confirmReplace(const QString& path) {
     box.addButton(text("langCancel"), QMessageBox::RejectRole);
     box.exec();
     return box.clickedButton() == static_cast<QAbstractButton*>(replace);
+}
+
+UntickedColumnsAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& columnNames) {
+    QMessageBox box(
+        QMessageBox::Warning, text("langNotice"),
+        QString::fromStdString(
+            LF("langHintUntickedQuestion", columnNames.join(QStringLiteral(", ")).toStdString())),
+        QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* proceed = box.addButton(text("langHintContinue"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(text("langCancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    auto* dontAsk = new QCheckBox(text("langHintDontAskAgain"), &box);
+    box.setCheckBox(dontAsk);
+    box.exec();
+    if (box.clickedButton() != static_cast<QAbstractButton*>(proceed))
+        return UntickedColumnsAnswer::cancel;
+    return dontAsk->isChecked() ? UntickedColumnsAnswer::proceedAndDontAskAgain
+                                : UntickedColumnsAnswer::proceed;
 }
 
 }  // namespace sw::ui

@@ -19,6 +19,7 @@ class QtFileDialogs final : public FileDialogs {
     std::optional<QString> chooseFileToOpen(const OpenDialogRequest& request) override;
     std::optional<QString> chooseSaveLocation(const SaveDialogRequest& request) override;
     bool confirmReplace(const QString& path) override;
+    UntickedColumnsAnswer askAboutUntickedColumns(const QStringList& columnNames) override;
 
   private:
     QPointer<QWidget> parent_;

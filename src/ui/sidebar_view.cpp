@@ -169,6 +169,7 @@ SidebarView::SidebarView(DocumentModel& document, PreferencesStore& preferences,
         syncSelection();
         syncCommands();
     });
+    connect(&document_, &DocumentModel::columnHintsChanged, this, &SidebarView::syncSelection);
     connect(&document_, &DocumentModel::optionsChanged, this, &SidebarView::syncOptions);
     connect(&document_, &DocumentModel::outputFormatChanged, this, &SidebarView::syncExport);
     connect(&document_, &DocumentModel::csvDelimiterChanged, this, &SidebarView::syncExport);
@@ -244,15 +245,21 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
     }
     buttons->addStretch(1);
     body->addLayout(buttons);
+    selectSuggested_ = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                       text("langSelectSuggested"), box);
+    selectSuggested_->setAutoDefault(false);
+    selectSuggested_->setFont(selectAll_->font());
+    selectSuggested_->setVisible(false);
+    body->addWidget(selectSuggested_, 0, Qt::AlignLeft);
     columns_ = new ColumnCheckList(box);
     columns_->setAccessibleName(text("langColumnsTitle"));
     body->addWidget(columns_);
     layout->addWidget(box);
     into->addWidget(group);
 
-    columns_->setSource(
-        [this](int column) { return names_.value(column); },
-        [this](int column) { return document_.selectedColumns().contains(column); });
+    columns_->setSource([this](int column) { return names_.value(column); },
+                        [this](int column) { return document_.selectedColumns().contains(column); },
+                        [this](int column) { return document_.columnHintText(column); });
     connect(columns_, &ColumnCheckList::toggledByUser, this, [this](int column, bool checked) {
         std::set<std::int64_t> columns = document_.selectedColumns();
         if (checked)
@@ -263,6 +270,8 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
         document_.schedulePreviewRefresh();
     });
     connect(selectAll_, &QPushButton::clicked, this, [this] { document_.selectAllColumns(); });
+    connect(selectSuggested_, &QPushButton::clicked, this,
+            [this] { document_.selectSuggestedColumns(); });
     connect(selectNone_, &QPushButton::clicked, this, [this] {
         document_.setSelectedColumns({});
         document_.schedulePreviewRefresh();
@@ -371,6 +380,7 @@ void SidebarView::syncColumns() {
 
 void SidebarView::syncSelection() {
     columns_->refresh();
+    selectSuggested_->setVisible(!document_.untickedSuggestedColumns().empty());
     disclosure_->setCountText(QString::fromStdString(
         LF("langSelectedOf", static_cast<std::int64_t>(document_.selectedColumns().size()),
            document_.columnCount())));

@@ -56,6 +56,8 @@ class SidebarView final : public QWidget {
     [[nodiscard]] ColumnCheckList* columnList() const { return columns_; }
     [[nodiscard]] QPushButton* selectAllButton() const { return selectAll_; }
     [[nodiscard]] QPushButton* selectNoneButton() const { return selectNone_; }
+    // Ticks the columns that look personal; shown only while some of them are unticked.
+    [[nodiscard]] QPushButton* selectSuggestedButton() const { return selectSuggested_; }
     [[nodiscard]] QCheckBox* consistentToggle() const { return consistent_; }
     [[nodiscard]] QCheckBox* keepSpecialToggle() const { return keepSpecial_; }
     [[nodiscard]] SegmentedControl* formatPicker() const { return format_; }
@@ -95,6 +97,7 @@ class SidebarView final : public QWidget {
     ColumnCheckList* columns_ = nullptr;
     QPushButton* selectAll_ = nullptr;
     QPushButton* selectNone_ = nullptr;
+    QPushButton* selectSuggested_ = nullptr;
     QCheckBox* consistent_ = nullptr;
     QCheckBox* keepSpecial_ = nullptr;
     SegmentedControl* format_ = nullptr;

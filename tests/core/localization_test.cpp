@@ -203,6 +203,24 @@ const std::vector<std::string_view> kAdditionalKeys = {
     "langMenuPreferences",
     "langSettingsTitle",
     "langUnknownModel",
+    // Personal-data hints
+    "langHintHeader",
+    "langHintValues",
+    "langHintKindNames",
+    "langHintKindEmails",
+    "langHintKindPhones",
+    "langHintKindAddresses",
+    "langHintKindBirthDates",
+    "langHintKindBankDetails",
+    "langHintKindIdentifiers",
+    "langHintKindIpAddresses",
+    "langHintKindLicencePlates",
+    "langHintKindAttributes",
+    "langHintUntickedQuestion",
+    "langHintContinue",
+    "langHintDontAskAgain",
+    "langSelectSuggested",
+    "langHintMarked",
 };
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
@@ -218,6 +236,10 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langUsage", "s"},                    // command name
     {"langUsageError", "s"},               // what was not understood
     {"langReplaceFile", "s"},              // file name
+    {"langHintHeader", "s"},               // kind of data
+    {"langHintValues", "ds"},              // percent, kind of data
+    {"langHintUntickedQuestion", "s"},     // column names
+    {"langHintMarked", "s"},               // reasons
     {"langAbout", "s"},                    // product name
     {"langAdminPrompt", "s"},              // product name
     {"langColumnN", "s"},                  // column letters

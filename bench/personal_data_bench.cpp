@@ -1,0 +1,82 @@
+// The personal-data hints on a whole table: detectPersonalData samples at most 2000 rows, so its
+// cost must not grow with the table. With SW_BENCH_CSV set to a ';'-delimited people table
+// (the shared 1 M-row file: gen-people.py 1000000 OUT.csv), DetectPersonalData times the
+// detector on it and ReadPeopleCsv times reading the same file, the job the hints follow in the
+// app, as the reference. Without SW_BENCH_CSV both run on a generated table of 1 M rows.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/csv_reader.h"
+#include "core/data_table.h"
+#include "core/personal_data_detector.h"
+
+namespace {
+
+std::string generatedPeople(std::size_t rows) {
+    const char* first[] = {"Anna", "Jürgen", "Zoë", "José", "Björn", "Małgorzata", "Ömer", "Lena"};
+    const char* last[] = {"Müller", "Schäfer", "Weiß", "Nuñez", "O'Brien", "Dvořák", "Meyer"};
+    std::mt19937 random(42);
+    std::string text =
+        "id;first_name;last_name;email;phone;street;postcode;city;birth_date;amount;note\r\n";
+    for (std::size_t i = 1; i <= rows; ++i) {
+        text += std::to_string(i) + ";" + first[random() % 8] + ";" + last[random() % 7] + ";";
+        text += "user" + std::to_string(random() % 1000000) + "@example.org;";
+        text += "+49 (0)" + std::to_string(30 + random() % 9000) + " " +
+                std::to_string(100000 + random() % 900000) + ";";
+        text += "Hauptstraße " + std::to_string(1 + random() % 200) + ";" +
+                std::to_string(10000 + random() % 89999) + ";Köln;";
+        text += std::to_string(1930 + random() % 76) + "-0" + std::to_string(1 + random() % 9) +
+                "-1" + std::to_string(random() % 9) + ";";
+        text += std::to_string(random() % 99999) + ".50;";
+        text += random() % 3 == 0 ? "Rückruf erbeten\r\n" : "\r\n";
+    }
+    return text;
+}
+
+const char* benchFile() {
+    return std::getenv("SW_BENCH_CSV");
+}
+
+const sw::DataTable& peopleTable() {
+    static const sw::DataTable table = [] {
+        if (const char* path = benchFile()) {
+            auto file = sw::readCSVFile(path);
+            if (!file)
+                std::abort();
+            return file->table;
+        }
+        return sw::parseCSV(generatedPeople(1000000), ';');
+    }();
+    return table;
+}
+
+void BM_DetectPersonalData(benchmark::State& state) {
+    const sw::DataTable& table = peopleTable();
+    std::size_t suggested = 0;
+    for (auto _ : state) {
+        const auto hints =
+            sw::detectPersonalData(table, {.hasHeaderRow = true, .referenceYear = 2026});
+        suggested = sw::suggestedColumns(hints).size();
+        benchmark::DoNotOptimize(suggested);
+    }
+    state.counters["rows"] = static_cast<double>(table.rowCount());
+    state.counters["columns"] = static_cast<double>(table.columnCount());
+    state.counters["suggested"] = static_cast<double>(suggested);
+}
+BENCHMARK(BM_DetectPersonalData)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPeopleCsv(benchmark::State& state) {
+    if (!benchFile()) {
+        state.SkipWithError("SW_BENCH_CSV is not set: no file to read");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sw::readCSVFile(benchFile()));
+}
+BENCHMARK(BM_ReadPeopleCsv)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,425 @@
+#include "core/personal_header_terms.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace sw {
+
+namespace {
+
+// Latin letters with diacritics that header names commonly carry, as their plain spelling.
+std::string_view plainSpelling(UChar32 c) {
+    switch (u_tolower(c)) {
+        case U'ä':
+            return "ae";
+        case U'ö':
+            return "oe";
+        case U'ü':
+            return "ue";
+        case U'ß':
+            return "ss";
+        case U'á':
+        case U'à':
+        case U'â':
+        case U'å':
+            return "a";
+        case U'é':
+        case U'è':
+        case U'ê':
+        case U'ë':
+            return "e";
+        case U'í':
+        case U'ì':
+        case U'î':
+        case U'ï':
+            return "i";
+        case U'ó':
+        case U'ò':
+        case U'ô':
+            return "o";
+        case U'ú':
+        case U'ù':
+        case U'û':
+            return "u";
+        case U'ç':
+            return "c";
+        case U'ñ':
+            return "n";
+        default:
+            return {};
+    }
+}
+
+bool isAsciiUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isAsciiLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// How a term is compared with a normalised header.
+enum class Match {
+    whole,  // the compact form equals the term
+    word,   // one word equals the term (trailing digits of the word ignored: "phone2")
+    part,   // the compact form contains the term
+};
+
+struct Term {
+    std::string_view text;
+    Match match;
+};
+
+struct KindTerms {
+    PersonalDataKind kind;
+    std::span<const Term> terms;
+};
+
+// Terms per kind. The kinds are tried in the order of kKindTerms, so that a more specific kind
+// wins: "E-Mail-Adresse" is an e-mail address, "IP-Adresse" an IP address, not a postal one.
+constexpr Term kEmailTerms[] = {
+    {"email", Match::part},       {"mail", Match::word},  {"mailadresse", Match::part},
+    {"mailaddress", Match::part}, {"emial", Match::part},
+};
+constexpr Term kIpTerms[] = {
+    {"ip", Match::word},         {"ipv", Match::word},        {"ipaddress", Match::part},
+    {"ipadresse", Match::part},  {"ipaddr", Match::part},     {"remoteaddr", Match::part},
+    {"clientaddr", Match::part}, {"sourceaddr", Match::part}, {"srcip", Match::whole},
+    {"dstip", Match::whole},     {"clientip", Match::whole},  {"remoteip", Match::whole},
+};
+constexpr Term kBirthTerms[] = {
+    {"geburtsdatum", Match::part}, {"geburtstag", Match::part},  {"gebdatum", Match::part},
+    {"geboren", Match::part},      {"gebam", Match::whole},      {"geb", Match::whole},
+    {"birthdate", Match::part},    {"dateofbirth", Match::part}, {"birthday", Match::part},
+    {"birth", Match::word},        {"dob", Match::whole},        {"bday", Match::whole},
+};
+constexpr Term kBankTerms[] = {
+    {"iban", Match::part},          {"bic", Match::word},
+    {"swift", Match::word},         {"blz", Match::word},
+    {"kontonummer", Match::part},   {"kontonr", Match::part},
+    {"accountnumber", Match::part}, {"accountno", Match::part},
+    {"bankaccount", Match::part},   {"bankverbindung", Match::part},
+    {"creditcard", Match::part},    {"kreditkarte", Match::part},
+    {"cardnumber", Match::part},    {"kartennummer", Match::part},
+    {"sortcode", Match::part},
+};
+constexpr Term kIdentifierTerms[] = {
+    {"steuerid", Match::part},
+    {"steuernummer", Match::part},
+    {"steuernr", Match::part},
+    {"steueridentifikationsnummer", Match::part},
+    {"stnr", Match::whole},
+    {"taxid", Match::part},
+    {"taxnumber", Match::part},
+    {"taxno", Match::part},
+    {"tin", Match::word},
+    {"ssn", Match::word},
+    {"socialsecurity", Match::part},
+    {"sozialversicherung", Match::part},
+    {"svnr", Match::whole},
+    {"svnummer", Match::part},
+    {"rentenversicherungsnummer", Match::part},
+    {"rvnr", Match::whole},
+    {"nationalinsurance", Match::part},
+    {"nino", Match::whole},
+    {"ninumber", Match::part},
+    {"personalausweis", Match::part},
+    {"ausweisnummer", Match::part},
+    {"ausweisnr", Match::part},
+    {"passnummer", Match::part},
+    {"passnr", Match::part},
+    {"passport", Match::part},
+    {"reisepass", Match::part},
+    {"idcard", Match::part},
+    {"fuehrerschein", Match::part},
+    {"driverslicence", Match::part},
+    {"driverslicense", Match::part},
+    {"drivinglicence", Match::part},
+    {"krankenversichertennummer", Match::part},
+    {"kvnr", Match::whole},
+    {"kdnr", Match::whole},
+};
+constexpr Term kPhoneTerms[] = {
+    {"telefon", Match::part},      {"telephone", Match::part}, {"phone", Match::word},
+    {"phonenumber", Match::part},  {"phoneno", Match::part},   {"mobilephone", Match::part},
+    {"cellphone", Match::part},    {"homephone", Match::part}, {"workphone", Match::part},
+    {"tel", Match::word},          {"telnr", Match::part},     {"fon", Match::word},
+    {"fax", Match::word},          {"faxnummer", Match::part}, {"faxnr", Match::part},
+    {"mobil", Match::word},        {"mobile", Match::whole},   {"mobilnummer", Match::part},
+    {"mobilnr", Match::part},      {"handy", Match::word},     {"handynummer", Match::part},
+    {"handynr", Match::part},      {"cell", Match::whole},     {"rufnummer", Match::part},
+    {"mobilenumber", Match::part}, {"mobileno", Match::part},  {"mobiltelefon", Match::part},
+};
+constexpr Term kPlateTerms[] = {
+    {"kennzeichen", Match::whole},        {"kfzkennzeichen", Match::part},
+    {"autokennzeichen", Match::part},     {"amtlicheskennzeichen", Match::part},
+    {"nummernschild", Match::part},       {"licenceplate", Match::part},
+    {"licenseplate", Match::part},        {"numberplate", Match::part},
+    {"vehicleregistration", Match::part},
+};
+// Roles that, as the whole column name, stand for the person ("Kunde", "Ansprechpartnerin").
+constexpr Term kPersonRoleTerms[] = {
+    {"kunde", Match::whole},          {"customer", Match::whole},
+    {"client", Match::whole},         {"patient", Match::whole},
+    {"mitarbeiter", Match::whole},    {"employee", Match::whole},
+    {"ansprechpartner", Match::part}, {"kontaktperson", Match::part},
+    {"contactperson", Match::part},   {"contact", Match::whole},
+    {"kontakt", Match::whole},        {"person", Match::whole},
+    {"empfaenger", Match::whole},     {"recipient", Match::whole},
+    {"absender", Match::whole},       {"sender", Match::whole},
+    {"teilnehmer", Match::whole},     {"participant", Match::whole},
+    {"bewerber", Match::whole},       {"applicant", Match::whole},
+    {"user", Match::whole},           {"benutzer", Match::whole},
+    {"nutzer", Match::whole},         {"login", Match::word},
+    {"autor", Match::whole},          {"author", Match::whole},
+    {"inhaber", Match::part},         {"accountholder", Match::part},
+    {"cardholder", Match::part},      {"arzt", Match::whole},
+    {"aerztin", Match::whole},        {"doctor", Match::whole},
+    {"bearbeiter", Match::whole},     {"sachbearbeiter", Match::whole},
+    {"verkaeufer", Match::whole},     {"salesrep", Match::whole},
+    {"mitglied", Match::whole},       {"member", Match::whole},
+    {"student", Match::whole},        {"schueler", Match::whole},
+    {"unterschrift", Match::part},    {"signature", Match::word},
+    {"vertreter", Match::whole},      {"vormund", Match::whole},
+    {"guardian", Match::whole},       {"manager", Match::word},
+    {"supervisor", Match::word},      {"vorgesetzte", Match::word},
+    {"vorgesetzter", Match::word},    {"betreuer", Match::whole},
+    {"agent", Match::whole},
+};
+constexpr Term kAddressTerms[] = {
+    {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
+    {"adresse", Match::part},    {"address", Match::part},      {"addr", Match::word},
+    {"anschrift", Match::part},  {"plz", Match::word},          {"zip", Match::word},
+    {"zipcode", Match::part},    {"postleitzahl", Match::part}, {"postcode", Match::part},
+    {"postalcode", Match::part}, {"ort", Match::word},          {"wohnort", Match::part},
+    {"stadt", Match::word},      {"city", Match::word},         {"town", Match::word},
+    {"hausnummer", Match::part}, {"hausnr", Match::part},       {"hnr", Match::word},
+    {"postfach", Match::part},   {"wohnsitz", Match::part},     {"plzort", Match::whole},
+};
+constexpr Term kAttributeTerms[] = {
+    {"geschlecht", Match::part},
+    {"gender", Match::word},
+    {"sex", Match::word},
+    {"alter", Match::word},
+    {"age", Match::word},
+    {"nationalitaet", Match::part},
+    {"staatsangehoerigkeit", Match::part},
+    {"nationality", Match::part},
+    {"citizenship", Match::part},
+    {"religion", Match::part},
+    {"konfession", Match::part},
+    {"familienstand", Match::part},
+    {"maritalstatus", Match::part},
+    {"geburtsort", Match::part},
+    {"placeofbirth", Match::part},
+};
+
+// The kinds in the order they are tried; names are tried between these (see
+// personalKindForHeader), after the identifiers and before the postal addresses.
+constexpr KindTerms kSpecificKinds[] = {
+    {PersonalDataKind::emailAddresses, kEmailTerms},
+    {PersonalDataKind::ipAddresses, kIpTerms},
+    {PersonalDataKind::birthDates, kBirthTerms},
+    {PersonalDataKind::bankDetails, kBankTerms},
+    {PersonalDataKind::identifiers, kIdentifierTerms},
+    {PersonalDataKind::phoneNumbers, kPhoneTerms},
+    {PersonalDataKind::licencePlates, kPlateTerms},
+};
+constexpr KindTerms kGeneralKinds[] = {
+    {PersonalDataKind::postalAddresses, kAddressTerms},
+    {PersonalDataKind::personalAttributes, kAttributeTerms},
+};
+
+// Words that, before "name", make it a person's name ("Vorname", "customer name", "fname").
+constexpr std::string_view kNameQualifiers[] = {
+    "vor",       "nach",       "familien",    "zu",         "ruf",         "geburts",
+    "maedchen",  "spitz",      "first",       "last",       "given",       "middle",
+    "sur",       "fore",       "full",        "nick",       "maiden",      "user",
+    "benutzer",  "nutzer",     "display",     "anzeige",    "kunde",       "kunden",
+    "customer",  "client",     "patient",     "patienten",  "mitarbeiter", "employee",
+    "staff",     "kontakt",    "contact",     "person",     "personen",    "mitglieds",
+    "member",    "teilnehmer", "participant", "student",    "schueler",    "bewerber",
+    "applicant", "inhaber",    "holder",      "empfaenger", "recipient",   "absender",
+    "sender",    "eltern",     "parent",      "mutter",     "vater",       "mother",
+    "father",    "kind",       "child",       "partner",    "ehepartner",  "vollstaendiger",
+    "voller",    "real",       "legal",       "f",          "l",           "account",
+    "arzt",      "doctor",     "autor",       "author",     "login",       "spouse",
+};
+
+// Person roles that, followed by a number word, make a personal identifier ("Kunden-Nr.",
+// "patient_id", "Personalnummer").
+constexpr std::string_view kIdentifierRoles[] = {
+    "kunde",       "kunden",    "kd",        "cust",       "customer",     "client",
+    "mandant",     "mandanten", "patient",   "patienten",  "pat",          "mitarbeiter",
+    "ma",          "employee",  "emp",       "empl",       "staff",        "personal",
+    "pers",        "mitglied",  "mitgl",     "member",     "versicherten", "versicherungs",
+    "versicherte", "matrikel",  "student",   "studenten",  "user",         "benutzer",
+    "nutzer",      "bewerber",  "applicant", "teilnehmer", "participant",  "schueler",
+};
+constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
+constexpr std::string_view kNumberWords[] = {"id",     "nr",     "no",      "num",
+                                             "number", "nummer", "kennung", "code"};
+
+std::string_view withoutTrailingDigits(std::string_view word) {
+    while (!word.empty() && isAsciiDigit(word.back()))
+        word.remove_suffix(1);
+    return word;
+}
+
+bool matches(const NormalizedHeader& header, const Term& term) {
+    switch (term.match) {
+        case Match::whole:
+            return withoutTrailingDigits(header.compact) == term.text;
+        case Match::word:
+            return std::ranges::any_of(header.words, [&](const std::string& word) {
+                return withoutTrailingDigits(word) == term.text;
+            });
+        case Match::part:
+            return header.compact.find(term.text) != std::string::npos;
+    }
+    return false;
+}
+
+bool matchesAny(const NormalizedHeader& header, std::span<const Term> terms) {
+    return std::ranges::any_of(terms, [&](const Term& term) { return matches(header, term); });
+}
+
+// compact == role + link + number word, for any of them.
+bool isPersonalIdentifier(std::string_view compact) {
+    for (std::string_view number : kNumberWords) {
+        if (!compact.ends_with(number))
+            continue;
+        const std::string_view front = compact.substr(0, compact.size() - number.size());
+        for (std::string_view role : kIdentifierRoles) {
+            if (!front.starts_with(role))
+                continue;
+            const std::string_view link = front.substr(role.size());
+            if (std::ranges::find(kIdentifierLinks, link) != std::end(kIdentifierLinks))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isNameQualifier(std::string_view text) {
+    return std::ranges::find(kNameQualifiers, text) != std::end(kNameQualifiers);
+}
+
+// A word ending in "name" (or "names", "namen") whose qualifier is a person: the part of the
+// word before "name", else the word before it; a bare "name" with nothing before it counts.
+bool isPersonName(const NormalizedHeader& header) {
+    for (std::size_t i = 0; i < header.words.size(); ++i) {
+        std::string_view word = withoutTrailingDigits(header.words[i]);
+        for (std::string_view suffix : {"names", "namen", "name"}) {
+            if (word.ends_with(suffix)) {
+                word.remove_suffix(suffix.size());
+                if (!word.empty())
+                    return isNameQualifier(word);
+                if (i == 0)
+                    return true;
+                return isNameQualifier(header.words[i - 1]);
+            }
+        }
+    }
+    return false;
+}
+
+bool isPersonRole(const NormalizedHeader& header) {
+    if (matchesAny(header, kPersonRoleTerms))
+        return true;
+    // German feminine and plural forms: "Kundin", "Mitarbeiterinnen", "Teilnehmende".
+    for (std::string_view ending : {"innen", "in", "s"}) {
+        if (!header.compact.ends_with(ending))
+            continue;
+        NormalizedHeader stem{.words = {}, .compact = header.compact};
+        stem.compact.resize(stem.compact.size() - ending.size());
+        if (stem.compact == "kund")
+            return true;
+        if (matchesAny(stem, kPersonRoleTerms))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+NormalizedHeader normalizeHeader(std::string_view header) {
+    NormalizedHeader result;
+    std::string word;
+    const auto endWord = [&] {
+        if (word.empty())
+            return;
+        result.compact += word;
+        result.words.push_back(std::move(word));
+        word.clear();
+    };
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(header.data());
+    const auto length = static_cast<std::int32_t>(header.size());
+    std::int32_t at = 0;
+    char previous = 0;  // the previous ASCII character, 0 after anything else
+    while (at < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0) {
+            endWord();
+            previous = 0;
+            continue;
+        }
+        if (c < 0x80) {
+            const char ascii = static_cast<char>(c);
+            if (isAsciiUpper(ascii)) {
+                // "firstName" splits before N; "EMail" before M (an upper-case letter followed
+                // by a lower-case one starts a word).
+                const bool nextLower = at < length && isAsciiLower(static_cast<char>(bytes[at]));
+                if (isAsciiLower(previous) || (isAsciiUpper(previous) && nextLower))
+                    endWord();
+                word.push_back(static_cast<char>(ascii - 'A' + 'a'));
+            } else if (isAsciiLower(ascii) || isAsciiDigit(ascii)) {
+                word.push_back(ascii);
+            } else {
+                endWord();
+            }
+            previous = ascii;
+            continue;
+        }
+        previous = 0;
+        if (const std::string_view plain = plainSpelling(c); !plain.empty()) {
+            word += plain;
+        } else if (u_isalpha(c)) {
+            char lower[U8_MAX_LENGTH];
+            std::int32_t size = 0;
+            U8_APPEND_UNSAFE(lower, size, u_tolower(c));
+            word.append(lower, static_cast<std::size_t>(size));
+        } else {
+            endWord();
+        }
+    }
+    endWord();
+    return result;
+}
+
+std::optional<PersonalDataKind> personalKindForHeader(std::string_view header) {
+    const NormalizedHeader normalized = normalizeHeader(header);
+    if (normalized.compact.empty())
+        return std::nullopt;
+    for (const KindTerms& kind : kSpecificKinds)
+        if (matchesAny(normalized, kind.terms))
+            return kind.kind;
+    if (isPersonalIdentifier(normalized.compact))
+        return PersonalDataKind::identifiers;
+    if (isPersonName(normalized) || isPersonRole(normalized))
+        return PersonalDataKind::names;
+    for (const KindTerms& kind : kGeneralKinds)
+        if (matchesAny(normalized, kind.terms))
+            return kind.kind;
+    return std::nullopt;
+}
+
+}  // namespace sw

@@ -1,0 +1,30 @@
+#pragma once
+
+// Recognising column names that stand for personal data ("E-Mail", "Nachname", "Kd.-Nr.",
+// "date_of_birth"), in German and English, with common abbreviations.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/personal_data_reason.h"
+
+namespace sw {
+
+// A column name reduced to what matching needs: lower-case ASCII words. German umlauts and ß
+// are spelled out (ä → ae, ß → ss), common accents dropped (é → e); words are split at anything
+// that is not a letter or digit and where lower case meets upper case ("firstName", "EMail").
+// Other letters are kept, lower-cased.
+struct NormalizedHeader {
+    std::vector<std::string> words;
+    std::string compact;  // the words joined without separators ("e-mail adresse" → "emailadresse")
+};
+
+[[nodiscard]] NormalizedHeader normalizeHeader(std::string_view header);
+
+// The kind of personal data a column of this name usually holds; absent when the name says
+// nothing of the sort ("Betrag", "Order ID", "Product name", "Version").
+[[nodiscard]] std::optional<PersonalDataKind> personalKindForHeader(std::string_view header);
+
+}  // namespace sw

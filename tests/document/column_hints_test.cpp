@@ -1,0 +1,107 @@
+// The personal-data hints in the document model: computed with the table, ticking the
+// suggested columns on command only, and the question before a save or an e-mail.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "document_fixture.h"
+
+namespace sw {
+namespace {
+
+using test::qpath;
+using test::writeFile;
+
+class ColumnHintsTest : public test::DocumentModelFixture {
+  public:
+    void SetUp() override {
+        DocumentModelFixture::SetUp();
+        // A (Kunde) and C (E-Mail) look personal, B (Betrag) does not.
+        writeFile(dir / "people.csv",
+                  "Kunde;Betrag;E-Mail\r\nAnna Weber;3,50;anna@example.org\r\n"
+                  "Kai Brandt;12,00;kai@example.org\r\nMia Nowak;7,10;mia@example.net\r\n");
+        openAndFinish(dir / "people.csv");
+    }
+};
+
+TEST_F(ColumnHintsTest, HintsFollowTheTableAndTheHeaderSettingAndTickNothing) {
+    ASSERT_EQ(model->columnHints().size(), 3U);
+    EXPECT_TRUE(model->columnHints()[0].looksPersonal());
+    EXPECT_FALSE(model->columnHints()[1].looksPersonal());
+    EXPECT_EQ(model->columnHintText(2),
+              "The column name suggests e-mail addresses. 100 % of the sampled values look like "
+              "e-mail addresses.");
+    EXPECT_EQ(model->columnHintText(1), "");
+    EXPECT_EQ(model->columnHintText(7), "");
+    EXPECT_TRUE(model->selectedColumns().empty());
+    EXPECT_EQ(model->untickedSuggestedColumns(), (std::vector<std::int64_t>{0, 2}));
+
+    // Without a header row only values count: "E-Mail" is one of four values there.
+    QSignalSpy changed(model.get(), &DocumentModel::columnHintsChanged);
+    model->setHasHeaderRow(false);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
+
+    model->toggleColumn(1);
+    model->selectSuggestedColumns();
+    EXPECT_EQ(model->selectedColumns(), (std::set<std::int64_t>{0, 1, 2}));
+    EXPECT_TRUE(model->untickedSuggestedColumns().empty());
+
+    model->closeFile();
+    settle();
+    EXPECT_TRUE(model->columnHints().empty());
+}
+
+TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked) {
+    model->toggleColumn(0);  // C stays unticked
+    settle();
+
+    // Going back: no save dialog, nothing written.
+    dialogs.untickedAnswer = UntickedColumnsAnswer::cancel;
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    ASSERT_EQ(dialogs.untickedQuestions.size(), 1U);
+    EXPECT_EQ(dialogs.untickedQuestions[0], QStringList{"E-Mail"});
+    EXPECT_EQ(dialogs.saveCount, 0);
+    model->emailFile();
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 2U);
+    EXPECT_EQ(tasks.pendingCount(), 0U);
+    EXPECT_TRUE(mail.messages.empty());
+
+    // Going on once: saved, and asked again next time.
+    dialogs.untickedAnswer = UntickedColumnsAnswer::proceed;
+    model->exportFile();
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 3U);
+    EXPECT_EQ(dialogs.saveCount, 1);
+    finish();
+    EXPECT_TRUE(std::filesystem::exists(dir / "out.csv"));
+
+    // Going on without further questions for this file.
+    dialogs.untickedAnswer = UntickedColumnsAnswer::proceedAndDontAskAgain;
+    model->exportFile();
+    finish();
+    model->exportFile();
+    finish();
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 4U);
+    EXPECT_EQ(dialogs.saveCount, 3);
+
+    // Another file asks again.
+    writeFile(dir / "more.csv", "Telefon;Menge\r\n0711 123456;3\r\n");
+    openAndFinish(dir / "more.csv");
+    model->toggleColumn(1);
+    model->exportFile();
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 5U);
+    EXPECT_EQ(dialogs.untickedQuestions.back(), QStringList{"Telefon"});
+}
+
+TEST_F(ColumnHintsTest, DoesNotAskWhenEverySuggestedColumnIsTicked) {
+    model->selectSuggestedColumns();
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    finish();
+    EXPECT_TRUE(dialogs.untickedQuestions.empty());
+    EXPECT_EQ(dialogs.saveCount, 1);
+}
+
+}  // namespace
+}  // namespace sw
