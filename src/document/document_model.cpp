@@ -598,10 +598,12 @@ void DocumentModel::refreshPreview() {
                 const std::string_view cell = table_->cell(r, c);
                 if (anonymizer && !cell.empty() &&
                     selectedColumns_.contains(static_cast<std::int64_t>(c))) {
-                    const std::string replaced =
-                        anonymizer->anonymizeValue(previewBytes(cell, kPreviewCellLimit));
+                    // A replacement may take fewer bytes than its value (letters outside
+                    // ASCII become ASCII), so the cut is judged on the value, not the result.
+                    const std::string_view shown = previewBytes(cell, kPreviewCellLimit);
+                    const std::string replaced = anonymizer->anonymizeValue(shown);
                     QString text = previewText(replaced, kPreviewCellLimit);
-                    if (replaced.size() < cell.size() && !text.endsWith(u'\u2026'))
+                    if (shown.size() < cell.size() && !text.endsWith(u'\u2026'))
                         text.append(u'\u2026');
                     row.append(text);
                 } else {

@@ -255,7 +255,11 @@ TEST_F(DocumentModelTest, PreviewShowsAtMost200RowsAndCutsHugeCells) {
     std::string csv = "Head;Big\r\n";
     const std::string huge(50'000, 'x');
     for (int r = 1; r <= 1000; ++r)
-        csv += "r" + std::to_string(r) + ";" + (r == 1 ? huge : std::string("y")) + "\r\n";
+        csv += "r" + std::to_string(r) + ";" +
+               (r == 1   ? huge
+                : r == 2 ? std::string("Bj\xC3\xB6rn")
+                         : std::string("y")) +
+               "\r\n";
     test::writeFile(dir / "big.csv", csv);
     openAndFinish(dir / "big.csv");
     ASSERT_EQ(model->previewRows().size(), 200u);
@@ -271,7 +275,10 @@ TEST_F(DocumentModelTest, PreviewShowsAtMost200RowsAndCutsHugeCells) {
     const QString anonymised = model->previewRows().front()[1];
     EXPECT_EQ(anonymised.size(), DocumentModel::kPreviewCellLimit + 1);
     EXPECT_NE(anonymised, cut);
-    EXPECT_EQ(model->previewRows()[1][1].size(), 1);
+    // A short value with a letter outside ASCII is not marked as cut: its replacement merely
+    // takes fewer bytes.
+    EXPECT_EQ(model->previewRows()[1][1].size(), 5);
+    EXPECT_FALSE(model->previewRows()[1][1].endsWith(u'\u2026'));
     EXPECT_EQ(model->previewRows()[1][0], QStringLiteral("r2"));  // unselected column kept
 }
 
