@@ -97,6 +97,7 @@ std::string_view previewBytes(std::string_view cell, qsizetype limit) {
 
 struct DocumentModel::Loaded {
     LoadedDocument document;
+    std::optional<ReadyHints> hints;
 };
 
 struct DocumentModel::ExportSnapshot {
@@ -269,21 +270,33 @@ void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) 
     schedulePreviewRefresh();
 }
 
-void DocumentModel::setTable(std::optional<DataTable> table) {
+void DocumentModel::setTable(std::optional<DataTable> table, std::optional<ReadyHints> hints) {
     table_ = std::move(table);
-    updateColumnHints();
+    const PersonalDataOptions now = hintOptions();
+    const bool stillValid = hints && hints->options.hasHeaderRow == now.hasHeaderRow &&
+                            hints->options.referenceYear == now.referenceYear;
+    updateColumnHints(stillValid ? std::optional(std::move(hints->hints)) : std::nullopt);
     emit tableChanged();
 }
 
 // --- Personal-data hints ---
 
-void DocumentModel::updateColumnHints() {
+PersonalDataOptions DocumentModel::hintOptions() const {
+    const int year = services_.currentYear ? services_.currentYear() : QDate::currentDate().year();
+    return {.hasHeaderRow = hasHeaderRow_, .referenceYear = year};
+}
+
+DocumentModel::ReadyHints DocumentModel::findHints(const DataTable& table,
+                                                   PersonalDataOptions options) {
+    return {options, detectPersonalData(table, options)};
+}
+
+void DocumentModel::updateColumnHints(std::optional<std::vector<ColumnHint>> ready) {
     std::vector<ColumnHint> hints;
-    if (table_) {
-        const int year =
-            services_.currentYear ? services_.currentYear() : QDate::currentDate().year();
-        hints = detectPersonalData(*table_, {.hasHeaderRow = hasHeaderRow_, .referenceYear = year});
-    }
+    if (ready)
+        hints = std::move(*ready);
+    else if (table_)
+        hints = detectPersonalData(*table_, hintOptions());
     const auto sameReasons = [](const ColumnHint& a, const ColumnHint& b) {
         return a.column == b.column && a.reasons == b.reasons;
     };
@@ -441,10 +454,16 @@ void DocumentModel::open(const QString& path) {
     latestLoad_ = ticket;
     services_.tasks.start(
         this,
-        [this, job, ticket, generation, path, source = nativePath(path)]() -> TaskRunner::Finish {
+        [this, job, ticket, generation, path, source = nativePath(path),
+         options = hintOptions()]() -> TaskRunner::Finish {
             auto loaded = std::make_shared<std::expected<LoadedDocument, LoadError>>(
                 loadDocument(source, 0, reportTo(job)));
-            return [this, job, ticket, generation, path, loaded] {
+            // The hints read every cell of the sample: finding them here keeps a wide sheet
+            // from stalling the main thread when it is installed.
+            auto hints = std::make_shared<std::optional<ReadyHints>>();
+            if (*loaded)
+                *hints = findHints((*loaded)->table, options);
+            return [this, job, ticket, generation, path, loaded, hints] {
                 const bool current =
                     !job->cancelled && ticket == latestLoad_ && generation == generation_;
                 endBusy(job);
@@ -457,7 +476,7 @@ void DocumentModel::open(const QString& path) {
                                    : qs(LF("langOpenFailed", error.description())));
                     return;
                 }
-                applyLoaded(Loaded{std::move(**loaded)}, path);
+                applyLoaded(Loaded{std::move(**loaded), std::move(*hints)}, path);
             };
         });
 }
@@ -483,7 +502,7 @@ void DocumentModel::applyLoaded(Loaded loaded, const QString& path) {
         sheetNames_ = names;
         emit sheetNamesChanged();
     }
-    setTable(std::move(document.table));
+    setTable(std::move(document.table), std::move(loaded.hints));
     refreshPreview();
     if (table_->rowCount() == 0 || table_->columnCount() == 0)
         raiseAlert(qs(L("langTableEmpty")));
@@ -499,12 +518,15 @@ void DocumentModel::startSheetRead(int index) {
     document.workbook = workbook_;
     document.sheetNames = sheetNameBytes_;
     services_.tasks.start(this,
-                          [this, job, ticket, generation, index,
-                           document = std::move(document)]() mutable -> TaskRunner::Finish {
+                          [this, job, ticket, generation, index, document = std::move(document),
+                           options = hintOptions()]() mutable -> TaskRunner::Finish {
                               auto read = std::make_shared<std::expected<void, LoadError>>(
                                   readSheet(document, index, reportTo(job)));
                               auto table = std::make_shared<DataTable>(std::move(document.table));
-                              return [this, job, ticket, generation, index, read, table] {
+                              auto hints = std::make_shared<std::optional<ReadyHints>>();
+                              if (*read)
+                                  *hints = findHints(*table, options);
+                              return [this, job, ticket, generation, index, read, table, hints] {
                                   const bool current = !job->cancelled &&
                                                        ticket == latestSheetRead_ &&
                                                        generation == generation_;
@@ -518,7 +540,7 @@ void DocumentModel::startSheetRead(int index) {
                                       return;
                                   }
                                   shownSheet_ = index;
-                                  setTable(std::move(*table));
+                                  setTable(std::move(*table), std::move(*hints));
                                   setSelectedColumnsAndNotify({});
                                   refreshPreview();
                                   if (table_->rowCount() == 0 || table_->columnCount() == 0)

@@ -173,15 +173,27 @@ class DocumentModel : public QObject {
 
   private:
     struct ExportSnapshot;
+    // Hints found off the main thread with the table they belong to, and the options they
+    // were found with: a user who changed the header setting meanwhile gets fresh ones.
+    struct ReadyHints {
+        PersonalDataOptions options;
+        std::vector<ColumnHint> hints;
+    };
     struct Loaded;
 
     void raiseAlert(QString message);
-    void updateColumnHints();
+    // The options the hints are found with now.
+    [[nodiscard]] PersonalDataOptions hintOptions() const;
+    // Thread-safe: reads only `table`.
+    [[nodiscard]] static ReadyHints findHints(const DataTable& table, PersonalDataOptions options);
+    // Installs `ready` hints, or finds them for the table on screen when none are given.
+    void updateColumnHints(std::optional<std::vector<ColumnHint>> ready = std::nullopt);
     // Before a save or an e-mail: asks about ticked-off personal columns unless the user said
     // not to for this file. False when the user went back.
     [[nodiscard]] bool confirmUntickedColumns();
     void setStatus(std::optional<QString> message);
-    void setTable(std::optional<DataTable> table);
+    // `hints` found off the main thread are used when found with the current options.
+    void setTable(std::optional<DataTable> table, std::optional<ReadyHints> hints = std::nullopt);
     void setSelectedColumnsAndNotify(std::set<std::int64_t> columns);
     void setSheetIndexSilently(int index);
     void beginBusy(std::shared_ptr<internal::JobControl> job);

@@ -52,6 +52,22 @@ TEST_F(ColumnHintsTest, HintsFollowTheTableAndTheHeaderSettingAndTickNothing) {
     EXPECT_TRUE(model->columnHints().empty());
 }
 
+TEST_F(ColumnHintsTest, HintsFoundWhileLoadingFollowAHeaderSettingChangedMeanwhile) {
+    model->closeFile();
+    settle();
+    model->open(qpath(dir / "people.csv"));
+    ASSERT_TRUE(tasks.run(tasks.pendingCount() - 1));  // hints found with a header row
+    model->setHasHeaderRow(false);                     // before the result is installed
+    settle();
+    ASSERT_TRUE(model->table().has_value());
+    EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
+
+    model->setHasHeaderRow(true);
+    EXPECT_EQ(model->columnHintText(2),
+              "The column name suggests e-mail addresses. 100 % of the sampled values look like "
+              "e-mail addresses.");
+}
+
 TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked) {
     model->toggleColumn(0);  // C stays unticked
     settle();
