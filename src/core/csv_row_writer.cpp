@@ -9,8 +9,8 @@
 
 #include "core/file_io.h"
 #include "core/internal/csv_format.h"
-#include "core/internal/move_bytes.h"
 #include "core/internal/utf8.h"
+#include "core/move_bytes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/internal/huge_pages.h"
-#include "core/internal/move_bytes.h"
+#include "core/move_bytes.h"
 
 namespace sw {
 

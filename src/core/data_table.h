@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/internal/move_bytes.h"
-#include "core/internal/uninitialized_allocator.h"
+#include "core/move_bytes.h"
+#include "core/uninitialized_allocator.h"
 
 namespace sw {
 

@@ -1,7 +1,5 @@
 #include "workbook/xlsx_writer.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -17,6 +15,7 @@
 
 #include "core/file_io.h"
 #include "core/localization.h"
+#include "core/memory_advice.h"
 #include "workbook/sheet_name.h"
 #include "workbook/zip_file_writer.h"
 
@@ -228,25 +227,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A sheet of a million rows is a buffer of a gigabyte, filled once from front to back; in small
-// pages the first touch of each page costs more than writing it. Only a hint: it may be ignored.
-void adviseLargePages(std::string& buffer) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kPage = 2u << 20;
-    if (buffer.capacity() < 4 * kPage) {
-        return;
-    }
-    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t alignedBegin = (begin + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t alignedEnd = (begin + buffer.capacity()) & ~(kPage - 1);
-    if (alignedEnd > alignedBegin) {
-        ::madvise(reinterpret_cast<void*>(alignedBegin), alignedEnd - alignedBegin, MADV_HUGEPAGE);
-    }
-#else
-    (void)buffer;
-#endif
-}
-
 }  // namespace
 
 void appendEscapedXML(std::string& out, std::string_view text) {
@@ -388,7 +368,7 @@ void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_
     const std::size_t oldSize = out.size();
     if (out.capacity() < oldSize + bound) {
         out.reserve(std::max(oldSize + bound, out.capacity() + out.capacity() / 2));
-        adviseLargePages(out);
+        adviseHugePages(out.data() + out.size(), out.capacity() - out.size());
     }
     out.resize_and_overwrite(oldSize + bound, [&](char* data, std::size_t) {
         char* p = data + oldSize;
