@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then configures and builds.
-#   scripts/setup.sh [build|test]   (default: build)
-# Needs root or sudo only when packages are missing. Build folder: build/ (override: BUILD_DIR).
+# Installs the Debian packages that are missing, then configures and builds (the `dev` preset
+# of CMakePresets.json: Release with the distribution's flags, with ccache).
+#   scripts/setup.sh [packages] [build|test]   (default: build; `packages` installs only)
+# Needs root or sudo only when packages are missing. Build folder: build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+packages_only=false
+if [ "${1:-}" = packages ]; then
+    packages_only=true
+    shift
+fi
 kind=${1:-build}
 lists=(scripts/packages-build.txt)
 [ "$kind" = test ] && lists+=(scripts/packages-test.txt)
@@ -24,10 +30,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-build_dir=${BUILD_DIR:-build}
+$packages_only && exit 0
 # A Release build with the distribution's own compiler flags, as a packager makes it.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake --preset dev -DSW_BUILD_TESTS="$([ "$kind" = test ] && echo ON || echo OFF)" \
       -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      -DSW_BUILD_TESTS=$([ "$kind" = test ] && echo ON || echo OFF) >/dev/null
-cmake --build "$build_dir"
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build --preset dev

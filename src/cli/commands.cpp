@@ -224,7 +224,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
     // The loaded table is not needed afterwards: handing it over lets it be anonymised in place.
-    const auto replaced = exportAnonymized(std::move(document->table), options, arguments.output,
+    const auto replaced = exportAnonymized(document->table, options, arguments.output,
                                            display.stage(text("langCliWriting")));
     display.finish();
     if (!replaced) {

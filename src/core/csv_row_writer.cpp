@@ -9,8 +9,8 @@
 
 #include "core/file_io.h"
 #include "core/internal/csv_format.h"
-#include "core/internal/move_bytes.h"
 #include "core/internal/utf8.h"
+#include "core/move_bytes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -80,7 +80,14 @@ struct CSVRowWriter::State {
         filled = internal::kByteOrderMark.size();
     }
 
-    std::optional<AtomicFileWriter> file;  // dropped (with its temporary file) on failure
+    State(std::function<void(std::string_view)> c, char d)
+        : consume(std::move(c)), delimiter(d), knownValid(false) {
+        std::memcpy(block.get(), internal::kByteOrderMark.data(), internal::kByteOrderMark.size());
+        filled = internal::kByteOrderMark.size();
+    }
+
+    std::optional<AtomicFileWriter> file;           // dropped (with its temporary file) on failure
+    std::function<void(std::string_view)> consume;  // instead of a file
     std::filesystem::path path;
     char delimiter;
     bool knownValid;  // the cells need no UTF-8 check
@@ -111,7 +118,9 @@ struct CSVRowWriter::State {
                 std::max<std::ptrdiff_t>(after - rowStarts.begin(), 1) - 1);
             return fail(writeFailed(blockFirstRow + index));
         }
-        if (auto written = file->write(piece); !written)
+        if (!file)
+            consume(piece);
+        else if (auto written = file->write(piece); !written)
             return fail(CSVWriteError{written.error()});
         filled = 0;
         rowStarts.clear();
@@ -130,6 +139,13 @@ std::expected<CSVRowWriter, CSVWriteError> CSVRowWriter::create(const std::files
         return std::unexpected(CSVWriteError{file.error()});
     return CSVRowWriter(
         std::make_unique<State>(std::move(*file), path, delimiter, cellsKnownValidUTF8));
+}
+
+std::expected<CSVRowWriter, CSVWriteError> CSVRowWriter::create(
+    std::function<void(std::string_view)> consume, char delimiter) {
+    if (static_cast<unsigned char>(delimiter) >= 0x80)
+        return std::unexpected(CSVWriteError{CSVError{CSVError::Kind::writeFailed, {}, {}}});
+    return CSVRowWriter(std::make_unique<State>(std::move(consume), delimiter));
 }
 
 CSVRowWriter::CSVRowWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -200,6 +216,10 @@ std::expected<void, CSVWriteError> CSVRowWriter::finish() {
         return std::unexpected(*s.failure);
     if (auto flushed = s.flush(); !flushed)
         return flushed;
+    if (!s.file) {
+        s.failure = CSVWriteError{FileError{EBADF, s.path}};  // the writer is spent
+        return {};
+    }
     auto committed = s.file->commit();
     s.file.reset();
     if (!committed) {

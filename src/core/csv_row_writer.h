@@ -1,12 +1,12 @@
 #pragma once
 
 // Writing a CSV file row by row, for rows that are made while the file is written (an export
-// that anonymises and writes in one pass). The bytes are exactly those writeCSV writes for a
-// table of the same rows.
+// that anonymises and writes in one pass). writeCSV writes a whole table through it.
 
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -23,6 +23,11 @@ class CSVRowWriter {
     // from a table that is, see DataTable::isKnownValidUTF8), so the output is not checked.
     [[nodiscard]] static std::expected<CSVRowWriter, CSVWriteError> create(
         const std::filesystem::path& path, char delimiter, bool cellsKnownValidUTF8 = false);
+
+    // The same formatting handed to `consume` in pieces of about a megabyte, valid only during
+    // the call, instead of a file (the last piece comes from finish()).
+    [[nodiscard]] static std::expected<CSVRowWriter, CSVWriteError> create(
+        std::function<void(std::string_view)> consume, char delimiter);
 
     CSVRowWriter(CSVRowWriter&&) noexcept;
     CSVRowWriter& operator=(CSVRowWriter&&) noexcept;

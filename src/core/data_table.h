@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/internal/uninitialized_allocator.h"
+#include "core/uninitialized_allocator.h"
 
 namespace sw {
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -211,6 +212,34 @@ std::expected<void, FileError> AtomicFileWriter::write(std::string_view bytes) {
     if (!written)
         discard();
     return written;
+}
+
+std::expected<void, FileError> AtomicFileWriter::overwrite(std::uint64_t offset,
+                                                           std::string_view bytes) {
+    if (fd_ < 0)
+        return failure(destination_, EBADF);
+    if (offset > size() || bytes.size() > size() - offset) {
+        discard();
+        return failure(destination_, EINVAL);
+    }
+    // The part already in the file is written in place, the rest is still in the buffer.
+    while (offset < written_ && !bytes.empty()) {
+        const auto inFile =
+            static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), written_ - offset));
+        const ssize_t n = ::pwrite(fd_, bytes.data(), inFile, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            auto failed = failure(destination_);
+            discard();
+            return failed;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+    if (!bytes.empty())
+        std::memcpy(buffer_.data() + (offset - written_), bytes.data(), bytes.size());
+    return {};
 }
 
 std::expected<void, FileError> AtomicFileWriter::commit() {

@@ -43,6 +43,13 @@ class AtomicFileWriter {
     // to wait for. After a failure the temporary file is already removed and every further
     // call fails.
     [[nodiscard]] std::expected<void, FileError> write(std::string_view bytes);
+    // Replaces bytes written earlier, from `offset` on (`offset + bytes.size()` must not pass
+    // size()): for a header whose fields are known only once the data behind it is written.
+    // Fails and discards like write().
+    [[nodiscard]] std::expected<void, FileError> overwrite(std::uint64_t offset,
+                                                           std::string_view bytes);
+    // The number of bytes written so far, buffered ones included.
+    [[nodiscard]] std::uint64_t size() const noexcept { return written_ + buffer_.size(); }
     // Writes what is buffered, syncs, and renames the file into place. The writer is spent.
     [[nodiscard]] std::expected<void, FileError> commit();
 

@@ -1,7 +1,7 @@
 #include "jobs/anonymized_export.h"
 
+#include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/csv_row_writer.h"
@@ -18,11 +18,13 @@ ProgressCallback span(const ProgressCallback& progress, double from, double to) 
     return [&progress, from, to](double fraction) { progress(from + (to - from) * fraction); };
 }
 
-// Writes the anonymised rows straight into the CSV file: one pass over the table, no second
-// table and no second walk over it for writing.
-class CSVRowsOut final : public AnonymizedRowSink {
+// Hands the anonymised rows straight to a row writer (CSVRowWriter, XLSXRowWriter): one pass
+// over the table, no second table and no whole file in memory. The anonymizer calls it on the
+// thread that runs the export.
+template <typename Writer, typename Error>
+class RowsOut final : public AnonymizedRowSink {
   public:
-    explicit CSVRowsOut(CSVRowWriter& writer) : writer_(writer) {}
+    explicit RowsOut(Writer& writer) : writer_(writer) {}
     bool acceptRow(std::size_t, std::span<const std::string_view> cells) override {
         if (auto appended = writer_.appendRow(cells); !appended) {
             failure_ = std::move(appended.error());
@@ -30,33 +32,60 @@ class CSVRowsOut final : public AnonymizedRowSink {
         }
         return true;
     }
-    [[nodiscard]] const std::optional<CSVWriteError>& failure() const { return failure_; }
+    [[nodiscard]] const std::optional<Error>& failure() const { return failure_; }
 
   private:
-    CSVRowWriter& writer_;
-    std::optional<CSVWriteError> failure_;
+    Writer& writer_;
+    std::optional<Error> failure_;
 };
 
-std::expected<void, ExportError> writeAnonymizedCSV(Anonymizer& anonymizer, const DataTable& table,
-                                                    std::span<const std::size_t> columns,
-                                                    const ExportOptions& options,
-                                                    const std::filesystem::path& destination,
-                                                    const ProgressCallback& progress) {
-    // Replacements of well-formed cells are well-formed: drawn ASCII or the value's own
-    // characters.
-    auto writer = CSVRowWriter::create(destination, options.delimiter, table.isKnownValidUTF8());
-    if (!writer)
-        return std::unexpected(ExportError{std::move(writer.error())});
-    CSVRowsOut rows(*writer);
+template <typename Writer, typename Error>
+std::expected<void, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Writer& writer,
+                                                     const DataTable& table,
+                                                     std::span<const std::size_t> columns,
+                                                     const ExportOptions& options,
+                                                     const ProgressCallback& progress) {
+    RowsOut<Writer, Error> rows(writer);
     // Writing the rest and syncing the file take the last part of the bar.
     if (!anonymizer.anonymizeRowsInto(table, columns, options.hasHeaderRow, rows,
                                       span(progress, 0, 0.9)))
         return std::unexpected(ExportError{*rows.failure()});
-    if (auto finished = writer->finish(); !finished)
+    if (auto finished = writer.finish(); !finished)
         return std::unexpected(ExportError{std::move(finished.error())});
     if (progress)
         progress(1.0);
     return {};
+}
+
+std::expected<void, ExportError> writeAnonymized(Anonymizer& anonymizer, const DataTable& table,
+                                                 std::span<const std::size_t> columns,
+                                                 const ExportOptions& options,
+                                                 const std::filesystem::path& destination,
+                                                 const ProgressCallback& progress) {
+    if (options.format != OutputFormat::xlsx) {
+        // Replacements of well-formed cells are well-formed: drawn ASCII or the value's own
+        // characters.
+        auto writer =
+            CSVRowWriter::create(destination, options.delimiter, table.isKnownValidUTF8());
+        if (!writer)
+            return std::unexpected(ExportError{std::move(writer.error())});
+        return writeAnonymizedRows<CSVRowWriter, CSVWriteError>(anonymizer, *writer, table, columns,
+                                                                options, progress);
+    }
+    // Nothing is written for a table that cannot fit in a worksheet.
+    const auto columnCount =
+        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
+    if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns)
+        return std::unexpected(
+            ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
+    // The anonymised columns are text columns: a replacement made only of digits must not turn
+    // into a number.
+    auto writer = XLSXRowWriter::create(destination, options.sheetName, options.hasHeaderRow,
+                                        options.columns);
+    if (!writer)
+        return std::unexpected(ExportError{std::move(writer.error())});
+    return writeAnonymizedRows<XLSXRowWriter, XLSXWriteError>(anonymizer, *writer, table, columns,
+                                                              options, progress);
 }
 
 }  // namespace
@@ -71,7 +100,7 @@ std::string exportSheetName(std::span<const std::string> sheetNames, std::int64_
     return L("langDefaultSheetName");
 }
 
-std::expected<std::int64_t, ExportError> exportAnonymized(DataTable table,
+std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table,
                                                           const ExportOptions& options,
                                                           const std::filesystem::path& destination,
                                                           const ProgressCallback& progress,
@@ -82,23 +111,9 @@ std::expected<std::int64_t, ExportError> exportAnonymized(DataTable table,
         if (column >= 0)
             columns.push_back(static_cast<std::size_t>(column));
     Anonymizer anonymizer(options.anonymizer, random);
-    if (options.format != OutputFormat::xlsx) {
-        if (auto written =
-                writeAnonymizedCSV(anonymizer, table, columns, options, destination, progress);
-            !written)
-            return std::unexpected(std::move(written.error()));
-        return anonymizer.replacedCount();
-    }
-    // Anonymising and writing a workbook cost about the same per cell: half of the bar each.
-    // The source goes once its copy is made, so it does not stay beside it while writing.
-    const DataTable output = anonymizer.anonymizeTable(
-        std::exchange(table, DataTable()), columns, options.hasHeaderRow, span(progress, 0, 0.5));
-    // The anonymised columns are text columns: a replacement made only of digits must not turn
-    // into a number.
-    auto written = writeXLSX(output, options.sheetName, options.hasHeaderRow, options.columns,
-                             destination, span(progress, 0.5, 1));
-    if (!written)
-        return std::unexpected(ExportError{std::move(written.error())});
+    if (auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
+        !written)
+        return std::unexpected(std::move(written.error()));
     return anonymizer.replacedCount();
 }
 

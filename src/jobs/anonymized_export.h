@@ -43,17 +43,15 @@ struct ExportError {
 [[nodiscard]] std::string exportSheetName(std::span<const std::string> sheetNames,
                                           std::int64_t selectedSheet);
 
-// Anonymises a copy of `table` (the header row, when there is one, and all other columns stay
-// as they are) and writes it to `destination` atomically: on failure no file and no temporary
-// file is left there, and an existing file is unchanged. Returns the number of replaced cells.
-// CSV rows are anonymised and written in one pass, without a second table. For a workbook the
-// table is anonymised first: a caller that hands over its only copy (std::move) has it
-// anonymised in place, which saves a second copy of the whole table. The caller's own copy is
-// never changed.
+// Anonymises `table` (the header row, when there is one, and all other columns stay as they
+// are) and writes it to `destination` atomically: on failure no file and no temporary file is
+// left there, and an existing file is unchanged. Returns the number of replaced cells. The rows
+// are anonymised and written in one pass, for CSV and workbooks alike: there is no second table
+// and no whole output in memory. The table itself is never changed.
 // `progress` hears the whole job, anonymising and writing, as one fraction. `random` feeds the
 // anonymizer (tests hand in a fixed source).
 [[nodiscard]] std::expected<std::int64_t, ExportError> exportAnonymized(
-    DataTable table, const ExportOptions& options, const std::filesystem::path& destination,
+    const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
     const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
 
 }  // namespace sw

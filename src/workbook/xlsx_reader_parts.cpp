@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/internal/huge_pages.h"
 #include "core/localization.h"
+#include "core/memory_advice.h"
 
 namespace sw {
 
@@ -131,12 +131,12 @@ std::expected<std::vector<WorkbookSheet>, XMLParseError> parseWorkbookSheets(
 void SharedStrings::reserve(std::size_t bytes, std::size_t count) {
     if (bytes > bytes_.capacity()) {
         bytes_.reserve(bytes);
-        internal::adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
+        adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
     }
     if (count > ends_.capacity()) {
         ends_.reserve(count);
-        internal::adviseHugePages(ends_.data() + ends_.size(),
-                                  (ends_.capacity() - ends_.size()) * sizeof(std::uint64_t));
+        adviseHugePages(ends_.data() + ends_.size(),
+                        (ends_.capacity() - ends_.size()) * sizeof(std::uint64_t));
     }
 }
 

@@ -1,13 +1,13 @@
 #include "workbook/xlsx_writer.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -15,8 +15,9 @@
 
 #include "core/file_io.h"
 #include "core/localization.h"
+#include "core/memory_advice.h"
 #include "workbook/sheet_name.h"
-#include "workbook/zip_writer.h"
+#include "workbook/zip_file_writer.h"
 
 namespace sw {
 
@@ -226,25 +227,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A sheet of a million rows is a buffer of a gigabyte, filled once from front to back; in small
-// pages the first touch of each page costs more than writing it. Only a hint: it may be ignored.
-void adviseLargePages(std::string& buffer) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kPage = 2u << 20;
-    if (buffer.capacity() < 4 * kPage) {
-        return;
-    }
-    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t alignedBegin = (begin + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t alignedEnd = (begin + buffer.capacity()) & ~(kPage - 1);
-    if (alignedEnd > alignedBegin) {
-        ::madvise(reinterpret_cast<void*>(alignedBegin), alignedEnd - alignedBegin, MADV_HUGEPAGE);
-    }
-#else
-    (void)buffer;
-#endif
-}
-
 }  // namespace
 
 void appendEscapedXML(std::string& out, std::string_view text) {
@@ -342,97 +324,108 @@ std::string columnLetters(std::size_t column) {
     return letters;
 }
 
-std::string sheetXML(const DataTable& table, bool headerRow,
-                     const std::set<std::int64_t>& textColumns, const ProgressCallback& progress) {
-    const std::size_t rowCount = table.rowCount();
-    const auto columnCount =
-        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 1));
-
-    // Column letters once per call, with each column's text flag, so the cell loop neither
-    // allocates nor searches the set.
-    std::vector<std::string> letters(columnCount);
-    std::vector<unsigned char> isTextColumn(columnCount, 0);
-    for (std::size_t j = 0; j < columnCount; ++j) {
-        letters[j] = columnLetters(j);
-    }
+SheetXMLFormatter::SheetXMLFormatter(bool headerRow, const std::set<std::int64_t>& textColumns)
+    : headerRow_(headerRow) {
     for (const std::int64_t column : textColumns) {
-        if (column >= 0 && static_cast<std::uint64_t>(column) < columnCount) {
-            isTextColumn[static_cast<std::size_t>(column)] = 1;
+        if (column >= 0 && static_cast<std::uint64_t>(column) < kMaxXLSXColumns) {
+            const auto index = static_cast<std::size_t>(column);
+            if (isTextColumn_.size() <= index) {
+                isTextColumn_.resize(index + 1, 0);
+            }
+            isTextColumn_[index] = 1;
         }
     }
+}
 
+void SheetXMLFormatter::start(std::string& out, bool anyRow) {
+    started_ = true;
+    out.append(kSheetStart);
+    if (headerRow_ && anyRow) {
+        out.append(kFrozenHeader);
+    }
+    out.append(kSheetDataStart);
+}
+
+void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_view> cells) {
+    if (!started_) {
+        start(out, true);
+    }
+    // Column letters are made once per column, so the cell loop neither allocates nor searches.
+    while (letters_.size() < cells.size()) {
+        letters_.push_back(columnLetters(letters_.size()));
+    }
+    const std::size_t longestLetters = letters_.empty() ? 0 : letters_.back().size();
     // The largest fixed text one cell adds besides its reference and escaped content.
     constexpr std::size_t kCellOverhead =
         kCellStart.size() + kHeaderMiddle.size() + kStringEnd.size();
     constexpr std::size_t kRowOverhead = kRowStart.size() + 24 + kRowEnd.size();
-    const std::size_t longestLetters = letters.back().size();
-
-    std::size_t cellCount = 0;
-    for (std::size_t i = 0; i < rowCount; ++i) {
-        cellCount += table.rowLength(i);
+    std::size_t bound = kRowOverhead;
+    for (const std::string_view text : cells) {
+        bound += text.size() * kMaxEscapeGrowth + kCellOverhead + longestLetters + 20;
     }
+    const bool isHeader = headerRow_ && rows_ == 0;
+    const std::size_t row = ++rows_;
+    const std::size_t oldSize = out.size();
+    if (out.capacity() < oldSize + bound) {
+        out.reserve(std::max(oldSize + bound, out.capacity() + out.capacity() / 2));
+        adviseHugePages(out.data() + out.size(), out.capacity() - out.size());
+    }
+    out.resize_and_overwrite(oldSize + bound, [&](char* data, std::size_t) {
+        char* p = data + oldSize;
+        char number[24];
+        const auto converted = std::to_chars(number, number + sizeof number, row);
+        const std::string_view rowNumber(number, static_cast<std::size_t>(converted.ptr - number));
+        p = writeBytes(p, kRowStart);
+        p = writeBytes(p, rowNumber);
+        *p++ = '"';
+        *p++ = '>';
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const std::string_view text = cells[j];
+            if (text.empty()) {
+                continue;
+            }
+            p = writeBytes(p, kCellStart);
+            p = writeBytes(p, letters_[j]);
+            p = writeBytes(p, rowNumber);
+            const bool isText = j < isTextColumn_.size() && isTextColumn_[j] != 0;
+            if (!isHeader && !isText && isNumberText(text)) {
+                p = writeBytes(p, kNumberMiddle);
+                p = writeBytes(p, text);
+                p = writeBytes(p, kNumberEnd);
+            } else {
+                p = writeBytes(p, isHeader ? kHeaderMiddle : kStringMiddle);
+                p = writeEscaped(p, text);
+                p = writeBytes(p, kStringEnd);
+            }
+        }
+        p = writeBytes(p, kRowEnd);
+        return static_cast<std::size_t>(p - data);
+    });
+}
+
+void SheetXMLFormatter::finish(std::string& out) {
+    if (!started_) {
+        start(out, false);
+    }
+    out.append(kSheetEnd);
+}
+
+std::string sheetXML(const DataTable& table, bool headerRow,
+                     const std::set<std::int64_t>& textColumns, const ProgressCallback& progress) {
+    const std::size_t rowCount = table.rowCount();
+    SheetXMLFormatter formatter(headerRow, textColumns);
     std::string xml;
-    // Room for the usual case (text that needs no escaping); rows that need more grow it.
-    xml.reserve(kSheetStart.size() + kFrozenHeader.size() + kSheetDataStart.size() +
-                kSheetEnd.size() + table.byteSize() + rowCount * kRowOverhead +
-                cellCount * (kCellOverhead + longestLetters + 8));
-    adviseLargePages(xml);
-    xml.append(kSheetStart);
-    if (headerRow && rowCount > 0) {
-        xml.append(kFrozenHeader);
-    }
-    xml.append(kSheetDataStart);
-
+    std::vector<std::string_view> cells;
     constexpr std::size_t kProgressInterval = 8192;
     for (std::size_t i = 0; i < rowCount; ++i) {
-        const std::size_t length = table.rowLength(i);
-        std::size_t bound = kRowOverhead;
-        for (std::size_t j = 0; j < length; ++j) {
-            bound +=
-                table.cell(i, j).size() * kMaxEscapeGrowth + kCellOverhead + longestLetters + 20;
-        }
-        const bool isHeader = headerRow && i == 0;
-        const std::size_t oldSize = xml.size();
-        if (xml.capacity() < oldSize + bound) {
-            xml.reserve(std::max(oldSize + bound, xml.capacity() + xml.capacity() / 2));
-            adviseLargePages(xml);
-        }
-        xml.resize_and_overwrite(oldSize + bound, [&](char* data, std::size_t) {
-            char* out = data + oldSize;
-            char number[24];
-            const auto converted = std::to_chars(number, number + sizeof number, i + 1);
-            const std::string_view rowNumber(number,
-                                             static_cast<std::size_t>(converted.ptr - number));
-            out = writeBytes(out, kRowStart);
-            out = writeBytes(out, rowNumber);
-            *out++ = '"';
-            *out++ = '>';
-            for (std::size_t j = 0; j < length; ++j) {
-                const std::string_view text = table.cell(i, j);
-                if (text.empty()) {
-                    continue;
-                }
-                out = writeBytes(out, kCellStart);
-                out = writeBytes(out, letters[j]);
-                out = writeBytes(out, rowNumber);
-                if (!isHeader && !isTextColumn[j] && isNumberText(text)) {
-                    out = writeBytes(out, kNumberMiddle);
-                    out = writeBytes(out, text);
-                    out = writeBytes(out, kNumberEnd);
-                } else {
-                    out = writeBytes(out, isHeader ? kHeaderMiddle : kStringMiddle);
-                    out = writeEscaped(out, text);
-                    out = writeBytes(out, kStringEnd);
-                }
-            }
-            out = writeBytes(out, kRowEnd);
-            return static_cast<std::size_t>(out - data);
-        });
+        cells.clear();
+        table.forEachCell(i, [&](std::size_t, std::string_view text) { cells.push_back(text); });
+        formatter.appendRow(xml, cells);
         if (progress && (i + 1) % kProgressInterval == 0) {
             progress(static_cast<double>(i + 1) / static_cast<double>(rowCount));
         }
     }
-    xml.append(kSheetEnd);
+    formatter.finish(xml);
     if (progress) {
         progress(1.0);
     }
@@ -456,17 +449,51 @@ std::string XLSXWriteError::description() const {
         cause);
 }
 
-std::expected<std::string, XLSXWriteError> buildXLSX(
-    const DataTable& table, std::string_view sheetName, bool headerRow,
-    const std::set<std::int64_t>& textColumns, const ProgressCallback& progress,
-    std::chrono::system_clock::time_point timestamp) {
-    const auto columnCount =
-        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
-    if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns) {
-        return std::unexpected(XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}});
+namespace {
+
+// A worksheet is handed to the archive in pieces of about this size.
+constexpr std::size_t kSheetPiece = std::size_t{1} << 20;
+
+XLSXWriteError fromZip(ZipFileWriter::Error error) {
+    return std::visit([](auto&& cause) { return XLSXWriteError{std::move(cause)}; },
+                      std::move(error));
+}
+
+}  // namespace
+
+struct XLSXRowWriter::State {
+    State(ZipFileWriter z, bool headerRow, const std::set<std::int64_t>& textColumns)
+        : zip(std::move(z)), formatter(headerRow, textColumns) {
+        xml.reserve(kSheetPiece + kSheetPiece / 4);
     }
 
-    ZipWriter zip(timestamp);
+    std::optional<ZipFileWriter> zip;  // dropped (with its temporary file) on failure
+    xlsx::SheetXMLFormatter formatter;
+    std::string xml;  // sheet text not yet handed to the archive
+    std::size_t widest = 0;
+    std::optional<XLSXWriteError> failure;
+
+    std::unexpected<XLSXWriteError> fail(XLSXWriteError error) {
+        zip.reset();
+        failure = error;
+        return std::unexpected(std::move(error));
+    }
+    std::expected<void, XLSXWriteError> flush() {
+        if (auto added = zip->appendToEntry(xml); !added) {
+            return fail(fromZip(std::move(added.error())));
+        }
+        xml.clear();
+        return {};
+    }
+};
+
+std::expected<XLSXRowWriter, XLSXWriteError> XLSXRowWriter::create(
+    const std::filesystem::path& destination, std::string_view sheetName, bool headerRow,
+    const std::set<std::int64_t>& textColumns, std::chrono::system_clock::time_point timestamp) {
+    auto zip = ZipFileWriter::create(destination, timestamp);
+    if (!zip) {
+        return std::unexpected(fromZip(std::move(zip.error())));
+    }
     const std::string workbook = xlsx::workbookXML(sanitizeSheetName(sheetName));
     const std::pair<std::string_view, std::string_view> fixedParts[] = {
         {"[Content_Types].xml", xlsx::kContentTypesXML},
@@ -476,30 +503,62 @@ std::expected<std::string, XLSXWriteError> buildXLSX(
         {"xl/styles.xml", xlsx::kStylesXML},
     };
     for (const auto& [name, data] : fixedParts) {
-        if (auto added = zip.addEntry(name, data); !added) {
-            return std::unexpected(XLSXWriteError{std::move(added.error())});
+        if (auto added = zip->addEntry(name, data); !added) {
+            return std::unexpected(fromZip(std::move(added.error())));
         }
     }
-    {
-        // The sheet text is the largest buffer of the whole write: free it as soon as the ZIP
-        // writer holds its deflated form.
-        ProgressCallback sheetProgress;
-        if (progress) {
-            sheetProgress = [&progress](double done) { progress(done * 0.7); };
-        }
-        const std::string sheet = xlsx::sheetXML(table, headerRow, textColumns, sheetProgress);
-        if (auto added = zip.addEntry("xl/worksheets/sheet1.xml", sheet); !added) {
-            return std::unexpected(XLSXWriteError{std::move(added.error())});
-        }
+    if (auto begun = zip->beginEntry("xl/worksheets/sheet1.xml"); !begun) {
+        return std::unexpected(fromZip(std::move(begun.error())));
     }
-    auto archive = std::move(zip).finish();
-    if (!archive) {
-        return std::unexpected(XLSXWriteError{std::move(archive.error())});
+    return XLSXRowWriter(std::make_unique<State>(std::move(*zip), headerRow, textColumns));
+}
+
+XLSXRowWriter::XLSXRowWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
+XLSXRowWriter::XLSXRowWriter(XLSXRowWriter&&) noexcept = default;
+XLSXRowWriter& XLSXRowWriter::operator=(XLSXRowWriter&&) noexcept = default;
+XLSXRowWriter::~XLSXRowWriter() = default;
+
+std::size_t XLSXRowWriter::rowCount() const noexcept {
+    return state_->formatter.rowCount();
+}
+
+std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
+    std::span<const std::string_view> cells) {
+    State& s = *state_;
+    if (s.failure) {
+        return std::unexpected(*s.failure);
     }
-    if (progress) {
-        progress(0.9);
+    s.widest = std::max(s.widest, cells.size());
+    if (s.formatter.rowCount() >= kMaxXLSXRows || s.widest > kMaxXLSXColumns) {
+        return s.fail(XLSXWriteError{XLSXTableTooLarge{s.formatter.rowCount() + 1, s.widest}});
     }
-    return std::move(*archive);
+    s.formatter.appendRow(s.xml, cells);
+    if (s.xml.size() >= kSheetPiece) {
+        return s.flush();
+    }
+    return {};
+}
+
+std::expected<void, XLSXWriteError> XLSXRowWriter::finish() {
+    State& s = *state_;
+    if (s.failure) {
+        return std::unexpected(*s.failure);
+    }
+    s.formatter.finish(s.xml);
+    if (auto flushed = s.flush(); !flushed) {
+        return flushed;
+    }
+    if (auto ended = s.zip->endEntry(); !ended) {
+        return s.fail(fromZip(std::move(ended.error())));
+    }
+    auto committed = s.zip->commit();
+    s.zip.reset();
+    if (!committed) {
+        s.failure = fromZip(std::move(committed.error()));
+        return std::unexpected(*s.failure);
+    }
+    s.failure = XLSXWriteError{FileError{EBADF, {}}};  // the writer is spent
+    return {};
 }
 
 std::expected<void, XLSXWriteError> writeXLSX(const DataTable& table, std::string_view sheetName,
@@ -508,12 +567,30 @@ std::expected<void, XLSXWriteError> writeXLSX(const DataTable& table, std::strin
                                               const std::filesystem::path& destination,
                                               const ProgressCallback& progress,
                                               std::chrono::system_clock::time_point timestamp) {
-    auto archive = buildXLSX(table, sheetName, headerRow, textColumns, progress, timestamp);
-    if (!archive) {
-        return std::unexpected(std::move(archive.error()));
+    const auto columnCount =
+        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
+    if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns) {
+        return std::unexpected(XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}});
     }
-    if (auto written = writeFileAtomically(destination, *archive); !written) {
-        return std::unexpected(XLSXWriteError{std::move(written.error())});
+    auto writer = XLSXRowWriter::create(destination, sheetName, headerRow, textColumns, timestamp);
+    if (!writer) {
+        return std::unexpected(std::move(writer.error()));
+    }
+    const std::size_t rowCount = table.rowCount();
+    std::vector<std::string_view> cells;
+    constexpr std::size_t kProgressInterval = 8192;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        cells.clear();
+        table.forEachCell(i, [&](std::size_t, std::string_view text) { cells.push_back(text); });
+        if (auto appended = writer->appendRow(cells); !appended) {
+            return appended;
+        }
+        if (progress && (i + 1) % kProgressInterval == 0) {
+            progress(static_cast<double>(i + 1) / static_cast<double>(rowCount));
+        }
+    }
+    if (auto finished = writer->finish(); !finished) {
+        return finished;
     }
     if (progress) {
         progress(1.0);

@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/data_table.h"
 #include "core/file_error.h"
@@ -63,11 +66,38 @@ struct XLSXWriteError {
     const ProgressCallback& progress = {},
     std::chrono::system_clock::time_point timestamp = std::chrono::system_clock::now());
 
-// The workbook as bytes, exactly as writeXLSX would store it (no file is touched).
-[[nodiscard]] std::expected<std::string, XLSXWriteError> buildXLSX(
-    const DataTable& table, std::string_view sheetName, bool headerRow,
-    const std::set<std::int64_t>& textColumns, const ProgressCallback& progress = {},
-    std::chrono::system_clock::time_point timestamp = std::chrono::system_clock::now());
+// Writes a workbook row by row, for rows that are made while the file is written (an export
+// that anonymises and writes in one pass): the bytes of each part are those writeXLSX writes for
+// a table of the same rows, and the worksheet goes into the archive file as it is formatted, so
+// neither the sheet's text nor a table of the rows is ever held whole. Atomic like writeXLSX.
+class XLSXRowWriter {
+  public:
+    // Starts the temporary file beside `destination` and writes the fixed parts; the arguments
+    // are writeXLSX's.
+    [[nodiscard]] static std::expected<XLSXRowWriter, XLSXWriteError> create(
+        const std::filesystem::path& destination, std::string_view sheetName, bool headerRow,
+        const std::set<std::int64_t>& textColumns,
+        std::chrono::system_clock::time_point timestamp = std::chrono::system_clock::now());
+
+    XLSXRowWriter(XLSXRowWriter&&) noexcept;
+    XLSXRowWriter& operator=(XLSXRowWriter&&) noexcept;
+    ~XLSXRowWriter();
+
+    // Appends the next row. Fails with XLSXTableTooLarge (the rows so far and the widest row)
+    // when the row does not fit in a worksheet. After a failure the temporary file is gone and
+    // every further call fails the same way; a writer dropped unfinished leaves nothing either.
+    [[nodiscard]] std::expected<void, XLSXWriteError> appendRow(
+        std::span<const std::string_view> cells);
+    // Completes the sheet and the archive and puts the file in place. The writer is spent.
+    [[nodiscard]] std::expected<void, XLSXWriteError> finish();
+
+    [[nodiscard]] std::size_t rowCount() const noexcept;
+
+  private:
+    struct State;
+    explicit XLSXRowWriter(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
 
 namespace xlsx {
 
@@ -80,7 +110,28 @@ extern const std::string_view kStylesXML;
 // xl/workbook.xml for a sheet name that is already sanitised (it is escaped here).
 [[nodiscard]] std::string workbookXML(std::string_view sanitizedSheetName);
 
-// xl/worksheets/sheet1.xml for the table (the sizes are not checked here).
+// Formats xl/worksheets/sheet1.xml row by row into the caller's buffer (sizes are not checked
+// here). With `headerRow` the first row is bold and always text, and frozen when there is one.
+class SheetXMLFormatter {
+  public:
+    SheetXMLFormatter(bool headerRow, const std::set<std::int64_t>& textColumns);
+    // Appends the next row (after the start of the sheet, for the first row).
+    void appendRow(std::string& out, std::span<const std::string_view> cells);
+    // Appends the end of the sheet (and its start when there was no row).
+    void finish(std::string& out);
+    [[nodiscard]] std::size_t rowCount() const noexcept { return rows_; }
+
+  private:
+    void start(std::string& out, bool anyRow);
+
+    bool headerRow_;
+    bool started_ = false;
+    std::size_t rows_ = 0;
+    std::vector<unsigned char> isTextColumn_;
+    std::vector<std::string> letters_;
+};
+
+// xl/worksheets/sheet1.xml for the whole table at once, for small tables and tests.
 [[nodiscard]] std::string sheetXML(const DataTable& table, bool headerRow,
                                    const std::set<std::int64_t>& textColumns,
                                    const ProgressCallback& progress = {});

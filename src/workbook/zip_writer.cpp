@@ -20,8 +20,6 @@ using namespace internal::zip;
 constexpr std::size_t kStoreAtMost = 64;
 constexpr std::uint32_t kMaxEntries = kZip64Count - 1;
 constexpr std::uint64_t kMaxFieldValue = kZip64Value - 1;  // 0xFFFFFFFF itself means ZIP64
-constexpr std::uint16_t kVersion = 20;
-constexpr std::uint16_t kUtf8NameFlag = 0x0800;
 
 ZipError tooLarge() {
     return ZipError{ZipError::Kind::zip64NotSupported};
@@ -91,18 +89,13 @@ std::expected<void, ZipError> ZipWriter::addEntry(std::string_view name, std::st
         if (method == kMethodStored && !data.empty()) {
             std::memcpy(out + dataStart, data.data(), data.size());
         }
-        char* p = out + offset;
-        p = put32(p, kLocalHeaderSignature);
-        p = put16(p, kVersion);
-        p = put16(p, kUtf8NameFlag);
-        p = put16(p, method);
-        p = put16(p, dosTime_);
-        p = put16(p, dosDate_);
-        p = put32(p, crc);
-        p = put32(p, static_cast<std::uint32_t>(written));
-        p = put32(p, static_cast<std::uint32_t>(data.size()));
-        p = put16(p, static_cast<std::uint16_t>(name.size()));
-        p = put16(p, 0);
+        const EntryFields fields{method,
+                                 crc,
+                                 static_cast<std::uint32_t>(written),
+                                 static_cast<std::uint32_t>(data.size()),
+                                 dosTime_,
+                                 dosDate_};
+        char* p = putLocalHeader(out + offset, fields, name.size());
         if (!name.empty()) {
             std::memcpy(p, name.data(), name.size());
         }
@@ -114,43 +107,20 @@ std::expected<void, ZipError> ZipWriter::addEntry(std::string_view name, std::st
         return std::unexpected(tooLarge());
     }
 
-    char header[kCentralHeaderSize];
-    char* p = header;
-    p = put32(p, kCentralHeaderSignature);
-    p = put16(p, kVersion);  // made by: MS-DOS attributes
-    p = put16(p, kVersion);
-    p = put16(p, kUtf8NameFlag);
-    p = put16(p, method);
-    p = put16(p, dosTime_);
-    p = put16(p, dosDate_);
-    p = put32(p, crc);
-    p = put32(p, static_cast<std::uint32_t>(written));
-    p = put32(p, static_cast<std::uint32_t>(data.size()));
-    p = put16(p, static_cast<std::uint16_t>(name.size()));
-    p = put16(p, 0);  // extra field length
-    p = put16(p, 0);  // comment length
-    p = put16(p, 0);  // disk number
-    p = put16(p, 0);  // internal attributes
-    p = put32(p, 0);  // external attributes
-    put32(p, static_cast<std::uint32_t>(offset));
-    central_.append(header, kCentralHeaderSize);
-    central_.append(name);
+    const EntryFields fields{method,
+                             crc,
+                             static_cast<std::uint32_t>(written),
+                             static_cast<std::uint32_t>(data.size()),
+                             dosTime_,
+                             dosDate_};
+    appendCentralHeader(central_, fields, name, static_cast<std::uint32_t>(offset));
     ++entryCount_;
     return {};
 }
 
 void ZipWriter::appendEnd(std::string& out, std::size_t directoryOffset) const {
-    char record[kEndRecordSize];
-    char* p = record;
-    p = put32(p, kEndRecordSignature);
-    p = put16(p, 0);  // this disk
-    p = put16(p, 0);  // disk of the central directory
-    p = put16(p, static_cast<std::uint16_t>(entryCount_));
-    p = put16(p, static_cast<std::uint16_t>(entryCount_));
-    p = put32(p, static_cast<std::uint32_t>(central_.size()));
-    p = put32(p, static_cast<std::uint32_t>(directoryOffset));
-    put16(p, 0);  // comment length
-    out.append(record, kEndRecordSize);
+    appendEndRecord(out, entryCount_, static_cast<std::uint32_t>(central_.size()),
+                    static_cast<std::uint32_t>(directoryOffset));
 }
 
 // addEntry keeps every count, size and offset within its field, so finishing cannot fail.

@@ -97,6 +97,35 @@ TEST(AtomicFileWriterTest, CommitReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_FALSE(writer->write("late").has_value());  // the writer is spent
 }
 
+TEST(AtomicFileWriterTest, OverwriteReplacesBytesInTheFileAndInTheBuffer) {
+    const test::TempDir dir;
+    const auto path = dir / "patched.bin";
+    auto writer = AtomicFileWriter::create(path);
+    ASSERT_TRUE(writer);
+    // More than the buffer holds, so the start is in the file and the end still buffered.
+    const std::string head(3 << 20, 'a');
+    ASSERT_TRUE(writer->write(head));
+    ASSERT_TRUE(writer->write("tail"));
+    ASSERT_EQ(writer->size(), head.size() + 4);
+    ASSERT_TRUE(writer->overwrite(1, "XY"));
+    ASSERT_TRUE(writer->overwrite(head.size() - 1, "BCD"));  // across both
+    EXPECT_FALSE(writer->overwrite(head.size() + 3, "zz"));  // past the end
+    EXPECT_FALSE(writer->commit());  // the failure discarded the temporary file
+    EXPECT_EQ(entryCount(dir.path()), 0u);
+
+    auto again = AtomicFileWriter::create(path);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->write(head));
+    ASSERT_TRUE(again->write("tail"));
+    ASSERT_TRUE(again->overwrite(1, "XY"));
+    ASSERT_TRUE(again->overwrite(head.size() - 1, "BCD"));
+    ASSERT_TRUE(again->commit());
+    std::string expected = head + "tail";
+    expected.replace(1, 2, "XY");
+    expected.replace(head.size() - 1, 3, "BCD");
+    EXPECT_EQ(test::readFile(path), expected);
+}
+
 TEST(AtomicFileWriterTest, NewFileGetsTheModeOfTheUmask) {
     test::TempDir dir;
     const mode_t previous = ::umask(027);

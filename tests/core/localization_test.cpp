@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -19,257 +22,60 @@ namespace sw {
 namespace {
 
 // Every key the application looks up.
-constexpr std::array<std::string_view, 155> kKeys = {
-    "langAbout",
-    "langAboutText",
-    "langAdd",
-    "langAddressPrompt",
-    "langAdminPrompt",
-    "langAnonymized",
-    "langCancel",
-    "langCheckAtLaunch",
-    "langCheckAtLaunchHint",
-    "langCheckForUpdates",
-    "langChecking",
-    "langChooseFile",
-    "langClose",
-    "langCloseFile",
-    "langCollapseColumns",
-    "langColumnHelp",
-    "langColumnN",
-    "langColumnSelectedHelp",
-    "langColumnsTitle",
-    "langComma",
-    "langConsistent",
-    "langConsistentInfo",
-    "langCopied",
-    "langCopyInfo",
-    "langCreateFailed",
-    "langDefaultCannotDelete",
-    "langDefaultSheetName",
-    "langDeleteAddress",
-    "langDelimiter",
-    "langDonateButton",
-    "langDonateFootnote",
-    "langDonateLater",
-    "langDonateMenu",
-    "langDonateMessage",
-    "langDonateTitle",
-    "langDontOverwrite",
-    "langDownloading",
-    "langDropText",
-    "langDropTitle",
-    "langDuplicateAddress",
-    "langEmail",
-    "langEmailHelp",
-    "langEmailStatus",
-    "langEmailSubject",
-    "langErrCSVEncoding",
-    "langErrCSVWrite",
-    "langErrCompression",
-    "langErrCorrupt",
-    "langErrDecompress",
-    "langErrEntryMissing",
-    "langErrInvalidXML",
-    "langErrLegacyXLS",
-    "langErrNoAppInDownload",
-    "langErrNoDownloadURL",
-    "langErrNoSheets",
-    "langErrNotZip",
-    "langErrSheetNotFound",
-    "langErrUpdateCancelled",
-    "langErrUpdateInvalid",
-    "langErrUpdateLocation",
-    "langErrZip64",
-    "langExpandColumns",
-    "langExport",
-    "langFalseValue",
-    "langFile",
-    "langFileSuffix",
-    "langFormat",
-    "langHeaderRow",
-    "langInstallAndRelaunch",
-    "langInstallFailed",
-    "langInstalledVersion",
-    "langInstalling",
-    "langInstallingDetail",
-    "langInvalidAddress",
-    "langKeepSpecial",
-    "langKeepSpecialInfo",
-    "langLater",
-    "langLatest",
-    "langMailOpenFailed",
-    "langManual",
-    "langManualColumnsText",
-    "langManualColumnsTitle",
-    "langManualDownload",
-    "langManualEmailText",
-    "langManualEmailTitle",
-    "langManualIntro",
-    "langManualOpenText",
-    "langManualOpenTitle",
-    "langManualOptionsText",
-    "langManualOptionsTitle",
-    "langManualSaveText",
-    "langManualSaveTitle",
-    "langManualSecurityText",
-    "langManualSecurityTitle",
-    "langManualUpdatesText",
-    "langManualUpdatesTitle",
-    "langMenuEmail",
-    "langMenuOpen",
-    "langMenuSave",
-    "langNewAddress",
-    "langNewInRelease",
-    "langNoData",
-    "langNoMailApp",
-    "langNotice",
-    "langOk",
-    "langOpen",
-    "langOpenFailed",
-    "langOpenHelp",
-    "langOpenPanelTitle",
-    "langOptions",
-    "langOriginal",
-    "langPartCentralDirectory",
-    "langPartFileName",
-    "langPartLocalHeader",
-    "langPipe",
-    "langPleaseWait",
-    "langPreview",
-    "langPreviewCount",
-    "langProductPage",
-    "langReleaseInfo",
-    "langReleaseNotesText",
-    "langReleasedOn",
-    "langRowsColumns",
-    "langSave",
-    "langSaveFailed",
-    "langSaveHelp",
-    "langSavePanelTitle",
-    "langSavedStatus",
-    "langSelectAll",
-    "langSelectColumn",
-    "langSelectNone",
-    "langSelectedOf",
-    "langSemicolon",
-    "langSettingsEmail",
-    "langSettingsUpdates",
-    "langSheet",
-    "langSheetEmpty",
-    "langSheetN",
-    "langShowBuild",
-    "langStandard",
-    "langTab",
-    "langTableEmpty",
-    "langThisDevice",
-    "langTrueValue",
-    "langUnsupportedFormat",
-    "langUpToDate",
-    "langUpToDateDetail",
-    "langUpdateAvailable",
-    "langUpdateAvailableDetail",
-    "langUpdateFailed",
-    "langUpdateFailedDetail",
-    "langUseRecipient",
-    "langUseRecipientInfo",
-    "langVersion",
-    "langView",
-};
-
-// Keys added after the original set. To add a key: put it into the marked block at the end of
-// both de.po and en.po, list it here, and, if it is a format, in kFormatArguments too.
-const std::vector<std::string_view> kAdditionalKeys = {
-    "langErrXLSXTooLarge",
-    "langErrSheetTooLarge",
-    "langErrXMLDetail",
-    // Main window
-    "langMenuFile",
-    "langMenuEdit",
-    "langMenuHelp",
-    "langMenuQuit",
-    "langHeaderCellName",
-    "langHeaderCellNameSelected",
-    "langPreviewTableHint",
-    "langUsage",
-    "langUsageError",
-    "langProgress",
-    "langReplaceFile",
-    "langReplace",
-    // Document model
-    "langPreferencesWriteFailed",
-    "langEmailFolderStatus",
-    // Auxiliary windows
-    "langMenuPreferences",
-    "langSettingsTitle",
-    "langUnknownModel",
-    // Personal-data hints
-    "langHintHeader",
-    "langHintValues",
-    "langHintKindNames",
-    "langHintKindEmails",
-    "langHintKindPhones",
-    "langHintKindAddresses",
-    "langHintKindBirthDates",
-    "langHintKindBankDetails",
-    "langHintKindIdentifiers",
-    "langHintKindIpAddresses",
-    "langHintKindLicencePlates",
-    "langHintKindAttributes",
-    "langHintUntickedQuestion",
-    "langHintContinue",
-    "langHintDontAskAgain",
-    "langSelectSuggested",
-    "langHintMarked",
-};
+// Every key the sources look up: the first argument of each call of L and LF in src/ that is a
+// text literal. (The command-line tool's own texts go through cli::text and its own tables.)
+std::set<std::string> keysUsedInSources() {
+    static const std::regex key("(?:^|[^A-Za-z0-9_:.>])(?:sw::)?LF?\\(\\s*\"([A-Za-z0-9_]+)\"");
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(SW_SOURCE_DIR) / "src")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it)
+            keys.insert((*it)[1].str());
+    }
+    return keys;
+}
 
 // The arguments of every key that is used as a format, in the order the callers pass them:
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
-    {"langErrXLSXTooLarge", "dd"},         // rows, columns
-    {"langErrSheetTooLarge", "sdd"},       // sheet name, rows, columns
-    {"langErrXMLDetail", "sdds"},          // part, line, column, parser message
-    {"langPreferencesWriteFailed", "s"},   // preference key
-    {"langEmailFolderStatus", "s"},        // folder of the attachment
-    {"langHeaderCellName", "ss"},          // column letters, column name
-    {"langHeaderCellNameSelected", "ss"},  // column letters, column name
-    {"langUsage", "s"},                    // command name
-    {"langUsageError", "s"},               // what was not understood
-    {"langReplaceFile", "s"},              // file name
-    {"langHintHeader", "s"},               // kind of data
-    {"langHintValues", "ds"},              // percent, kind of data
-    {"langHintUntickedQuestion", "s"},     // column names
-    {"langHintMarked", "s"},               // reasons
-    {"langAbout", "s"},                    // product name
-    {"langAdminPrompt", "s"},              // product name
-    {"langColumnN", "s"},                  // column letters
-    {"langCreateFailed", "s"},             // error description
-    {"langDonateMessage", "s"},            // product name
-    {"langDonateTitle", "s"},              // product name
-    {"langDownloading", "s"},              // offered version
-    {"langEmailStatus", "dds"},            // replaced cells, selected columns, attachment name
-    {"langEmailSubject", "s"},             // attachment name
-    {"langErrCompression", "d"},           // compression method
-    {"langErrCorrupt", "s"},               // damaged place
-    {"langErrDecompress", "s"},            // part name
-    {"langErrEntryMissing", "s"},          // part name
-    {"langInstalledVersion", "s"},         // running version
-    {"langMailOpenFailed", "s"},           // save button title
-    {"langNoMailApp", "s"},                // save button title
-    {"langOpenFailed", "s"},               // error description
-    {"langPartLocalHeader", "s"},          // part name
-    {"langPreviewCount", "dd"},            // rows shown, data rows
-    {"langReleasedOn", "s"},               // release date
-    {"langRowsColumns", "dd"},             // data rows, columns
-    {"langSaveFailed", "s"},               // error description
-    {"langSavedStatus", "dds"},            // replaced cells, selected columns, file name
-    {"langSelectedOf", "dd"},              // selected columns, all columns
-    {"langSheetN", "d"},                   // sheet position
-    {"langUnsupportedFormat", "s"},        // file extension
-    {"langUpToDateDetail", "s"},           // running version
-    {"langUpdateAvailable", "s"},          // offered version
-    {"langUseRecipientInfo", "s"},         // e-mail button title
-    {"langVersion", "s"},                  // version text
+    {"langErrXLSXTooLarge", "dd"},    // rows, columns
+    {"langErrSheetTooLarge", "sdd"},  // sheet name, rows, columns
+    {"langErrXMLDetail", "sdds"},     // part, line, column, parser message
+    {"langAbout", "s"},               // product name
+    {"langAdminPrompt", "s"},         // product name
+    {"langColumnN", "s"},             // column letters
+    {"langCreateFailed", "s"},        // error description
+    {"langDonateMessage", "s"},       // product name
+    {"langDonateTitle", "s"},         // product name
+    {"langDownloading", "s"},         // offered version
+    {"langEmailStatus", "dds"},       // replaced cells, selected columns, attachment name
+    {"langEmailSubject", "s"},        // attachment name
+    {"langErrCompression", "d"},      // compression method
+    {"langErrCorrupt", "s"},          // damaged place
+    {"langErrDecompress", "s"},       // part name
+    {"langErrEntryMissing", "s"},     // part name
+    {"langInstalledVersion", "s"},    // running version
+    {"langMailOpenFailed", "s"},      // save button title
+    {"langNoMailApp", "s"},           // save button title
+    {"langOpenFailed", "s"},          // error description
+    {"langPartLocalHeader", "s"},     // part name
+    {"langPreviewCount", "dd"},       // rows shown, data rows
+    {"langReleasedOn", "s"},          // release date
+    {"langRowsColumns", "dd"},        // data rows, columns
+    {"langSaveFailed", "s"},          // error description
+    {"langSavedStatus", "dds"},       // replaced cells, selected columns, file name
+    {"langSelectedOf", "dd"},         // selected columns, all columns
+    {"langSheetN", "d"},              // sheet position
+    {"langUnsupportedFormat", "s"},   // file extension
+    {"langUpToDateDetail", "s"},      // running version
+    {"langUpdateAvailable", "s"},     // offered version
+    {"langUseRecipientInfo", "s"},    // e-mail button title
+    {"langVersion", "s"},             // version text
 };
 
 struct NamedTable {
@@ -281,39 +87,43 @@ std::array<NamedTable, 2> shippedTables() {
     return {{{"de", internal::germanTable()}, {"en", internal::englishTable()}}};
 }
 
-std::set<std::string_view> expectedKeys() {
-    std::set<std::string_view> keys(kKeys.begin(), kKeys.end());
-    keys.insert(kAdditionalKeys.begin(), kAdditionalKeys.end());
+std::set<std::string_view> tableKeys(const internal::StringTable& table) {
+    std::set<std::string_view> keys;
+    for (const auto& entry : table.entries())
+        keys.insert(entry.first);
     return keys;
 }
 
-TEST(StringTables, KeyListsHoldNoDuplicatesOrOverlap) {
-    const std::set<std::string_view> original(kKeys.begin(), kKeys.end());
-    EXPECT_EQ(original.size(), kKeys.size()) << "a key is listed twice in kKeys";
-    for (std::string_view key : kAdditionalKeys) {
-        SCOPED_TRACE(key);
-        EXPECT_FALSE(original.contains(key)) << "additional key is already an original key";
-        EXPECT_TRUE(key.starts_with("lang"));
-    }
-    for (const auto& [key, arguments] : kFormatArguments)
-        EXPECT_TRUE(expectedKeys().contains(key)) << key << " has arguments but is no key";
-}
-
-TEST(StringTables, BothTablesHoldExactlyTheKnownKeysOnce) {
-    const std::set<std::string_view> expected = expectedKeys();
+TEST(StringTables, EveryKeyTheSourcesUseIsInBothTables) {
+    const std::set<std::string> used = keysUsedInSources();
+    // A handful at least: an empty set would mean the scan found no sources.
+    ASSERT_GT(used.size(), 10u);
     for (const NamedTable& named : shippedTables()) {
         SCOPED_TRACE(named.language);
-        std::vector<std::string_view> keys;
-        for (const auto& entry : named.table.entries())
-            keys.push_back(entry.first);
-        const std::set<std::string_view> unique(keys.begin(), keys.end());
-        EXPECT_EQ(unique.size(), keys.size()) << "a key is given twice";
-        std::vector<std::string_view> missing, unknown;
-        std::ranges::set_difference(expected, unique, std::back_inserter(missing));
-        std::ranges::set_difference(unique, expected, std::back_inserter(unknown));
-        EXPECT_EQ(missing, std::vector<std::string_view>{}) << "keys without a text";
-        EXPECT_EQ(unknown, std::vector<std::string_view>{}) << "keys not listed in this test";
+        std::vector<std::string> missing;
+        for (const std::string& key : used)
+            if (named.table.find(key) == nullptr)
+                missing.push_back(key);
+        EXPECT_EQ(missing, std::vector<std::string>{}) << "keys without a text";
     }
+    for (const auto& [key, arguments] : kFormatArguments)
+        EXPECT_NE(internal::englishTable().find(key), nullptr)
+            << key << " has arguments but no text";
+}
+
+TEST(StringTables, BothTablesHoldTheSameKeysOnce) {
+    for (const NamedTable& named : shippedTables()) {
+        SCOPED_TRACE(named.language);
+        EXPECT_EQ(tableKeys(named.table).size(), named.table.entries().size())
+            << "a key is given twice";
+    }
+    const std::set<std::string_view> german = tableKeys(internal::germanTable());
+    const std::set<std::string_view> english = tableKeys(internal::englishTable());
+    std::vector<std::string_view> onlyGerman, onlyEnglish;
+    std::ranges::set_difference(german, english, std::back_inserter(onlyGerman));
+    std::ranges::set_difference(english, german, std::back_inserter(onlyEnglish));
+    EXPECT_EQ(onlyGerman, std::vector<std::string_view>{}) << "keys only in de.po";
+    EXPECT_EQ(onlyEnglish, std::vector<std::string_view>{}) << "keys only in en.po";
 }
 
 TEST(StringTables, EveryTextIsRealUTF8Text) {

@@ -152,7 +152,7 @@ std::vector<Workbook> workbooks() {
     return all;
 }
 
-TEST(XlsxConsumers, IndependentReadersSeeWhatWeWrote) {
+TEST(XlsxInterop, IndependentReadersSeeWhatWeWrote) {
     const bool ci = std::getenv("CI") != nullptr && std::string(std::getenv("CI")) == "true";
     test::TempDir dir;
     for (const Workbook& w : workbooks()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -312,9 +313,6 @@ TEST(XlsxWrite, PackageHoldsSixPartsInOrder) {
     const auto path = dir / "out.xlsx";
     ASSERT_TRUE(writeXLSX(table, "Daten & mehr", true, {}, path, {}, kTime));
     const std::string bytes = test::readFile(path);
-    auto built = buildXLSX(table, "Daten & mehr", true, {}, {}, kTime);
-    ASSERT_TRUE(built);
-    EXPECT_EQ(*built, bytes);
 
     auto reader = ZipReader::open(bytes);
     ASSERT_TRUE(reader);
@@ -336,6 +334,87 @@ TEST(XlsxWrite, PackageHoldsSixPartsInOrder) {
         previousOffset = entry->localHeaderOffset;
         EXPECT_EQ((*reader)->read(name), content);
     }
+}
+
+std::vector<std::string_view> cellsOf(const DataTable& table, std::size_t row) {
+    std::vector<std::string_view> cells;
+    table.forEachCell(row, [&](std::size_t, std::string_view text) { cells.push_back(text); });
+    return cells;
+}
+
+std::size_t entryCount(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// The row writer streams the sheet into the archive: the part read back is the exact text the
+// formatter makes, for a small fixture and for a sheet of many pieces (the local header is then
+// filled in after the file has been written well past it).
+TEST(XLSXRowWriter, StreamsTheSheetTextIntoTheArchive) {
+    DataTable::Rows many{{"Name", "Zahl", "Notiz"}};
+    for (int r = 1; r < 60'000; ++r)
+        many.push_back({"Zoë " + std::to_string(r * 7919 % 100'003), std::to_string(r),
+                        r % 7 == 0 ? "a < b & \"c\"" : ""});
+    const DataTable tables[] = {DataTable({{"h1", "h2"}, {"1", "x&y"}, {}, {"", "", "3"}}),
+                                DataTable(many), DataTable()};
+    for (const DataTable& table : tables) {
+        SCOPED_TRACE(table.rowCount());
+        const TempDir dir;
+        auto writer = XLSXRowWriter::create(dir / "out.xlsx", "S", true, {1}, kTime);
+        ASSERT_TRUE(writer);
+        for (std::size_t r = 0; r < table.rowCount(); ++r)
+            ASSERT_TRUE(writer->appendRow(cellsOf(table, r)));
+        EXPECT_EQ(writer->rowCount(), table.rowCount());
+        ASSERT_TRUE(writer->finish());
+        EXPECT_EQ(entryCount(dir.path()), 1u);
+        auto reader = ZipReader::open(test::readFile(dir / "out.xlsx"));
+        ASSERT_TRUE(reader);
+        const auto sheet = (*reader)->read("xl/worksheets/sheet1.xml");
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(*sheet == xlsx::sheetXML(table, true, {1}));
+        EXPECT_EQ((*reader)->read("xl/workbook.xml"), xlsx::workbookXML("S"));
+    }
+    // The small fixture, byte for byte.
+    const TempDir dir;
+    auto writer = XLSXRowWriter::create(dir / "small.xlsx", "S", false, {}, kTime);
+    ASSERT_TRUE(writer);
+    const std::vector<std::string_view> row = {"7", "", "a\rb"};
+    ASSERT_TRUE(writer->appendRow(row));
+    ASSERT_TRUE(writer->finish());
+    auto reader = ZipReader::open(test::readFile(dir / "small.xlsx"));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ((*reader)->read("xl/worksheets/sheet1.xml"),
+              std::string(kSheetHead) +
+                  "<sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"C1\" "
+                  "t=\"inlineStr\"><is><t xml:space=\"preserve\">a&#13;b</t></is></c></row>"
+                  "</sheetData></worksheet>");
+}
+
+// A row that does not fit, or a writer given up half way, leaves no file and no temporary file,
+// and an existing file as it was.
+TEST(XLSXRowWriter, AFailedOrUnfinishedWriteLeavesNothingBehind) {
+    const TempDir dir;
+    const auto path = dir / "keep.xlsx";
+    test::writeFile(path, "earlier");
+    {
+        auto writer = XLSXRowWriter::create(path, "S", false, {}, kTime);
+        ASSERT_TRUE(writer);
+        ASSERT_TRUE(writer->appendRow(std::vector<std::string_view>{"a", "b"}));
+        const std::vector<std::string_view> wide(kMaxXLSXColumns + 1, "v");
+        const auto refused = writer->appendRow(wide);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error(), (XLSXWriteError{XLSXTableTooLarge{2, kMaxXLSXColumns + 1}}));
+        EXPECT_EQ(entryCount(dir.path()), 1u);
+        EXPECT_EQ(writer->appendRow(std::vector<std::string_view>{"c"}), refused);
+        EXPECT_EQ(writer->finish(), refused);
+    }
+    {
+        auto writer = XLSXRowWriter::create(path, "S", false, {}, kTime);
+        ASSERT_TRUE(writer);
+        for (int r = 0; r < 50'000; ++r)
+            ASSERT_TRUE(writer->appendRow(std::vector<std::string_view>{"row", "of", "text"}));
+    }  // dropped unfinished
+    EXPECT_EQ(test::readFile(path), "earlier");
+    EXPECT_EQ(entryCount(dir.path()), 1u);
 }
 
 TEST(XlsxWrite, SizeLimitsOnBothSides) {
@@ -361,10 +440,11 @@ TEST(XlsxWrite, SizeLimitsOnBothSides) {
             builder.endRow();
         }
         const DataTable table = builder.build();
-        auto built = buildXLSX(table, "S", false, {}, {}, kTime);
+        const TempDir dir;
+        const auto built = writeXLSX(table, "S", false, {}, dir / "s.xlsx", {}, kTime);
         if (c.fits) {
             ASSERT_TRUE(built);
-            auto reader = ZipReader::open(*built);
+            auto reader = ZipReader::open(test::readFile(dir / "s.xlsx"));
             ASSERT_TRUE(reader);
             const auto sheet = (*reader)->read("xl/worksheets/sheet1.xml");
             ASSERT_TRUE(sheet);

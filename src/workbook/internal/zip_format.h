@@ -47,4 +47,74 @@ inline char* put32(char* out, std::uint32_t value) {
     return out + 4;
 }
 
+// What a writer records of every entry: the fields both of its headers carry.
+struct EntryFields {
+    std::uint16_t method = kMethodStored;
+    std::uint32_t crc = 0;
+    std::uint32_t packedSize = 0;
+    std::uint32_t size = 0;
+    std::uint16_t dosTime = 0;
+    std::uint16_t dosDate = 0;
+};
+
+inline constexpr std::uint16_t kWriterVersion = 20;
+inline constexpr std::uint16_t kUtf8NameFlag = 0x0800;
+
+// Writes a local header without the name (kLocalHeaderSize bytes); returns its end.
+inline char* putLocalHeader(char* p, const EntryFields& e, std::size_t nameSize) {
+    p = put32(p, kLocalHeaderSignature);
+    p = put16(p, kWriterVersion);
+    p = put16(p, kUtf8NameFlag);
+    p = put16(p, e.method);
+    p = put16(p, e.dosTime);
+    p = put16(p, e.dosDate);
+    p = put32(p, e.crc);
+    p = put32(p, e.packedSize);
+    p = put32(p, e.size);
+    p = put16(p, static_cast<std::uint16_t>(nameSize));
+    return put16(p, 0);  // extra field length
+}
+
+// Appends a central directory header and the name to `out`.
+inline void appendCentralHeader(std::string& out, const EntryFields& e, std::string_view name,
+                                std::uint32_t localHeaderOffset) {
+    char header[kCentralHeaderSize];
+    char* p = header;
+    p = put32(p, kCentralHeaderSignature);
+    p = put16(p, kWriterVersion);  // made by: MS-DOS attributes
+    p = put16(p, kWriterVersion);
+    p = put16(p, kUtf8NameFlag);
+    p = put16(p, e.method);
+    p = put16(p, e.dosTime);
+    p = put16(p, e.dosDate);
+    p = put32(p, e.crc);
+    p = put32(p, e.packedSize);
+    p = put32(p, e.size);
+    p = put16(p, static_cast<std::uint16_t>(name.size()));
+    p = put16(p, 0);  // extra field length
+    p = put16(p, 0);  // comment length
+    p = put16(p, 0);  // disk number
+    p = put16(p, 0);  // internal attributes
+    p = put32(p, 0);  // external attributes
+    put32(p, localHeaderOffset);
+    out.append(header, kCentralHeaderSize);
+    out.append(name);
+}
+
+// Appends the end-of-central-directory record.
+inline void appendEndRecord(std::string& out, std::uint32_t entryCount, std::uint32_t directorySize,
+                            std::uint32_t directoryOffset) {
+    char record[kEndRecordSize];
+    char* p = record;
+    p = put32(p, kEndRecordSignature);
+    p = put16(p, 0);  // this disk
+    p = put16(p, 0);  // disk of the central directory
+    p = put16(p, static_cast<std::uint16_t>(entryCount));
+    p = put16(p, static_cast<std::uint16_t>(entryCount));
+    p = put32(p, directorySize);
+    p = put32(p, directoryOffset);
+    put16(p, 0);  // comment length
+    out.append(record, kEndRecordSize);
+}
+
 }  // namespace sw::internal::zip
