@@ -6,6 +6,7 @@
 #include "core/app_identity.h"
 #include "core/localization.h"
 #include "document/preferences_store.h"
+#include "document/qt_text.h"
 #include "document/release_notes.h"
 #include "ui/about_view.h"
 #include "ui/donation_view.h"
@@ -17,10 +18,6 @@
 namespace sw::app {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Below this fitting size the sheet's layout has not settled; use the designed size instead.
 constexpr QSize kMinimumSheetSize(200, 120);

@@ -8,16 +8,13 @@
 #include "app/app_windows.h"
 #include "core/app_identity.h"
 #include "core/localization.h"
+#include "document/qt_text.h"
 #include "document/recipients.h"
 #include "ui/main_window.h"
 
 namespace sw::app {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Ctrl+, everywhere, and the platform's own key for settings where it has one.
 QList<QKeySequence> preferencesShortcuts() {

@@ -14,6 +14,7 @@
 #include "document/attachment_folder.h"
 #include "document/file_names.h"
 #include "document/preference_keys.h"
+#include "document/qt_text.h"
 #include "document/recipients.h"
 #include "jobs/anonymized_export.h"
 #include "jobs/document_loader.h"
@@ -34,10 +35,6 @@ struct JobControl {
 }  // namespace internal
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());

@@ -6,21 +6,10 @@
 
 #include "core/app_identity.h"
 #include "core/localization.h"
+#include "document/qt_text.h"
 #include "product/product_settings.h"
 
 namespace sw::ui {
-
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QString versionWithBuild(const std::optional<QDateTime>& executableModified) {
     const std::string version = appVersion() + " (" + appBuild() + ")";

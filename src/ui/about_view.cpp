@@ -14,6 +14,7 @@
 
 #include "core/app_identity.h"
 #include "core/localization.h"
+#include "document/qt_text.h"
 #include "product/product_settings.h"
 #include "ui/about_text.h"
 #include "ui/icons.h"
@@ -23,14 +24,6 @@
 namespace sw::ui {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kCopiedFeedbackMs = 2000;
 

@@ -9,6 +9,7 @@
 
 #include "core/app_identity.h"
 #include "core/localization.h"
+#include "document/qt_text.h"
 #include "product/product_settings.h"
 #include "ui/icons.h"
 #include "ui/info_frame.h"
@@ -17,10 +18,6 @@
 namespace sw::ui {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The button's colours: a warm yellow with dark blue text, as the payment service's own
 // donate buttons look.

@@ -6,16 +6,13 @@
 #include <QVBoxLayout>
 
 #include "core/localization.h"
+#include "document/qt_text.h"
 #include "ui/info_frame.h"
 #include "ui/style_helpers.h"
 
 namespace sw::ui {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QLabel* wrappingText(const QString& text, TextStyle style, QWidget* parent) {
     auto* label = new QLabel(text, parent);

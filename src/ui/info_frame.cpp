@@ -14,18 +14,11 @@
 
 #include "core/app_identity.h"
 #include "core/localization.h"
+#include "document/qt_text.h"
 #include "ui/icons.h"
 #include "ui/style_helpers.h"
 
 namespace sw::ui {
-
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 QFont styledFont(const QFont& base, TextStyle style) {
     QFont font = base;

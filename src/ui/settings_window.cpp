@@ -15,6 +15,7 @@
 #include "core/localization.h"
 #include "document/preference_keys.h"
 #include "document/preferences_store.h"
+#include "document/qt_text.h"
 #include "document/recipients.h"
 #include "ui/icons.h"
 #include "ui/info_frame.h"
@@ -23,10 +24,6 @@
 namespace sw::ui {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 constexpr qreal kDisabledListOpacity = 0.55;
 const QColor kWarningOrange(230, 126, 0);

@@ -18,40 +18,11 @@
 #include "app/app_windows.h"
 #include "document/preference_keys.h"
 #include "document/preferences_store.h"
+#include "shot_support.h"
 #include "ui/about_view.h"
 #include "ui/donation_view.h"
 #include "ui/info_frame.h"
 #include "ui/settings_window.h"
-
-namespace {
-
-// The same dark palette as window_shots, so the pictures of both tools match.
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2d, 0x31));
-    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::Base, QColor(0x1f, 0x21, 0x24));
-    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x35, 0x3a));
-    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::Button, QColor(0x3a, 0x3d, 0x42));
-    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::Highlight, QColor(0x4a, 0x90, 0xe2));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Mid, QColor(0x55, 0x58, 0x5e));
-    p.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3d, 0x42));
-    p.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9c, 0xa0));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x82, 0x86));
-    return p;
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -63,10 +34,11 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(args[1]);
     for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? shots::darkPalette()
+                                      : QApplication::style()->standardPalette());
         const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
         const auto save = [&](QWidget& widget, const char* name) {
-            settle();
+            shots::settle();
             widget.grab().save(out.filePath(QLatin1String(name) + suffix));
         };
 
@@ -115,7 +87,7 @@ int main(int argc, char* argv[]) {
             save(*windows.donationSheet(), "aux-9-donation");
             windows.closeDonationSheet();
         }
-        settle();
+        shots::settle();
     }
     return 0;
 }

@@ -15,40 +15,8 @@
 #include "document/mail_composer.h"
 #include "document/preferences_store.h"
 #include "document/task_runner.h"
+#include "shot_support.h"
 #include "ui/main_window.h"
-
-namespace {
-
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2d, 0x31));
-    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::Base, QColor(0x1f, 0x21, 0x24));
-    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x35, 0x3a));
-    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::Button, QColor(0x3a, 0x3d, 0x42));
-    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::Highlight, QColor(0x4a, 0x90, 0xe2));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Light, QColor(0x4a, 0x4d, 0x53));
-    p.setColor(QPalette::Midlight, QColor(0x42, 0x45, 0x4a));
-    p.setColor(QPalette::Mid, QColor(0x55, 0x58, 0x5e));
-    p.setColor(QPalette::Dark, QColor(0x18, 0x19, 0x1b));
-    p.setColor(QPalette::Shadow, QColor(0x0c, 0x0c, 0x0d));
-    p.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3d, 0x42));
-    p.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xea));
-    p.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9c, 0xa0));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x82, 0x86));
-    return p;
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -60,7 +28,8 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(args[1]);
     for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? shots::darkPalette()
+                                      : QApplication::style()->standardPalette());
         const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
         sw::InMemoryPreferencesStore preferences;
         sw::ManualTaskRunner tasks;
@@ -75,12 +44,12 @@ int main(int argc, char* argv[]) {
         const auto finish = [&] {
             for (int i = 0; i < 10 && tasks.pendingCount() > 0; ++i) {
                 tasks.runAll();
-                settle();
+                shots::settle();
             }
-            settle();
+            shots::settle();
         };
         const auto shoot = [&](const char* name) {
-            settle();
+            shots::settle();
             QApplication::processEvents();
             window.grab().save(out.filePath(QLatin1String(name) + suffix));
         };
@@ -96,20 +65,20 @@ int main(int argc, char* argv[]) {
         document.toggleColumn(1);
         document.toggleColumn(3);
         document.setShowAnonymizedPreview(true);
-        settle();
+        shots::settle();
         shoot("4-anonymised");
         document.open(args[2]);  // left pending: busy without a known fraction
-        settle();
+        shots::settle();
         shoot("5-busy");
         finish();
         document.open(QStringLiteral("report.xls"));
-        settle();
+        shots::settle();
         if (window.alertBox())
             window.alertBox()->grab().save(out.filePath(QLatin1String("6-alert") + suffix));
         shoot("6-alert-window");
         if (window.alertBox())
             window.alertBox()->close();
-        settle();
+        shots::settle();
     }
     return 0;
 }
