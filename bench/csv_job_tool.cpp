@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/anonymizer.h"
-#include "core/csv_reader.h"
-#include "core/csv_writer.h"
+#include "core/anonymize/anonymizer.h"
+#include "core/csv/csv_reader.h"
+#include "core/csv/csv_writer.h"
 
 namespace {
 

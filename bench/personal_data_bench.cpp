@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "core/csv_reader.h"
-#include "core/data_table.h"
-#include "core/personal_data_detector.h"
+#include "core/csv/csv_reader.h"
+#include "core/hints/personal_data_detector.h"
+#include "core/table/data_table.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_table.h"
+#include "core/table/data_table.h"
 #include "workbook/xlsx_writer.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/file_io.h"
+#include "core/io/file_io.h"
 #include "workbook/zip_reader.h"
 #include "workbook/zip_writer.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/anonymizer.h"
-#include "core/csv_reader.h"
-#include "core/csv_writer.h"
+#include "core/anonymize/anonymizer.h"
+#include "core/csv/csv_reader.h"
+#include "core/csv/csv_writer.h"
 #include "core/internal/utf8.h"
 
 namespace {

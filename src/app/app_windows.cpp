@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDate>
 
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "document/preferences_store.h"
 #include "document/qt_text.h"
 #include "document/release_notes.h"

@@ -8,8 +8,8 @@
 
 #include "app/app_windows.h"
 #include "app/auxiliary_menus.h"
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "document/document_model.h"
 #include "document/file_revealer.h"
 #include "document/mail_composer.h"

@@ -6,8 +6,8 @@
 #include <QMenu>
 
 #include "app/app_windows.h"
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "document/qt_text.h"
 #include "document/recipients.h"
 #include "ui/main_window.h"

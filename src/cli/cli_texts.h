@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw::cli {
 

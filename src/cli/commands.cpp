@@ -12,7 +12,7 @@
 #include "cli/progress_display.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "jobs/anonymized_export.h"
 #include "jobs/document_loader.h"
 #include "jobs/overwrite_guard.h"

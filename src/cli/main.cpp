@@ -5,7 +5,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
-#include "core/app_identity.h"
+#include "core/text/app_identity.h"
 
 int main(int argc, char** argv) {
     using namespace sw::cli;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/progress.h"
+#include "core/io/progress.h"
 
 namespace sw::cli {
 

@@ -4,8 +4,8 @@
 
 #include "cli/cli_texts.h"
 #include "cli/column_list.h"
-#include "core/localization.h"
-#include "core/personal_data_detector.h"
+#include "core/hints/personal_data_detector.h"
+#include "core/text/localization.h"
 
 namespace sw::cli {
 

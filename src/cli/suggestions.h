@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/table_printer.h"
-#include "core/data_table.h"
+#include "core/table/data_table.h"
 
 namespace sw::cli {
 

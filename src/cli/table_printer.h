@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_table.h"
+#include "core/table/data_table.h"
 
 namespace sw::cli {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "document/attachment_folder.h"
 #include "document/file_names.h"
 #include "document/preference_keys.h"

@@ -22,9 +22,9 @@
 #include <set>
 #include <vector>
 
-#include "core/anonymizer.h"
-#include "core/data_table.h"
-#include "core/personal_data_detector.h"
+#include "core/anonymize/anonymizer.h"
+#include "core/hints/personal_data_detector.h"
+#include "core/table/data_table.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
 #include "document/mail_composer.h"

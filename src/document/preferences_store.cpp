@@ -1,6 +1,6 @@
 #include "document/preferences_store.h"
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

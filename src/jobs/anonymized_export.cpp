@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/csv_row_writer.h"
-#include "core/localization.h"
+#include "core/csv/csv_row_writer.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <variant>
 
-#include "core/anonymizer.h"
-#include "core/csv_writer.h"
-#include "core/data_table.h"
-#include "core/progress.h"
-#include "core/random_source.h"
+#include "core/anonymize/anonymizer.h"
+#include "core/anonymize/random_source.h"
+#include "core/csv/csv_writer.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 #include "workbook/output_format.h"
 #include "workbook/xlsx_writer.h"
 

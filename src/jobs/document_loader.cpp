@@ -3,7 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

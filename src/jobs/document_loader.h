@@ -20,10 +20,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/csv_reader.h"
-#include "core/data_table.h"
-#include "core/file_error.h"
-#include "core/progress.h"
+#include "core/csv/csv_reader.h"
+#include "core/io/file_error.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader.h"
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "document/qt_text.h"
 #include "product/product_settings.h"
 

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "document/qt_text.h"
 #include "product/product_settings.h"
 #include "ui/about_text.h"

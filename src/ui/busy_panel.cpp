@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw::ui {
 

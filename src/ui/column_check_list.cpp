@@ -9,7 +9,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw::ui {
 

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "ui/icons.h"
 #include "ui/style_helpers.h"
 

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "document/qt_text.h"
 #include "ui/info_frame.h"
 #include "ui/style_helpers.h"

@@ -12,8 +12,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "document/qt_text.h"
 #include "ui/icons.h"
 #include "ui/style_helpers.h"

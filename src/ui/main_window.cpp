@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/app_identity.h"
-#include "core/localization.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "ui/busy_panel.h"
 #include "ui/command_state.h"
 #include "ui/drop_zone_view.h"

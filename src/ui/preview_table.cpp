@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "ui/preview_table_model.h"
 
 namespace sw::ui {

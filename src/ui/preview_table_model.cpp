@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <limits>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "ui/icons.h"
 
 namespace sw::ui {

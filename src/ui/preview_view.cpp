@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "ui/command_state.h"
 #include "ui/style_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw::ui {
 

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "document/preference_keys.h"
 #include "document/preferences_store.h"
 #include "document/qt_text.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "document/preference_keys.h"
 #include "ui/command_state.h"
 #include "ui/icons.h"

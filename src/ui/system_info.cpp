@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw::ui {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "workbook/internal/zip_part.h"
 
 namespace sw {

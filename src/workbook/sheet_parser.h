@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_table.h"
-#include "core/progress.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"
 #include "workbook/zip_reader.h"

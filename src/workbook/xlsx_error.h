@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "core/file_error.h"
+#include "core/io/file_error.h"
 #include "workbook/xml_parser.h"
 #include "workbook/zip_error.h"
 

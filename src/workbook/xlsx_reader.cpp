@@ -1,7 +1,7 @@
 #include "workbook/xlsx_reader.h"
 
-#include "core/file_io.h"
-#include "core/localization.h"
+#include "core/io/file_io.h"
+#include "core/text/localization.h"
 #include "workbook/internal/zip_part.h"
 #include "workbook/sheet_parser.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data_table.h"
-#include "core/progress.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"

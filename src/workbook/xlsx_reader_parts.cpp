@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/localization.h"
-#include "core/memory_advice.h"
+#include "core/io/memory_advice.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/file_io.h"
-#include "core/localization.h"
-#include "core/memory_advice.h"
+#include "core/io/file_io.h"
+#include "core/io/memory_advice.h"
+#include "core/text/localization.h"
 #include "workbook/sheet_name.h"
 #include "workbook/zip_file_writer.h"
 

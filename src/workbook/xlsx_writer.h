@@ -20,9 +20,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/data_table.h"
-#include "core/file_error.h"
-#include "core/progress.h"
+#include "core/io/file_error.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 #include "workbook/zip_error.h"
 
 namespace sw {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/progress.h"
+#include "core/io/progress.h"
 
 namespace sw {
 

@@ -1,6 +1,6 @@
 #include "workbook/zip_error.h"
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <variant>
 
-#include "core/file_error.h"
-#include "core/file_io.h"
+#include "core/io/file_error.h"
+#include "core/io/file_io.h"
 #include "workbook/zip_error.h"
 
 namespace sw {

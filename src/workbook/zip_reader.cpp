@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "workbook/internal/zip_format.h"
 
 namespace sw {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "core/data_table.h"
+#include "core/table/data_table.h"
 #include "support/temp_dir.h"
 #include "workbook/xlsx_writer.h"
 #include "workbook/zip_writer.h"

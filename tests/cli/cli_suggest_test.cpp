@@ -8,7 +8,7 @@
 
 #include "cli/column_list.h"
 #include "cli_runner.h"
-#include "core/csv_reader.h"
+#include "core/csv/csv_reader.h"
 #include "support/temp_dir.h"
 
 namespace sw::test {

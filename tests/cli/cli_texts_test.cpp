@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/csv_writer.h"
+#include "core/csv/csv_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -6,8 +6,8 @@
 #include <csignal>
 #include <random>
 
-#include "core/csv_reader.h"
-#include "core/csv_row_writer.h"
+#include "core/csv/csv_reader.h"
+#include "core/csv/csv_row_writer.h"
 #include "support/temp_dir.h"
 
 namespace sw {

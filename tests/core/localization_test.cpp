@@ -1,4 +1,4 @@
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_identity.h"
 #include "core/internal/utf8.h"
+#include "core/text/app_identity.h"
 
 namespace sw {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/csv_reader.h"
-#include "core/personal_data_detector.h"
+#include "core/csv/csv_reader.h"
+#include "core/hints/personal_data_detector.h"
 
 namespace sw {
 namespace {

@@ -1,6 +1,6 @@
 // The personal-data hints: column names, single values, and whole columns.
 
-#include "core/personal_data_detector.h"
+#include "core/hints/personal_data_detector.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/data_table.h"
-#include "core/localization.h"
-#include "core/personal_header_terms.h"
-#include "core/personal_value_patterns.h"
+#include "core/hints/personal_header_terms.h"
+#include "core/hints/personal_value_patterns.h"
+#include "core/table/data_table.h"
+#include "core/text/localization.h"
 
 namespace sw {
 namespace {

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "document/preference_keys.h"
 #include "document_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/csv_reader.h"
-#include "core/localization.h"
+#include "core/csv/csv_reader.h"
+#include "core/text/localization.h"
 #include "document/recipients.h"
 #include "document_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw::document {
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <tuple>
 
-#include "core/csv_reader.h"
-#include "core/csv_writer.h"
-#include "core/localization.h"
+#include "core/csv/csv_reader.h"
+#include "core/csv/csv_writer.h"
+#include "core/text/localization.h"
 #include "support/seeded_random.h"
 #include "support/temp_dir.h"
 #include "workbook/xlsx_reader.h"

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "support/temp_dir.h"
 #include "workbook/xlsx_writer.h"
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <span>
 
-#include "core/random_source.h"
+#include "core/anonymize/random_source.h"
 
 namespace sw::test {
 

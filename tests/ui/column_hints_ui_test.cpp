@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "ui/column_check_list.h"
 #include "ui/main_window.h"
 #include "ui/preview_table.h"

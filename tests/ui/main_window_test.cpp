@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QUrl>
 
-#include "core/app_identity.h"
-#include "core/csv_reader.h"
-#include "core/localization.h"
+#include "core/csv/csv_reader.h"
+#include "core/text/app_identity.h"
+#include "core/text/localization.h"
 #include "ui/busy_panel.h"
 #include "ui/drop_zone_view.h"
 #include "ui/preview_view.h"

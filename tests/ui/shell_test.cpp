@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/application.h"
-#include "core/csv_reader.h"
+#include "core/csv/csv_reader.h"
 #include "ui/drop_zone_view.h"
 #include "ui/sidebar_view.h"
 #include "ui_fixture.h"

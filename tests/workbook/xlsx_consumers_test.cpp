@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "support/temp_dir.h"
 #include "workbook/xlsx_writer.h"
 

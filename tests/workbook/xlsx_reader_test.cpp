@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "support/temp_dir.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_reader_parts.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "support/temp_dir.h"
 #include "workbook/sheet_name.h"
 #include "workbook/zip_reader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "workbook/internal/zip_part.h"
 #include "zip_test_archive.h"
 

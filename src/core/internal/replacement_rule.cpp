@@ -8,8 +8,8 @@
 
 #include <array>
 
+#include "core/anonymize/random_source.h"
 #include "core/internal/utf8.h"
-#include "core/random_source.h"
 
 namespace sw::internal {
 

@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/anonymize/random_source.h"
 #include "core/internal/text_hash.h"
-#include "core/random_source.h"
 
 namespace sw::internal {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/csv_error.h"
-#include "core/data_table.h"
-#include "core/progress.h"
+#include "core/csv/csv_error.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 
 namespace sw {
 

@@ -1,8 +1,8 @@
-#include "core/app_identity.h"
+#include "core/text/app_identity.h"
 
 #include <string_view>
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 #include "product/product_settings.h"
 
 namespace sw {

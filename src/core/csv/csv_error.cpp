@@ -1,6 +1,6 @@
-#include "core/csv_error.h"
+#include "core/csv/csv_error.h"
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

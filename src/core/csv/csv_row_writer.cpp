@@ -1,4 +1,4 @@
-#include "core/csv_row_writer.h"
+#include "core/csv/csv_row_writer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/file_io.h"
 #include "core/internal/csv_format.h"
 #include "core/internal/utf8.h"
-#include "core/move_bytes.h"
+#include "core/io/file_io.h"
+#include "core/table/move_bytes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

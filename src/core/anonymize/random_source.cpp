@@ -1,4 +1,4 @@
-#include "core/random_source.h"
+#include "core/anonymize/random_source.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/personal_value_patterns.h"
+#include "core/hints/personal_value_patterns.h"
 
 #include <arpa/inet.h>
 #include <unicode/uchar.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/personal_header_terms.h"
+#include "core/hints/personal_header_terms.h"
 
 namespace sw {
 

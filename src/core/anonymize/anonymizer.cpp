@@ -1,4 +1,4 @@
-#include "core/anonymizer.h"
+#include "core/anonymize/anonymizer.h"
 
 #include <algorithm>
 #include <array>

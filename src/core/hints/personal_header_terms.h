@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/personal_data_reason.h"
+#include "core/hints/personal_data_reason.h"
 
 namespace sw {
 

@@ -1,8 +1,8 @@
-#include "core/csv_writer.h"
+#include "core/csv/csv_writer.h"
 
 #include <vector>
 
-#include "core/csv_row_writer.h"
+#include "core/csv/csv_row_writer.h"
 #include "core/internal/csv_format.h"
 
 namespace sw {

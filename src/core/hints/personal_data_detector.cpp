@@ -1,4 +1,4 @@
-#include "core/personal_data_detector.h"
+#include "core/hints/personal_data_detector.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/personal_header_terms.h"
-#include "core/personal_value_patterns.h"
+#include "core/hints/personal_header_terms.h"
+#include "core/hints/personal_value_patterns.h"
 
 namespace sw {
 

@@ -1,6 +1,6 @@
-#include "core/personal_data_reason.h"
+#include "core/hints/personal_data_reason.h"
 
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 namespace sw {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "core/file_error.h"
+#include "core/io/file_error.h"
 
 namespace sw {
 

@@ -1,4 +1,4 @@
-#include "core/file_error.h"
+#include "core/io/file_error.h"
 
 #include <cstring>
 

@@ -28,10 +28,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/anonymizer_options.h"
-#include "core/data_table.h"
-#include "core/progress.h"
-#include "core/random_source.h"
+#include "core/anonymize/anonymizer_options.h"
+#include "core/anonymize/random_source.h"
+#include "core/io/progress.h"
+#include "core/table/data_table.h"
 
 namespace sw {
 

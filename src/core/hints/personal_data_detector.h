@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/data_table.h"
-#include "core/personal_data_reason.h"
+#include "core/hints/personal_data_reason.h"
+#include "core/table/data_table.h"
 
 namespace sw {
 

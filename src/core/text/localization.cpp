@@ -1,4 +1,4 @@
-#include "core/localization.h"
+#include "core/text/localization.h"
 
 #include <algorithm>
 #include <cstdlib>

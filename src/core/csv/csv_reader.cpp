@@ -1,4 +1,4 @@
-#include "core/csv_reader.h"
+#include "core/csv/csv_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <optional>
 #include <system_error>
 
-#include "core/file_io.h"
 #include "core/internal/checked_file_reader.h"
 #include "core/internal/huge_pages.h"
 #include "core/internal/utf8.h"
+#include "core/io/file_io.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

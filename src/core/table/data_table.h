@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/uninitialized_allocator.h"
+#include "core/table/uninitialized_allocator.h"
 
 namespace sw {
 

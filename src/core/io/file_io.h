@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/file_error.h"
+#include "core/io/file_error.h"
 
 namespace sw {
 

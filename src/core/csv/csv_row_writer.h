@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/csv_error.h"
+#include "core/csv/csv_error.h"
 
 namespace sw {
 

@@ -1,4 +1,4 @@
-#include "core/personal_header_terms.h"
+#include "core/hints/personal_header_terms.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -1,4 +1,4 @@
-#include "core/memory_advice.h"
+#include "core/io/memory_advice.h"
 
 #include "core/internal/huge_pages.h"
 

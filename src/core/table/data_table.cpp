@@ -1,4 +1,4 @@
-#include "core/data_table.h"
+#include "core/table/data_table.h"
 
 #include <algorithm>
 #include <cstring>
