@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -105,6 +106,25 @@ void waitUntilIdle(sw::DocumentModel& model) {
     while (model.isBusy())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     QCoreApplication::processEvents();
+}
+
+// Starts `begin` (a load or an export), waits until a third of it is done, then either
+// cancels or lets it run; returns the time from that point until the worker's job has ended.
+// The run that is not cancelled shows what a cancel cost while the engine did not stop.
+template <typename Begin>
+double msToJobEnd(sw::DocumentModel& model, Begin begin, bool cancel) {
+    begin();
+    while (model.isBusy() && model.progress().value_or(0) < 0.3)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    QElapsedTimer timer;
+    timer.start();
+    if (cancel)
+        model.cancel();
+    QThreadPool::globalInstance()->waitForDone();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    waitUntilIdle(model);
+    QThreadPool::globalInstance()->waitForDone();  // work started by the result (hints)
+    return ms;
 }
 
 long peakMiB() {
@@ -212,6 +232,16 @@ int main(int argc, char** argv) {
         exportSeconds, exportStall.wallMs, exportStall.cpuMs, progressUpdates);
     std::printf("peak memory %ld MiB for a %.0f MiB input (%.2fx)\n", peakMiB(), inputMiB,
                 static_cast<double>(peakMiB()) / inputMiB);
+    const auto load = [&] { model.open(input); };
+    const auto save = [&] { model.exportFile(); };
+    const double loadRun = msToJobEnd(model, load, false);
+    const double loadCancel = msToJobEnd(model, load, true);
+    const double exportRun = msToJobEnd(model, save, false);
+    const double exportCancel = msToJobEnd(model, save, true);
+    std::printf(
+        "cancel at 30%%, to the job's end: load %.0f ms (running on: %.0f ms), "
+        "export %.0f ms (running on: %.0f ms)\n",
+        loadCancel, loadRun, exportCancel, exportRun);
     QFile::remove(output);
     return 0;
 }

@@ -29,6 +29,7 @@ namespace internal {
 struct JobControl {
     std::atomic<double> fraction{-1.0};  // below 0: nothing reported yet
     bool cancelled = false;              // main thread only
+    std::atomic<bool> stop{false};       // set with `cancelled`: the worker's engine work ends
     bool ended = false;                  // main thread only: busy count released
 };
 
@@ -40,8 +41,10 @@ std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// The report keeps the job, and with it the stop flag, alive for as long as the work runs.
 ProgressCallback reportTo(const std::shared_ptr<internal::JobControl>& job) {
-    return [job](double fraction) { job->fraction.store(fraction, std::memory_order_relaxed); };
+    return {[job](double fraction) { job->fraction.store(fraction, std::memory_order_relaxed); },
+            &job->stop};
 }
 
 constexpr int kProgressIntervalMs = 50;  // at most 20 updates a second
@@ -415,6 +418,7 @@ void DocumentModel::cancel() {
     const auto running = jobs_;
     for (const auto& job : running) {
         job->cancelled = true;
+        job->stop.store(true, std::memory_order_relaxed);
         endBusy(job);
     }
 }

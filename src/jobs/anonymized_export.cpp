@@ -11,13 +11,6 @@ namespace sw {
 
 namespace {
 
-// Progress of one part of the job, shown as the stretch [from, to] of the whole bar.
-ProgressCallback span(const ProgressCallback& progress, double from, double to) {
-    if (!progress)
-        return {};
-    return [&progress, from, to](double fraction) { progress(from + (to - from) * fraction); };
-}
-
 // Hands the anonymised rows straight to a row writer (CSVRowWriter, XLSXRowWriter): one pass
 // over the table, no second table and no whole file in memory. The anonymizer calls it on the
 // thread that runs the export.
@@ -46,10 +39,14 @@ std::expected<void, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Wri
                                                      const ExportOptions& options,
                                                      const ProgressCallback& progress) {
     RowsOut<Writer, Error> rows(writer);
-    // Writing the rest and syncing the file take the last part of the bar.
+    // Writing the rest and syncing the file take the last part of the bar. A cancelled run
+    // leaves the writer unfinished: its destructor removes the temporary file.
     if (!anonymizer.anonymizeRowsInto(table, columns, options.hasHeaderRow, rows,
-                                      span(progress, 0, 0.9)))
-        return std::unexpected(ExportError{*rows.failure()});
+                                      progress.part(0, 0.9))) {
+        if (rows.failure())
+            return std::unexpected(ExportError{*rows.failure()});
+        return std::unexpected(ExportError{Cancelled{}});
+    }
     if (auto finished = writer.finish(); !finished)
         return std::unexpected(ExportError{std::move(finished.error())});
     if (progress)

@@ -33,7 +33,8 @@ struct ExportOptions {
 
 // Why an export failed: the writer's error, unchanged.
 struct ExportError {
-    std::variant<CSVWriteError, XLSXWriteError> cause;
+    // Cancelled: the caller stopped the export through its ProgressCallback.
+    std::variant<CSVWriteError, XLSXWriteError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
 };

@@ -468,6 +468,8 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         if (auto parsed = parseXml(xml, handler, partName, progress); !parsed)
             return std::unexpected(XLSXReadError{std::move(parsed.error())});
+        if (progress.cancelled())
+            return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
         return {};
     };
     // The XML is released before the table is finished, which may need a padded copy.
@@ -480,11 +482,15 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         auto parsed = internal::parseZipPart(
-            zip, partName, [&](XmlSource& source) -> std::expected<bool, XMLParseError> {
+            zip, partName,
+            [&](XmlSource& source) -> std::expected<bool, XMLParseError> {
                 if (auto result = parseXml(source, handler, partName, progress); !result)
                     return std::unexpected(std::move(result.error()));
                 return true;
-            });
+            },
+            progress);
+        if (progress.cancelled())
+            return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
         if (!parsed) {
             return std::unexpected(std::visit(
                 [](auto& error) { return XLSXReadError{std::move(error)}; }, parsed.error()));

@@ -21,6 +21,7 @@ struct XLSXError {
         invalidXML,     // the XML parser failed without saying why; `text` is the part
         sheetTooLarge,  // the sheet's non-empty cells span more cells than a table may hold;
                         // `text` is the sheet's name, `rows` x `columns` the span
+        cancelled,      // the caller stopped the read through its ProgressCallback
     };
 
     Kind kind;

@@ -99,6 +99,8 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
         consumed += *length;
         if (progress && expected != 0 && consumed - reported >= kProgressStep &&
             consumed < expected) {
+            if (progress.cancelled())
+                break;  // as after stopParsing(): the caller sees the cancel in `progress`
             reported = consumed;
             progress(static_cast<double>(consumed) / static_cast<double>(expected));
         }

@@ -123,7 +123,7 @@ class XmlHandler {
 
 // The same for a document read from `source`. Progress is the fraction of the source's size
 // hint consumed. When the source fails, the parse ends there and returns success: the caller
-// asks the source for its error.
+// asks the source for its error. So it does when `progress` is cancelled: the caller asks it.
 [[nodiscard]] std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handler,
                                                           std::string_view partName,
                                                           const ProgressCallback& progress = {});

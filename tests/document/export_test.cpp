@@ -180,6 +180,33 @@ TEST_F(ExportTest, CancelledExportLeavesNothingAtTheDestination) {
     EXPECT_TRUE(revealer.revealed.isEmpty());
 }
 
+TEST_F(ExportTest, CancelStopsTheExportWork) {
+    // Rows enough that the anonymiser looks at the stop flag before its end.
+    std::string text = "Name;Mail\r\n";
+    for (int i = 0; i < 40'000; ++i)
+        text += "P" + std::to_string(i) + ";p" + std::to_string(i) + "@example.org\r\n";
+    test::writeFile(dir / "big.csv", text);
+    openAndFinish(dir / "big.csv");
+    if (model->selectedColumns().empty())
+        model->toggleColumn(1);
+    settle();
+    const std::vector<std::string> before = filesIn(dir.path());
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "not cancelled");
+        dialogs.saveAnswer = qpath(dir / "out.csv");
+        model->exportFile();
+        if (cancel)
+            model->cancel();
+        ASSERT_TRUE(tasks.run(0));  // the engine work; its result is not delivered yet
+        // Only work that ran to its end leaves the finished file under the model's temporary
+        // name, to be renamed when the result arrives.
+        EXPECT_EQ(filesIn(dir.path()).size(), before.size() + (cancel ? 0 : 1));
+        settle();
+        EXPECT_EQ(std::filesystem::exists(dir / "out.csv"), !cancel);
+        EXPECT_EQ(model->alertMessage(), std::nullopt);
+    }
+}
+
 TEST_F(ExportTest, AFailedWriteAlertsAndLeavesNoFile) {
     dialogs.saveAnswer = qpath(dir / "missing" / "out.csv");
     model->exportFile();

@@ -338,6 +338,8 @@ struct Anonymizer::Impl {
             }
             first = end;
             if (progress && first >= nextReport) {
+                if (progress.cancelled())
+                    return false;
                 progress(static_cast<double>(first) / static_cast<double>(rows));
                 nextReport = first + kProgressRows;
             }
@@ -379,7 +381,8 @@ DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std
                                      bool skipFirstRow, const ProgressCallback& progress) {
     DataTableBuilder builder;
     builder.reserve(table.byteSize(), table.cellCount(), table.rowCount());
-    impl_->run(table, columns, skipFirstRow, progress,
+    // No error to end with here: a stop flag is not heeded (a table is never partial).
+    impl_->run(table, columns, skipFirstRow, progress.withoutStop(),
                [&](std::size_t, std::span<const std::string_view> cells) {
                    for (const std::string_view cell : cells)
                        builder.appendCell(cell);

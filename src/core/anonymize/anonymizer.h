@@ -103,8 +103,8 @@ class Anonymizer {
 
     // The rows anonymizeTable would return, handed to `sink` as they are made instead of being
     // kept: for writing them out in the same pass. `sink` and `progress` are called on the
-    // calling thread only. Returns false when the sink stopped the run; the cells of the rows
-    // handed over until then count in replacedCount().
+    // calling thread only. Returns false when the sink stopped the run or `progress` was
+    // cancelled; the cells of the rows handed over until then count in replacedCount().
     bool anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
                            bool skipFirstRow, AnonymizedRowSink& sink,
                            const ProgressCallback& progress = {});

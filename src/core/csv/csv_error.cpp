@@ -10,6 +10,8 @@ std::string CSVError::description() const {
             return L("langErrCSVEncoding");
         case Kind::writeFailed:
             return L("langErrCSVWrite");
+        case Kind::cancelled:
+            return L("langErrCancelled");
     }
     return L("langErrCSVEncoding");
 }

@@ -19,6 +19,8 @@ struct CSVError {
         unreadableEncoding,
         // A cell is not valid UTF-8, so the output cannot be encoded; nothing was written.
         writeFailed,
+        // The caller stopped the read through its ProgressCallback; no table was made.
+        cancelled,
     };
     Kind kind = Kind::unreadableEncoding;
     // Where in the input the problem was found: the byte offset in the file for
@@ -26,7 +28,9 @@ struct CSVError {
     std::optional<std::uint64_t> byteOffset;
     std::optional<std::uint64_t> row;
 
-    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite).
+    [[nodiscard]] static CSVError cancelled() { return CSVError{Kind::cancelled, {}, {}}; }
+
+    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite, langErrCancelled).
     [[nodiscard]] std::string description() const;
 
     friend bool operator==(const CSVError&, const CSVError&) = default;

@@ -146,7 +146,8 @@ struct WholeText {
 // Parses the builder's arena [start, end) into it (see parseCSV), compacting the text in place.
 // `input` tells how much of the arena is there yet: available() at first, then waitBeyond(i),
 // which returns once byte i is there (a result of at most i means no more is coming). Returns
-// false when the input stopped before `end`; the builder then holds the rows parsed so far.
+// false when the input stopped before `end` or the work was cancelled; the builder then holds
+// the rows parsed so far.
 template <typename Input>
 bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, char delimiter,
                const ProgressCallback& progress, Input& input) {
@@ -220,6 +221,8 @@ bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, ch
                     ++i;
             }
             if (progress && i >= nextReport) {
+                if (progress.cancelled())
+                    return false;
                 progress(static_cast<double>(i - start) / static_cast<double>(total));
                 nextReport = i + kProgressStep;
             }
@@ -458,6 +461,9 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
                    effectiveDelimiter(delimiter));
     ReaderInput input{*reader, checked};
     const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
+    if (progress.cancelled())  // the reader's destructor stops and joins its thread
+        return std::expected<CSVFile, CSVReadError>(std::unexpect,
+                                                    CSVReadError{CSVError::cancelled()});
     if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete)
         return otherwise();
     return CSVFile{finishTable(builder, progress, true), delimiter};
@@ -468,25 +474,32 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
 std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& path,
                                                  const ProgressCallback& reportProgress) {
     // A file read again the usual way after a first try starts over; what was shown stays.
-    ProgressCallback progress;
+    ProgressCallback progress = reportProgress;
     if (reportProgress)
-        progress = [&reportProgress, shown = 0.0](double done) mutable {
+        progress = reportProgress.withReport([&reportProgress, shown = 0.0](double done) mutable {
             if (done > shown || done == 1.0)
                 reportProgress(shown = done);
-        };
+        });
     if (auto streamed =
             internal::readCSVFileStreamed(path, progress, kStreamedMinimum, kStreamedPiece))
         return std::move(*streamed);
     auto bytes = readWholeFile(path);
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});
+    // Reading and decoding are not interrupted; a stop asked for meanwhile is heeded here.
+    if (progress.cancelled())
+        return std::unexpected(CSVReadError{CSVError::cancelled()});
     auto decoded = internal::decodeCSVBytes(std::move(*bytes));
     if (!decoded)
         return std::unexpected(CSVReadError{decoded.error()});
+    if (progress.cancelled())
+        return std::unexpected(CSVReadError{CSVError::cancelled()});
     const char delimiter = detectDelimiter(std::string_view(decoded->text).substr(decoded->start));
     // Decoding leaves well-formed UTF-8, whatever the file held.
     DataTable table =
         internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, progress, true);
+    if (progress.cancelled())
+        return std::unexpected(CSVReadError{CSVError::cancelled()});
     return CSVFile{std::move(table), delimiter};
 }
 

@@ -48,14 +48,16 @@ using PartError = std::variant<ZipError, XMLParseError>;
 // with its ZipError even where the XML is at fault too, as a whole-entry read would have
 // found the damage first.
 template <typename Parse>
-auto parseZipPart(const ZipReader& zip, std::string_view name, Parse&& parse)
+auto parseZipPart(const ZipReader& zip, std::string_view name, Parse&& parse,
+                  const ProgressCallback& progress = {})
     -> std::expected<typename decltype(parse(std::declval<XmlSource&>()))::value_type, PartError> {
     auto stream = zip.stream(name);
     if (!stream)
         return std::unexpected(PartError{std::move(stream.error())});
     ZipPartSource source(std::move(*stream));
     auto parsed = parse(static_cast<XmlSource&>(source));
-    if (!source.drain())
+    // A cancelled parse wants no more work: the source's destructor stops its thread.
+    if (!progress.cancelled() && !source.drain())
         return std::unexpected(PartError{*source.error()});
     if (!parsed)
         return std::unexpected(PartError{std::move(parsed.error())});

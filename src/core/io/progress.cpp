@@ -1,0 +1,11 @@
+#include "core/io/progress.h"
+
+#include "core/text/localization.h"
+
+namespace sw {
+
+std::string Cancelled::description() const {
+    return L("langErrCancelled");
+}
+
+}  // namespace sw
