@@ -233,7 +233,11 @@ int main(int argc, char** argv) {
     std::printf("peak memory %ld MiB for a %.0f MiB input (%.2fx)\n", peakMiB(), inputMiB,
                 static_cast<double>(peakMiB()) / inputMiB);
     const auto load = [&] { model.open(input); };
-    const auto save = [&] { model.exportFile(); };
+    const auto save = [&] {
+        model.selectAllColumns();  // a new load cleared the choice
+        dialogs.saveAnswer = output;
+        model.exportFile();
+    };
     const double loadRun = msToJobEnd(model, load, false);
     const double loadCancel = msToJobEnd(model, load, true);
     const double exportRun = msToJobEnd(model, save, false);
