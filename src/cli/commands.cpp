@@ -9,6 +9,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/column_list.h"
+#include "cli/interrupt_guard.h"
 #include "cli/progress_display.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
@@ -78,11 +79,13 @@ bool progressWanted() {
 }
 
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
+// A load stopped by an interrupt prints nothing here: the caller says so.
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
                                                    std::int64_t sheet, ProgressDisplay& display) {
-    auto document = loadDocument(file, sheet, display.stage(text("langCliReading")));
+    const ProgressCallback progress = display.stage(text("langCliReading"));
+    auto document = loadDocument(file, sheet, progress);
     display.finish();
-    if (!document) {
+    if (!document && !progress.cancelled()) {
         printError(loadFailureMessage(document.error()));
         return std::nullopt;
     }
@@ -187,10 +190,15 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         return exitFailure;
     }
 
-    ProgressDisplay display(stderr, progressWanted());
+    const InterruptGuard interrupt;
+    const auto interrupted = [&] {
+        printError(L("langErrCancelled"));
+        return interrupt.exitStatus();
+    };
+    ProgressDisplay display(stderr, progressWanted(), &interrupt.flag());
     auto document = loadReportingFailure(arguments.file, *sheet, display);
     if (!document)
-        return exitFailure;
+        return interrupt.interrupted() ? interrupted() : exitFailure;
     auto columns = resolveColumns(*columnList, document->table.columnCount());
     if (!columns) {
         printError(columns.error().description());
@@ -227,6 +235,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     const auto replaced = exportAnonymized(document->table, options, arguments.output,
                                            display.stage(text("langCliWriting")));
     display.finish();
+    if (!replaced && std::holds_alternative<Cancelled>(replaced.error().cause))
+        return interrupted();
     if (!replaced) {
         printError(LF("langSaveFailed", replaced.error().description()));
         return exitFailure;

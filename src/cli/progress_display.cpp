@@ -5,8 +5,8 @@
 
 namespace sw::cli {
 
-ProgressDisplay::ProgressDisplay(std::FILE* stream, bool enabled)
-    : stream_(stream), enabled_(enabled) {}
+ProgressDisplay::ProgressDisplay(std::FILE* stream, bool enabled, const std::atomic<bool>* stop)
+    : stream_(stream), enabled_(enabled), stop_(stop) {}
 
 ProgressDisplay::~ProgressDisplay() {
     finish();
@@ -14,10 +14,10 @@ ProgressDisplay::~ProgressDisplay() {
 
 ProgressCallback ProgressDisplay::stage(std::string label) {
     if (!enabled_)
-        return {};
+        return {{}, stop_};
     label_ = std::move(label);
     shownPercent_ = -1;
-    return [this](double fraction) { show(fraction); };
+    return {[this](double fraction) { show(fraction); }, stop_};
 }
 
 void ProgressDisplay::show(double fraction) {

@@ -2,6 +2,7 @@
 
 // A one-line progress indication on standard error, for people watching a terminal.
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -12,8 +13,8 @@ namespace sw::cli {
 class ProgressDisplay {
   public:
     // Shows nothing unless `enabled`; main enables it only when standard error is a terminal,
-    // so logs and pipes never collect carriage returns.
-    ProgressDisplay(std::FILE* stream, bool enabled);
+    // so logs and pipes never collect carriage returns. The callbacks carry `stop`, if given.
+    ProgressDisplay(std::FILE* stream, bool enabled, const std::atomic<bool>* stop = nullptr);
     ~ProgressDisplay();
     ProgressDisplay(const ProgressDisplay&) = delete;
     ProgressDisplay& operator=(const ProgressDisplay&) = delete;
@@ -29,6 +30,7 @@ class ProgressDisplay {
 
     std::FILE* stream_;
     bool enabled_;
+    const std::atomic<bool>* stop_;
     std::string label_;
     int shownPercent_ = -1;
     bool lineDirty_ = false;

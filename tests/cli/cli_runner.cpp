@@ -16,7 +16,8 @@ extern char** environ;
 namespace sw::test {
 
 CliResult runCli(const std::vector<std::string>& arguments,
-                 const std::filesystem::path& workingDirectory) {
+                 const std::filesystem::path& workingDirectory,
+                 const std::function<void(pid_t)>& whileRunning) {
     // The captures go to a folder of their own, so tests can list the working folder exactly.
     const TempDir capture;
     const std::string outPath = (capture / "stdout").string();
@@ -58,6 +59,8 @@ CliResult runCli(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + argv[0]);
+    if (whileRunning)
+        whileRunning(pid);
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {

@@ -2,7 +2,10 @@
 
 // Runs the real schleierwerk-cli binary and captures what it prints.
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,9 @@ struct CliResult {
 };
 
 // Runs the binary with `arguments` in the folder `workingDirectory`, standard input closed.
+// `whileRunning`, if given, is called with the process id once the process is started.
 [[nodiscard]] CliResult runCli(const std::vector<std::string>& arguments,
-                               const std::filesystem::path& workingDirectory);
+                               const std::filesystem::path& workingDirectory,
+                               const std::function<void(pid_t)>& whileRunning = {});
 
 }  // namespace sw::test
