@@ -27,22 +27,28 @@ ZipSource ZipSource::fromBytes(std::string bytes) {
 }
 
 std::expected<ZipSource, FileError> ZipSource::openFile(const std::filesystem::path& path) {
+    // Pipes and devices are read once, whole: opened only there, so that a pipe's writer sees
+    // one reader. Directories fail there as they fail to read.
+    const auto readWhole = [&]() -> std::expected<ZipSource, FileError> {
+        auto whole = readWholeFile(path);
+        if (!whole)
+            return std::unexpected(std::move(whole.error()));
+        return fromBytes(std::move(*whole));
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return readWhole();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::unexpected(FileError{errno, path});
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int code = errno;
         ::close(fd);
         return std::unexpected(FileError{code, path});
     }
-    if (!S_ISREG(info.st_mode)) {
-        // Directories fail here as they fail to read; pipes and devices are read once, whole.
+    if (!S_ISREG(info.st_mode)) {  // replaced since the look above
         ::close(fd);
-        auto whole = readWholeFile(path);
-        if (!whole)
-            return std::unexpected(std::move(whole.error()));
-        return fromBytes(std::move(*whole));
+        return readWhole();
     }
     ZipSource source;
     source.fd_ = fd;

@@ -22,8 +22,8 @@ namespace sw {
 class ZipSource {
   public:
     [[nodiscard]] static ZipSource fromBytes(std::string bytes);
-    // Opens the file at `path` and keeps it open. A file that cannot be read at an offset (a
-    // pipe, a device) is read whole into memory instead. Fails with the file system's error.
+    // Opens the regular file at `path` and keeps it open. Anything else that reads (a pipe, a
+    // device) is read whole into memory instead. Fails with the file system's error.
     [[nodiscard]] static std::expected<ZipSource, FileError> openFile(
         const std::filesystem::path& path);
 
