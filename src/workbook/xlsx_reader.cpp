@@ -1,6 +1,7 @@
 #include "workbook/xlsx_reader.h"
 
-#include "core/io/file_io.h"
+#include <utility>
+
 #include "core/text/localization.h"
 #include "workbook/internal/zip_part.h"
 #include "workbook/sheet_parser.h"
@@ -27,22 +28,31 @@ auto readPart(const ZipReader& zip, std::string_view name, Parse parse)
     return std::move(*parsed);
 }
 
-}  // namespace
-
-std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::open(
-    const std::filesystem::path& path) {
-    auto bytes = readWholeFile(path);
-    if (!bytes)
-        return std::unexpected(XLSXOpenError{std::move(bytes.error())});
-    return openFromBytes(std::move(*bytes));
+// Often a hundred megabytes and more: parsed as it is decoded.
+std::expected<SharedStrings, internal::PartError> readSharedStrings(const ZipReader& zip,
+                                                                    std::string_view path) {
+    return internal::parseZipPart(
+        zip, path, [&](XmlSource& source) { return parseSharedStrings(source, path); });
 }
 
-std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::openFromBytes(
-    std::string bytes) {
-    if (bytes.starts_with("\xD0\xCF\x11\xE0"))
-        return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::legacyFormat)});
+template <typename Error>
+Error partError(internal::PartError error) {
+    return std::visit([](auto& cause) { return Error{std::move(cause)}; }, error);
+}
 
-    auto opened = ZipReader::open(std::move(bytes));
+std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(ZipSource source) {
+    using Sheet = XLSXDocument::Sheet;
+    constexpr std::string_view kLegacySignature = "\xD0\xCF\x11\xE0";
+    if (source.size() >= kLegacySignature.size()) {
+        std::string scratch;
+        const auto start = source.bytes(0, kLegacySignature.size(), scratch);
+        if (!start)
+            return std::unexpected(XLSXOpenError{start.error()});
+        if (*start == kLegacySignature)
+            return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::legacyFormat)});
+    }
+
+    auto opened = ZipReader::open(std::move(source));
     if (!opened)
         return std::unexpected(XLSXOpenError{std::move(opened.error())});
     std::shared_ptr<const ZipReader> zip = std::move(*opened);
@@ -81,20 +91,33 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::
         }
     }
     SharedStrings sharedStrings;
+    std::optional<std::string> sharedStringsPart;
     if (zip->entry(sharedStringsPath)) {
-        // Often a hundred megabytes and more: parsed as it is decoded.
-        auto parsed = internal::parseZipPart(*zip, sharedStringsPath, [&](XmlSource& source) {
-            return parseSharedStrings(source, sharedStringsPath);
-        });
-        if (!parsed) {
-            return std::unexpected(std::visit(
-                [](auto& error) { return XLSXOpenError{std::move(error)}; }, parsed.error()));
-        }
+        auto parsed = readSharedStrings(*zip, sharedStringsPath);
+        if (!parsed)
+            return std::unexpected(partError<XLSXOpenError>(std::move(parsed.error())));
         sharedStrings = std::move(*parsed);
+        sharedStringsPart = std::move(sharedStringsPath);
     }
 
-    return std::make_shared<const XLSXDocument>(Token{}, std::move(zip), std::move(sheets),
+    return std::make_shared<const XLSXDocument>(XLSXDocument::Token{}, std::move(zip),
+                                                std::move(sheets), std::move(sharedStringsPart),
                                                 std::move(sharedStrings));
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::open(
+    const std::filesystem::path& path) {
+    auto source = ZipSource::openFile(path);
+    if (!source)
+        return std::unexpected(XLSXOpenError{std::move(source.error())});
+    return openSource(std::move(*source));
+}
+
+std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::openFromBytes(
+    std::string bytes) {
+    return openSource(ZipSource::fromBytes(std::move(bytes)));
 }
 
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
@@ -104,8 +127,23 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
     }
+    std::optional<SharedStrings> strings;
+    {
+        const std::lock_guard lock(openedStringsMutex_);
+        strings = std::exchange(openedStrings_, std::nullopt);
+    }
+    if (!strings) {
+        if (sharedStringsPath_) {
+            auto read = readSharedStrings(*zip_, *sharedStringsPath_);
+            if (!read)
+                return std::unexpected(partError<XLSXReadError>(std::move(read.error())));
+            strings = std::move(*read);
+        } else {
+            strings.emplace();
+        }
+    }
     const Sheet& sheet = sheets_[sheetIndex];
-    auto result = readSheetTable(*zip_, sheet.path, sharedStrings_, sheet.name, progress, maxCells);
+    auto result = readSheetTable(*zip_, sheet.path, *strings, sheet.name, progress, maxCells);
     if (result && progress)
         progress(1.0);
     return result;

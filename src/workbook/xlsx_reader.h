@@ -2,16 +2,22 @@
 
 // An opened XLSX/XLSM workbook that yields one DataTable per worksheet.
 //
-// Opening reads the whole file, refuses legacy compound-file workbooks by their first bytes,
-// indexes the ZIP container and reads the workbook's relationships, sheet list and shared
-// strings. A sheet's cells are read only when its table is asked for, afresh on every request.
-// The document is immutable after opening; table() may be called from any thread.
+// Opening refuses legacy compound-file workbooks by their first bytes, indexes the ZIP container
+// and reads the workbook's relationships, sheet list and shared strings. A workbook opened from a
+// file keeps the file open instead of holding it in memory. A sheet's cells are read only when
+// its table is asked for, afresh on every request. The shared strings read at opening serve the
+// first table and are then let go, as they may be about as large as the file: a later table
+// (another sheet) reads them again, which costs about as long as opening did. A file changed in
+// place since opening is reported (ZipError::Kind::fileChanged), not misread. table() may be
+// called from any thread, also several at once.
 
 #include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,18 +45,18 @@ class XLSXDocument {
     // failure: the sheets are then found by scanning xl/worksheets/.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> open(
         const std::filesystem::path& path);
-    // The same for a workbook already in memory (the file's whole content).
+    // The same for a workbook already in memory (the file's whole content). Fails likewise, but
+    // for the file system's errors.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError>
     openFromBytes(std::string bytes);
 
     // The sheets in workbook order; never empty.
     [[nodiscard]] const std::vector<Sheet>& sheets() const noexcept { return sheets_; }
-    [[nodiscard]] const SharedStrings& sharedStrings() const noexcept { return sharedStrings_; }
 
     // The table of sheet `sheetIndex`. Fails with XLSXError::sheetNotFound for an index outside
     // sheets(), XLSXError::sheetTooLarge when the cells span more than `maxCells` cells, a
-    // ZipError (such as a sheet part missing from the archive) or the sheet's XML error. The
-    // document is unchanged by a failure.
+    // ZipError (such as a sheet part missing from the archive, or the file changed since it was
+    // opened) or the XML error of the sheet or of the shared strings read again.
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
         std::size_t sheetIndex, ProgressCallback progress = {},
         std::uint64_t maxCells = kMaxSheetCells) const;
@@ -60,15 +66,19 @@ class XLSXDocument {
         explicit Token() = default;
     };
     XLSXDocument(Token, std::shared_ptr<const ZipReader> zip, std::vector<Sheet> sheets,
-                 SharedStrings sharedStrings)
+                 std::optional<std::string> sharedStringsPath, SharedStrings sharedStrings)
         : zip_(std::move(zip)),
           sheets_(std::move(sheets)),
-          sharedStrings_(std::move(sharedStrings)) {}
+          sharedStringsPath_(std::move(sharedStringsPath)),
+          openedStrings_(std::move(sharedStrings)) {}
 
   private:
     std::shared_ptr<const ZipReader> zip_;
     std::vector<Sheet> sheets_;
-    SharedStrings sharedStrings_;
+    std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings
+    // The shared strings read at opening, until a table read takes them.
+    mutable std::mutex openedStringsMutex_;
+    mutable std::optional<SharedStrings> openedStrings_;
 };
 
 }  // namespace sw

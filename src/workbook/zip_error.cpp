@@ -18,6 +18,8 @@ std::string ZipError::description() const {
             return L("langErrNotZip");
         case Kind::zip64NotSupported:
             return L("langErrZip64");
+        case Kind::fileChanged:
+            return L("langErrFileChanged");
     }
     return L("langErrCorrupt");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The failures of the ZIP container layer (reading and writing in memory).
+// The failures of the ZIP container layer.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct ZipError {
         notAZip,                 // too short, or no end-of-central-directory record near the end
         zip64NotSupported,       // the archive needs ZIP64 fields (reading), or would need
                                  // them (writing: too many entries, 4 GiB sizes or offsets)
+        fileChanged,             // the open file no longer reads as it did when it was opened
     };
 
     Kind kind;

@@ -62,19 +62,28 @@ struct DecompressorDeleter {
 }  // namespace
 
 std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(std::string bytes) {
-    const std::size_t size = bytes.size();
+    return open(ZipSource::fromBytes(std::move(bytes)));
+}
+
+std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(ZipSource source) {
+    const std::uint64_t size = source.size();
     if (size < kEndRecordSize) {
         return std::unexpected(ZipError{ZipError::Kind::notAZip});
     }
-    auto reader = std::make_shared<ZipReader>(Token{}, std::move(bytes));
-    const std::string_view data = reader->bytes_;
+    auto reader = std::make_shared<ZipReader>(Token{}, std::move(source));
 
     // The end record sits at the very end unless a comment (at most 65 535 bytes) follows it.
-    const std::size_t lowest =
+    // `data` holds the archive from `base` on; read32(data, p - base) reads at offset p.
+    std::uint64_t base =
         size > kEndRecordSize + kMaxCommentSize ? size - kEndRecordSize - kMaxCommentSize : 0;
-    std::optional<std::size_t> end;
-    for (std::size_t p = size - kEndRecordSize + 1; p-- > lowest;) {
-        if (read32(data, p) == kEndRecordSignature) {
+    std::string scratch;
+    auto tail = reader->source_.bytes(base, static_cast<std::size_t>(size - base), scratch);
+    if (!tail)
+        return std::unexpected(std::move(tail.error()));
+    std::string_view data = *tail;
+    std::optional<std::uint64_t> end;
+    for (std::uint64_t p = size - kEndRecordSize + 1; p-- > base;) {
+        if (read32(data, p - base) == kEndRecordSignature) {
             end = p;
             break;
         }
@@ -83,26 +92,35 @@ std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(std::s
         return std::unexpected(ZipError{ZipError::Kind::notAZip});
     }
 
-    const std::uint16_t count = read16(data, *end + 10);
-    const std::uint32_t directoryOffset = read32(data, *end + 16);
+    const std::uint16_t count = read16(data, *end - base + 10);
+    const std::uint32_t directoryOffset = read32(data, *end - base + 16);
     if (count == kZip64Count || directoryOffset == kZip64Value) {
         return std::unexpected(ZipError{ZipError::Kind::zip64NotSupported});
+    }
+    // The directory runs from its offset to the end record. Held whole while it is indexed; an
+    // offset out of range fails below, at the first header.
+    if (directoryOffset < base) {
+        base = directoryOffset;
+        tail = reader->source_.bytes(base, static_cast<std::size_t>(size - base), scratch);
+        if (!tail)
+            return std::unexpected(std::move(tail.error()));
+        data = *tail;
     }
 
     std::uint64_t offset = directoryOffset;
     for (std::uint32_t index = 0; index < count; ++index) {
         if (offset > size || size - offset < kCentralHeaderSize ||
-            read32(data, offset) != kCentralHeaderSignature) {
+            read32(data, offset - base) != kCentralHeaderSignature) {
             return std::unexpected(corrupt(L("langPartCentralDirectory")));
         }
-        const std::uint16_t method = read16(data, offset + 10);
-        const std::uint32_t crc = read32(data, offset + 16);
-        const std::uint32_t compressedSize = read32(data, offset + 20);
-        const std::uint32_t uncompressedSize = read32(data, offset + 24);
-        const std::uint16_t nameLength = read16(data, offset + 28);
-        const std::uint16_t extraLength = read16(data, offset + 30);
-        const std::uint16_t commentLength = read16(data, offset + 32);
-        const std::uint32_t localHeaderOffset = read32(data, offset + 42);
+        const std::uint16_t method = read16(data, offset - base + 10);
+        const std::uint32_t crc = read32(data, offset - base + 16);
+        const std::uint32_t compressedSize = read32(data, offset - base + 20);
+        const std::uint32_t uncompressedSize = read32(data, offset - base + 24);
+        const std::uint16_t nameLength = read16(data, offset - base + 28);
+        const std::uint16_t extraLength = read16(data, offset - base + 30);
+        const std::uint16_t commentLength = read16(data, offset - base + 32);
+        const std::uint32_t localHeaderOffset = read32(data, offset - base + 42);
         if (compressedSize == kZip64Value || uncompressedSize == kZip64Value ||
             localHeaderOffset == kZip64Value) {
             return std::unexpected(ZipError{ZipError::Kind::zip64NotSupported});
@@ -110,7 +128,7 @@ std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(std::s
         if (offset + kCentralHeaderSize + nameLength > size) {
             return std::unexpected(corrupt(L("langPartFileName")));
         }
-        std::string name = decodeUtf8(data.substr(offset + kCentralHeaderSize, nameLength));
+        std::string name = decodeUtf8(data.substr(offset - base + kCentralHeaderSize, nameLength));
         Entry entry{name, method, compressedSize, uncompressedSize, localHeaderOffset, crc};
         reader->entries_.insert_or_assign(std::move(name), std::move(entry));
         // The extra field and comment are bounds-checked by the next header's test.
@@ -149,27 +167,35 @@ std::vector<std::string> ZipReader::entryNames() const {
     return names;
 }
 
-std::expected<std::pair<const ZipReader::Entry*, std::string_view>, ZipError> ZipReader::storedData(
-    std::string_view name) const {
+std::expected<ZipReader::StoredData, ZipError> ZipReader::storedData(std::string_view name) const {
     const Entry* found = find(name);
     if (found == nullptr) {
         return std::unexpected(ZipError{ZipError::Kind::entryNotFound, std::string(name)});
     }
+    if (auto unchanged = source_.checkUnchanged(); !unchanged) {
+        return std::unexpected(std::move(unchanged.error()));
+    }
     const Entry& entry = *found;
-    const std::string_view data = bytes_;
-    const std::uint64_t size = data.size();
+    const std::uint64_t size = source_.size();
     // Values come from 16- and 32-bit fields, so none of these sums can overflow.
     const auto header = static_cast<std::uint64_t>(entry.localHeaderOffset);
-    if (header + kLocalHeaderSize > size || read32(data, header) != kLocalHeaderSignature) {
+    if (header + kLocalHeaderSize > size) {
         return std::unexpected(corrupt(LF("langPartLocalHeader", std::string(name))));
     }
-    const std::uint64_t start =
-        header + kLocalHeaderSize + read16(data, header + 26) + read16(data, header + 28);
+    std::string scratch;
+    const auto local = source_.bytes(header, kLocalHeaderSize, scratch);
+    if (!local) {
+        return std::unexpected(local.error());
+    }
+    if (read32(*local, 0) != kLocalHeaderSignature) {
+        return std::unexpected(corrupt(LF("langPartLocalHeader", std::string(name))));
+    }
+    const std::uint64_t start = header + kLocalHeaderSize + read16(*local, 26) + read16(*local, 28);
     const auto compressedSize = static_cast<std::uint64_t>(entry.compressedSize);
     if (start + compressedSize > size) {
         return std::unexpected(corrupt(std::string(name)));
     }
-    return std::pair{found, data.substr(start, compressedSize)};
+    return StoredData{found, start, compressedSize};
 }
 
 std::expected<std::string, ZipError> ZipReader::read(std::string_view name) const {
@@ -177,8 +203,15 @@ std::expected<std::string, ZipError> ZipReader::read(std::string_view name) cons
     if (!stored) {
         return std::unexpected(stored.error());
     }
-    const auto [entry, compressed] = *stored;
-    const std::uint64_t compressedSize = compressed.size();
+    const Entry* entry = stored->entry;
+    const std::uint64_t compressedSize = stored->size;
+    std::string scratch;
+    const auto data =
+        source_.bytes(stored->offset, static_cast<std::size_t>(compressedSize), scratch);
+    if (!data) {
+        return std::unexpected(data.error());
+    }
+    const std::string_view compressed = *data;
 
     std::string content;
     if (entry->method == kMethodStored) {
@@ -228,10 +261,19 @@ std::expected<std::string, ZipError> ZipReader::read(std::string_view name) cons
 
 // One entry being decoded. The one-shot decoder above needs the whole output in one buffer;
 // zlib's inflate keeps its 32 KiB window itself, so the output can go out in pieces into a
-// buffer the caller reuses. The same limits and checks as for `read` apply.
+// buffer the caller reuses. The stored bytes come in pieces too, read from the archive's source
+// as they are needed. The same limits and checks as for `read` apply.
 struct ZipEntryStream::State {
+    // Stored bytes read from a file at a time: enough to make the reads' cost vanish, small
+    // enough to stay in the cache.
+    static constexpr std::size_t kInputPiece = std::size_t{256} << 10;
+
     std::string name;
-    std::string_view compressed;
+    const ZipSource* source = nullptr;
+    std::uint64_t dataOffset = 0;  // where the stored bytes begin in the archive
+    std::uint64_t dataSize = 0;
+    std::uint64_t fed = 0;  // stored bytes handed to the decoder (or copied out) so far
+    std::string input;      // the piece of stored bytes read last from a file
     bool deflated = false;
     std::uint64_t declared = 0;
     std::uint64_t limit = 0;  // output beyond this fails, as it would not fit `read`'s buffer
@@ -266,13 +308,29 @@ struct ZipEntryStream::State {
     }
 
     std::expected<std::size_t, ZipError> readStored(char* buffer, std::size_t capacity) {
-        const std::size_t count = std::min<std::uint64_t>(capacity, compressed.size() - produced);
+        const std::size_t count = std::min<std::uint64_t>(capacity, dataSize - produced);
         if (count == 0)
             return finish();
-        std::char_traits<char>::copy(buffer, compressed.data() + produced, count);
+        if (auto copied = source->copy(dataOffset + produced, count, buffer); !copied)
+            return fail(std::move(copied.error()));
         produced += count;
         crc = libdeflate_crc32(crc, buffer, count);
         return count;
+    }
+
+    // Hands the decoder the next stored bytes: all of them when they are in memory, else the
+    // next piece of the file.
+    std::expected<void, ZipError> feed() {
+        std::uint64_t piece = std::min<std::uint64_t>(dataSize - fed, UINT32_MAX);
+        if (!source->inMemory())
+            piece = std::min<std::uint64_t>(piece, kInputPiece);
+        auto bytes = source->bytes(dataOffset + fed, static_cast<std::size_t>(piece), input);
+        if (!bytes)
+            return std::unexpected(std::move(bytes.error()));
+        zstream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes->data()));  // read only
+        zstream.avail_in = static_cast<uInt>(bytes->size());
+        fed += bytes->size();
+        return {};
     }
 
     std::expected<std::size_t, ZipError> readDeflated(char* buffer, std::size_t capacity) {
@@ -281,16 +339,23 @@ struct ZipEntryStream::State {
             if (inflateInit2(&zstream, -15) != Z_OK)
                 throw std::bad_alloc();
             started = true;
-            zstream.next_in =
-                reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));  // never written
-            zstream.avail_in = static_cast<uInt>(compressed.size());
         }
         // One byte more than the limit allows is enough to notice an overlong stream.
         const std::uint64_t room =
             std::min<std::uint64_t>({capacity, limit - produced + 1, std::uint64_t{UINT32_MAX}});
         zstream.next_out = reinterpret_cast<Bytef*>(buffer);
         zstream.avail_out = static_cast<uInt>(room);
-        const int status = inflate(&zstream, Z_NO_FLUSH);
+        int status = Z_OK;
+        do {
+            if (zstream.avail_in == 0 && fed < dataSize) {
+                if (auto fedMore = feed(); !fedMore)
+                    return fail(std::move(fedMore.error()));
+            }
+            status = inflate(&zstream, Z_NO_FLUSH);
+            // A piece may end inside a block, so that nothing comes out of it: go on with the
+            // next piece.
+        } while (status == Z_OK && zstream.avail_out == room && zstream.avail_in == 0 &&
+                 fed < dataSize);
         const std::size_t count = static_cast<std::size_t>(room - zstream.avail_out);
         produced += count;
         if (produced > limit)
@@ -303,7 +368,7 @@ struct ZipEntryStream::State {
             return finish();
         }
         // Z_BUF_ERROR with room left means the input ran out before the stream ended.
-        if (status != Z_OK || (count == 0 && zstream.avail_in == 0))
+        if (status != Z_OK || (count == 0 && zstream.avail_in == 0 && fed == dataSize))
             return fail(ZipError{ZipError::Kind::decompressionFailed, name});
         return count;
     }
@@ -328,7 +393,7 @@ std::expected<std::size_t, ZipError> ZipEntryStream::read(char* buffer, std::siz
         return s.readStored(buffer, capacity);
     if (s.declared == 0)
         return s.finish();  // as in `read`: a deflated entry declared empty is not decoded
-    if (s.compressed.empty())
+    if (s.dataSize == 0)
         return s.fail(ZipError{ZipError::Kind::decompressionFailed, s.name});
     if (s.ended)
         return s.finish();
@@ -340,18 +405,19 @@ std::expected<ZipEntryStream, ZipError> ZipReader::stream(std::string_view name)
     if (!stored) {
         return std::unexpected(stored.error());
     }
-    const auto [entry, compressed] = *stored;
+    const Entry* entry = stored->entry;
     if (entry->method != kMethodStored && entry->method != kMethodDeflated) {
         return std::unexpected(ZipError{ZipError::Kind::unsupportedCompression, {}, entry->method});
     }
     auto state = std::make_unique<ZipEntryStream::State>();
     state->name = std::string(name);
-    state->compressed = compressed;
+    state->source = &source_;
+    state->dataOffset = stored->offset;
+    state->dataSize = stored->size;
     state->deflated = entry->method == kMethodDeflated;
     state->declared =
-        state->deflated ? static_cast<std::uint64_t>(entry->uncompressedSize) : compressed.size();
-    state->limit = std::min(state->declared + kDeclaredSizeSlack,
-                            static_cast<std::uint64_t>(compressed.size()) * kMaxDeflateRatio);
+        state->deflated ? static_cast<std::uint64_t>(entry->uncompressedSize) : stored->size;
+    state->limit = std::min(state->declared + kDeclaredSizeSlack, stored->size * kMaxDeflateRatio);
     state->expectedCrc = entry->crc32;
     return ZipEntryStream(std::move(state));
 }

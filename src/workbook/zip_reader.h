@@ -1,8 +1,8 @@
 #pragma once
 
-// Reads a ZIP archive held entirely in memory: the central directory is indexed once, and single
-// entries are decoded on demand by name. Only what an ordinary single-disk archive needs is
-// supported: stored and deflated entries with 32-bit sizes and offsets.
+// Reads a ZIP archive, in memory or from an open file (see ZipSource): the central directory is
+// indexed once, and single entries are decoded on demand by name. Only what an ordinary single-disk
+// archive needs is supported: stored and deflated entries with 32-bit sizes and offsets.
 
 #include <cstdint>
 #include <expected>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "workbook/zip_error.h"
+#include "workbook/zip_source.h"
 
 namespace sw {
 
@@ -58,10 +59,13 @@ class ZipReader {
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
-    // Takes the whole archive (moved in, not copied) and indexes its central directory. Fails
-    // with notAZip (no end record in the last 65 557 bytes), zip64NotSupported (a 0xFFFF entry
-    // count or a 0xFFFFFFFF size or offset) or corrupt (a central header out of place). Of two
-    // entries with the same name, the later one is kept.
+    // Takes the archive's source and indexes its central directory. Fails with notAZip (no end
+    // record in the last 65 557 bytes), zip64NotSupported (a 0xFFFF entry count or a 0xFFFFFFFF
+    // size or offset), corrupt (a central header out of place) or fileChanged (the file reads
+    // short). Of two entries with the same name, the later one is kept.
+    [[nodiscard]] static std::expected<std::shared_ptr<const ZipReader>, ZipError> open(
+        ZipSource source);
+    // The same for the whole archive in memory (moved in, not copied).
     [[nodiscard]] static std::expected<std::shared_ptr<const ZipReader>, ZipError> open(
         std::string bytes);
 
@@ -71,13 +75,15 @@ class ZipReader {
 
     // The uncompressed bytes of the entry found as by `entry`, decoded afresh on every call.
     // Fails with entryNotFound, corrupt (bad local header, data past the end, CRC-32 mismatch),
-    // unsupportedCompression, or decompressionFailed (the stream does not decode, or decodes to
-    // more than the declared size + 1024 bytes). Safe to call from several threads at once.
+    // unsupportedCompression, decompressionFailed (the stream does not decode, or decodes to
+    // more than the declared size + 1024 bytes), or fileChanged (the open file was changed since
+    // it was opened, or reads short). Safe to call from several threads at once.
     [[nodiscard]] std::expected<std::string, ZipError> read(std::string_view name) const;
 
     // The same bytes as `read`, checked the same way, but decoded piece by piece as they are
-    // asked for. Fails at once with entryNotFound, unsupportedCompression or corrupt (bad local
-    // header, data past the end); the other failures of `read` come from the stream's reads.
+    // asked for. Fails at once with entryNotFound, unsupportedCompression, corrupt (bad local
+    // header, data past the end) or fileChanged; the other failures of `read` come from the
+    // stream's reads. Safe to call from several threads at once.
     [[nodiscard]] std::expected<ZipEntryStream, ZipError> stream(std::string_view name) const;
 
     // The names of all entries, sorted.
@@ -87,17 +93,23 @@ class ZipReader {
     struct Token {
         explicit Token() = default;
     };
-    ZipReader(Token, std::string bytes) : bytes_(std::move(bytes)) {}
+    ZipReader(Token, ZipSource source) : source_(std::move(source)) {}
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
   private:
     [[nodiscard]] const Entry* find(std::string_view name) const;
-    // The entry called `name` and its stored bytes, after checking its local header.
-    [[nodiscard]] std::expected<std::pair<const Entry*, std::string_view>, ZipError> storedData(
-        std::string_view name) const;
+    // Where the stored bytes of an entry lie in the archive.
+    struct StoredData {
+        const Entry* entry;
+        std::uint64_t offset;
+        std::uint64_t size;
+    };
+    // The entry called `name` and the place of its stored bytes, after checking its local
+    // header.
+    [[nodiscard]] std::expected<StoredData, ZipError> storedData(std::string_view name) const;
 
-    std::string bytes_;
+    ZipSource source_;
     std::map<std::string, Entry, std::less<>> entries_;
     // Lower-cased name -> the first entry (in name order) with that lower-cased name.
     std::map<std::string, const Entry*, std::less<>> folded_;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -663,6 +665,58 @@ TEST(XLSXDocument, ADamagedSheetPartFailsAsZipDamage) {
         ASSERT_NE(error, nullptr) << table.error().description();
         EXPECT_EQ(error->kind, ZipError::Kind::corrupt);
     }
+}
+
+// The file stays open and the shared strings are let go after the first table: later tables
+// read them again, also on several threads at once. A file replaced under its name is still
+// read as opened; one written in place since is reported, never read as a mix of both.
+TEST(XLSXDocument, LaterTablesReadTheOpenFileAgain) {
+    const test::TempDir dir;
+    const auto path = dir / "book.xlsx";
+    const std::string items = "<si><t>a</t></si><si><t>b</t></si><si><t>c</t></si>";
+    const auto book = [&](std::string_view first, std::string_view second) {
+        return simpleWorkbook(
+            {{"Eins", R"(<row><c t="s"><v>)" + std::string(first) + R"(</v></c></row>)"},
+             {"Zwei", R"(<row><c t="s"><v>)" + std::string(second) + R"(</v></c></row>)"}},
+            items);
+    };
+    const auto texts = [](const XLSXDocument& document, std::size_t sheet) {
+        auto table = document.table(sheet);
+        return table ? table->toRows() : Rows{{table.error().description()}};
+    };
+    test::writeFile(path, book("0", "1"));
+    const auto opened = XLSXDocument::open(path);
+    ASSERT_TRUE(opened.has_value()) << opened.error().description();
+    const XLSXDocument& document = **opened;
+
+    EXPECT_EQ(texts(document, 0), (Rows{{"a"}}));
+    EXPECT_EQ(texts(document, 1), (Rows{{"b"}}));
+    EXPECT_EQ(texts(document, 0), (Rows{{"a"}}));
+    Rows onThread;
+    std::thread other([&] { onThread = texts(document, 1); });
+    EXPECT_EQ(texts(document, 0), (Rows{{"a"}}));
+    other.join();
+    EXPECT_EQ(onThread, (Rows{{"b"}}));
+
+    const auto replacement = dir / "saved.xlsx";
+    test::writeFile(replacement, book("2", "2"));
+    std::filesystem::rename(replacement, path);
+    EXPECT_EQ(texts(document, 1), (Rows{{"b"}}));
+
+    const auto reopened = XLSXDocument::open(path);
+    ASSERT_TRUE(reopened.has_value()) << reopened.error().description();
+    const std::string before = test::readFile(path);
+    std::string after = book("1", "0");  // the same size, other texts
+    ASSERT_EQ(after.size(), before.size());
+    test::writeFile(path, after);
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+    const auto changed = (*reopened)->table(0);
+    ASSERT_FALSE(changed.has_value());
+    const auto* error = std::get_if<ZipError>(&changed.error().cause);
+    ASSERT_NE(error, nullptr) << changed.error().description();
+    EXPECT_EQ(error->kind, ZipError::Kind::fileChanged);
+    EXPECT_EQ(changed.error().description(), L("langErrFileChanged"));
 }
 
 // --- Workbooks written by other programs (tests/data/xlsx, made by make_fixtures.sh) -----------

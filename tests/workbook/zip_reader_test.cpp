@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/text/localization.h"
+#include "support/temp_dir.h"
 #include "workbook/internal/zip_part.h"
 #include "zip_test_archive.h"
 
@@ -360,6 +361,7 @@ TEST(ZipError, DescriptionsCarryTheirArgument) {
          "xl/sheet1.xml"},
         {{ZipError::Kind::notAZip}, "langErrNotZip", ""},
         {{ZipError::Kind::zip64NotSupported}, "langErrZip64", ""},
+        {{ZipError::Kind::fileChanged}, "langErrFileChanged", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -371,7 +373,8 @@ TEST(ZipError, DescriptionsCarryTheirArgument) {
 }
 
 // The piecewise stream that large parts are parsed from must agree with the whole-entry read on
-// every entry, sound or damaged, whatever the size of the pieces asked for.
+// every entry, sound or damaged, whatever the size of the pieces asked for, and whether the
+// archive is in memory or read from its file piece by piece.
 std::expected<std::string, ZipError> streamAll(const ZipReader& reader, std::string_view name,
                                                std::size_t piece) {
     auto stream = reader.stream(name);
@@ -397,10 +400,26 @@ TEST(ZipReader, StreamAgreesWithTheWholeRead) {
                 "</v></c></row>";
     const std::string small = repeated("0123456789", 500);
     const std::string valid = test::rawDeflate(small);
+    // Does not compress: its stored bytes span several of the pieces read from a file.
+    std::string noise(std::size_t{700} << 10, '\0');
+    std::uint64_t state = 88172645463325252ULL;
+    for (char& c : noise) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        c = static_cast<char>(state);
+    }
+    const std::string packedNoise = test::rawDeflate(noise);
     const std::vector<RawEntry> entries = {
         {.name = "stored", .content = text},
         {.name = "deflated", .content = text, .method = 8},
         {.name = "empty", .content = ""},
+        {.name = "stored noise", .content = noise},
+        {.name = "deflated noise", .content = noise, .method = 8},
+        {.name = "truncated noise",
+         .content = noise,
+         .method = 8,
+         .payload = packedNoise.substr(0, packedNoise.size() - 3000)},
         {.name = "declared just enough", .content = small, .method = 8, .uncompressedSize = 3976},
         {.name = "declared too small", .content = small, .method = 8, .uncompressedSize = 3975},
         {.name = "declared huge", .content = small, .method = 8, .uncompressedSize = 0xFFFFFFFE},
@@ -418,17 +437,36 @@ TEST(ZipReader, StreamAgreesWithTheWholeRead) {
     };
     RawArchive archive;
     archive.entries = entries;
-    const auto reader = openOrFail(archive);
-    ASSERT_TRUE(reader);
-    for (const RawEntry& entry : entries) {
-        const auto whole = reader->read(entry.name);
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{65536}}) {
-            SCOPED_TRACE(entry.name + " in pieces of " + std::to_string(piece));
-            EXPECT_EQ(streamAll(*reader, entry.name, piece), whole);
+    const auto inMemory = openOrFail(archive);
+    ASSERT_TRUE(inMemory);
+    const test::TempDir dir;
+    test::writeFile(dir / "a.zip", archive.build());
+    auto file = ZipSource::openFile(dir / "a.zip");
+    ASSERT_TRUE(file.has_value());
+    ASSERT_FALSE(file->inMemory());
+    const auto fromFile = ZipReader::open(std::move(*file));
+    ASSERT_TRUE(fromFile.has_value());
+    // A stored entry is read from a file as the pieces are asked for: tiny pieces would only
+    // take long.
+    const struct {
+        const char* label;
+        std::shared_ptr<const ZipReader> reader;
+        std::vector<std::size_t> pieces;
+    } sources[] = {{"in memory", inMemory, {1, 7, 65536}}, {"file", *fromFile, {4093, 65536}}};
+    for (const auto& [label, reader, pieces] : sources) {
+        for (const RawEntry& entry : entries) {
+            SCOPED_TRACE(entry.name + " (" + label + ")");
+            const auto whole = inMemory->read(entry.name);
+            EXPECT_EQ(reader->read(entry.name), whole);
+            for (const std::size_t piece : pieces) {
+                SCOPED_TRACE(piece);
+                EXPECT_EQ(streamAll(*reader, entry.name, piece), whole);
+            }
         }
     }
-    EXPECT_EQ(reader->read("deflated"), text);
-    EXPECT_EQ(reader->stream("missing").error(),
+    EXPECT_EQ(inMemory->read("deflated"), text);
+    EXPECT_EQ(inMemory->read("deflated noise"), noise);
+    EXPECT_EQ(inMemory->stream("missing").error(),
               (ZipError{ZipError::Kind::entryNotFound, "missing"}));
 }
 
