@@ -29,10 +29,11 @@ auto readPart(const ZipReader& zip, std::string_view name, Parse parse)
 }
 
 // Often a hundred megabytes and more: parsed as it is decoded.
-std::expected<SharedStrings, internal::PartError> readSharedStrings(const ZipReader& zip,
-                                                                    std::string_view path) {
+std::expected<SharedStrings, internal::PartError> readSharedStrings(
+    const ZipReader& zip, std::string_view path, const ProgressCallback& progress = {}) {
     return internal::parseZipPart(
-        zip, path, [&](XmlSource& source) { return parseSharedStrings(source, path); });
+        zip, path, [&](XmlSource& source) { return parseSharedStrings(source, path, progress); },
+        progress);
 }
 
 template <typename Error>
@@ -134,7 +135,10 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     }
     if (!strings) {
         if (sharedStringsPath_) {
-            auto read = readSharedStrings(*zip_, *sharedStringsPath_);
+            // Only the stop flag: the bar shows the sheet, which takes far longer.
+            auto read = readSharedStrings(*zip_, *sharedStringsPath_, progress.withReport({}));
+            if (progress.cancelled())
+                return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
             if (!read)
                 return std::unexpected(partError<XLSXReadError>(std::move(read.error())));
             strings = std::move(*read);

@@ -149,14 +149,15 @@ std::expected<SharedStrings, XMLParseError> parseSharedStrings(std::string_view 
 }
 
 std::expected<SharedStrings, XMLParseError> parseSharedStrings(XmlSource& source,
-                                                               std::string_view partName) {
+                                                               std::string_view partName,
+                                                               const ProgressCallback& progress) {
     SharedStringsParser parser;
     // The text is shorter than the XML around it, and an item takes at least about 16 bytes
     // of XML: reserving by these bounds costs address space, not memory, and spares the
     // copies of a growing table. Capped, so a forged size cannot exhaust address space.
     const std::uint64_t size = std::min(source.sizeHint(), std::uint64_t{4} << 30);
     parser.strings.reserve(static_cast<std::size_t>(size), static_cast<std::size_t>(size / 16));
-    if (auto parsed = parseXml(source, parser, partName); !parsed)
+    if (auto parsed = parseXml(source, parser, partName, progress); !parsed)
         return std::unexpected(std::move(parsed.error()));
     return std::move(parser.strings);
 }

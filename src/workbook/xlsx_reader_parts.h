@@ -87,9 +87,10 @@ struct WorkbookSheet {
 // white space kept as written.
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
     std::string_view xml, std::string_view partName);
-// The same, read piece by piece from `source`.
+// The same, read piece by piece from `source`. A stop asked for through `progress` ends the
+// parse early with what was read so far: the caller checks progress.cancelled().
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
-    XmlSource& source, std::string_view partName);
+    XmlSource& source, std::string_view partName, const ProgressCallback& progress = {});
 
 // The entry name of a relationship target: a leading "/" is dropped, a target beginning with
 // "xl/" stays, any other gets "xl/" in front. Dot segments are left as written.
