@@ -108,18 +108,17 @@ void waitUntilIdle(sw::DocumentModel& model) {
     QCoreApplication::processEvents();
 }
 
-// Starts `begin` (a load or an export), waits until a third of it is done, then either
-// cancels or lets it run; returns the time from that point until the worker's job has ended.
-// The run that is not cancelled shows what a cancel cost while the engine did not stop.
-template <typename Begin>
-double msToJobEnd(sw::DocumentModel& model, Begin begin, bool cancel) {
+// Starts `begin` (a load or an export), waits until a third of it is done, then calls `then`
+// (nothing, a cancel, another load); returns the time from that point until the worker threads
+// are idle. The run with nothing shows what a cancel would cost if the engine did not stop.
+template <typename Begin, typename Then>
+double msToJobEnd(sw::DocumentModel& model, Begin begin, Then then) {
     begin();
     while (model.isBusy() && model.progress().value_or(0) < 0.3)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     QElapsedTimer timer;
     timer.start();
-    if (cancel)
-        model.cancel();
+    then();
     QThreadPool::globalInstance()->waitForDone();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     waitUntilIdle(model);
@@ -238,14 +237,20 @@ int main(int argc, char** argv) {
         dialogs.saveAnswer = output;
         model.exportFile();
     };
-    const double loadRun = msToJobEnd(model, load, false);
-    const double loadCancel = msToJobEnd(model, load, true);
-    const double exportRun = msToJobEnd(model, save, false);
-    const double exportCancel = msToJobEnd(model, save, true);
+    const auto nothing = [] {};
+    const auto cancel = [&] { model.cancel(); };
+    const double loadRun = msToJobEnd(model, load, nothing);
+    const double loadCancel = msToJobEnd(model, load, cancel);
+    const double exportRun = msToJobEnd(model, save, nothing);
+    const double exportCancel = msToJobEnd(model, save, cancel);
+    // The first load's result can no longer be shown: it should stop, not compete.
+    const double reopen = msToJobEnd(model, load, load);
     std::printf(
         "cancel at 30%%, to the job's end: load %.0f ms (running on: %.0f ms), "
         "export %.0f ms (running on: %.0f ms)\n",
         loadCancel, loadRun, exportCancel, exportRun);
+    std::printf("opened again at 30%%, to idle: %.0f ms (one whole load took %.0f ms)\n", reopen,
+                loadSeconds * 1000);
     QFile::remove(output);
     return 0;
 }

@@ -47,6 +47,14 @@ ProgressCallback reportTo(const std::shared_ptr<internal::JobControl>& job) {
             &job->stop};
 }
 
+// Work whose result can no longer be installed stops early and frees its memory and processor;
+// its result still arrives, is dropped, and releases the busy count as usual.
+void stopSuperseded(std::shared_ptr<internal::JobControl>& job) {
+    if (job)
+        job->stop.store(true, std::memory_order_relaxed);
+    job.reset();
+}
+
 constexpr int kProgressIntervalMs = 50;  // at most 20 updates a second
 
 bool isSupportedDelimiter(char c) {
@@ -453,6 +461,8 @@ void DocumentModel::open(const QString& path) {
     const std::uint64_t ticket = ++nextTicket_;
     const std::uint64_t generation = generation_;
     latestLoad_ = ticket;
+    stopSuperseded(loadJob_);
+    loadJob_ = job;
     services_.tasks.start(
         this,
         [this, job, ticket, generation, path, source = nativePath(path),
@@ -485,6 +495,7 @@ void DocumentModel::open(const QString& path) {
 void DocumentModel::applyLoaded(Loaded loaded, const QString& path) {
     ++generation_;  // sheet reads of the previous document install nothing
     latestSheetRead_ = 0;
+    stopSuperseded(sheetReadJob_);
     if (filePath_ != path) {
         filePath_ = path;
         emit filePathChanged();
@@ -515,6 +526,8 @@ void DocumentModel::startSheetRead(int index) {
     const std::uint64_t ticket = ++nextTicket_;
     const std::uint64_t generation = generation_;
     latestSheetRead_ = ticket;
+    stopSuperseded(sheetReadJob_);
+    sheetReadJob_ = job;
     LoadedDocument document;
     document.workbook = workbook_;
     document.sheetNames = sheetNameBytes_;
@@ -554,6 +567,8 @@ void DocumentModel::closeFile() {
     ++generation_;
     latestLoad_ = 0;
     latestSheetRead_ = 0;
+    stopSuperseded(loadJob_);
+    stopSuperseded(sheetReadJob_);
     if (!filePath_.isEmpty()) {
         filePath_.clear();
         emit filePathChanged();

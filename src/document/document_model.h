@@ -237,6 +237,9 @@ class DocumentModel : public QObject {
     std::uint64_t latestLoad_ = 0;       // the ticket of the load that counts
     std::uint64_t latestSheetRead_ = 0;  // the ticket of the sheet read that counts
     std::uint64_t nextTicket_ = 0;
+    // The load and sheet read that count, so that they can be told to stop once superseded.
+    std::shared_ptr<internal::JobControl> loadJob_;
+    std::shared_ptr<internal::JobControl> sheetReadJob_;
     int busyCount_ = 0;
     std::vector<std::shared_ptr<internal::JobControl>> jobs_;  // running, oldest first
     QTimer progressTimer_;
