@@ -198,6 +198,14 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();  // the coalesced rebuild
     const double toggleMs = static_cast<double>(toggle.nsecsElapsed()) / 1e6;
     const double toggleCpuMs = static_cast<double>(threadCpuNs() - toggleCpuStart) / 1e6;
+    // The header switch finds the column hints again.
+    QElapsedTimer header;
+    header.start();
+    model.setHasHeaderRow(!model.hasHeaderRow());
+    QCoreApplication::processEvents();
+    const double headerMs = static_cast<double>(header.nsecsElapsed()) / 1e6;
+    model.setHasHeaderRow(!model.hasHeaderRow());
+    QCoreApplication::processEvents();
 
     dialogs.saveAnswer = output;
     progressUpdates = 0;
@@ -225,6 +233,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(installNs) / 1e6, static_cast<double>(installCpuNs) / 1e6);
     std::printf("preview rebuild after a column toggle (anonymised): %.1f ms wall, %.1f ms cpu\n",
                 toggleMs, toggleCpuMs);
+    std::printf("header row switched, to the preview rebuilt: %.1f ms\n", headerMs);
     std::printf(
         "export: %.2f s, longest stall %.1f ms wall, %.1f ms main-thread cpu, "
         "%d progress updates\n",

@@ -192,7 +192,7 @@ void DocumentModel::setHasHeaderRow(bool value) {
     if (value == hasHeaderRow_)
         return;
     hasHeaderRow_ = value;
-    updateColumnHints();
+    findHintsInBackground();
     emit hasHeaderRowChanged();
     storeWriteResult(services_.preferences.setBool(prefkey::hasHeaderRow, value));
     schedulePreviewRefresh();
@@ -280,10 +280,16 @@ void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) 
 
 void DocumentModel::setTable(std::optional<DataTable> table, std::optional<ReadyHints> hints) {
     table_ = std::move(table);
+    latestHintSearch_ = 0;  // a search still running was for the table before
     const PersonalDataOptions now = hintOptions();
     const bool stillValid = hints && hints->options.hasHeaderRow == now.hasHeaderRow &&
                             hints->options.referenceYear == now.referenceYear;
-    updateColumnHints(stillValid ? std::optional(std::move(hints->hints)) : std::nullopt);
+    if (!table_ || stillValid) {
+        updateColumnHints(stillValid ? std::move(hints->hints) : std::vector<ColumnHint>{});
+    } else {
+        updateColumnHints({});  // not the old table's hints meanwhile
+        findHintsInBackground();
+    }
     emit tableChanged();
 }
 
@@ -299,12 +305,29 @@ DocumentModel::ReadyHints DocumentModel::findHints(const DataTable& table,
     return {options, detectPersonalData(table, options)};
 }
 
-void DocumentModel::updateColumnHints(std::optional<std::vector<ColumnHint>> ready) {
-    std::vector<ColumnHint> hints;
-    if (ready)
-        hints = std::move(*ready);
-    else if (table_)
-        hints = detectPersonalData(*table_, hintOptions());
+void DocumentModel::findHintsInBackground() {
+    if (!table_) {
+        updateColumnHints({});
+        return;
+    }
+    const std::uint64_t ticket = ++nextTicket_;
+    latestHintSearch_ = ticket;
+    services_.tasks.start(
+        this, [this, ticket, table = *table_, options = hintOptions()]() -> TaskRunner::Finish {
+            auto found = std::make_shared<ReadyHints>(findHints(table, options));
+            return [this, ticket, found] {
+                const PersonalDataOptions now = hintOptions();
+                if (ticket != latestHintSearch_ ||
+                    found->options.hasHeaderRow != now.hasHeaderRow ||
+                    found->options.referenceYear != now.referenceYear)
+                    return;
+                latestHintSearch_ = 0;
+                updateColumnHints(std::move(found->hints));
+            };
+        });
+}
+
+void DocumentModel::updateColumnHints(std::vector<ColumnHint> hints) {
     const auto sameReasons = [](const ColumnHint& a, const ColumnHint& b) {
         return a.column == b.column && a.reasons == b.reasons;
     };

@@ -186,8 +186,12 @@ class DocumentModel : public QObject {
     [[nodiscard]] PersonalDataOptions hintOptions() const;
     // Thread-safe: reads only `table`.
     [[nodiscard]] static ReadyHints findHints(const DataTable& table, PersonalDataOptions options);
-    // Installs `ready` hints, or finds them for the table on screen when none are given.
-    void updateColumnHints(std::optional<std::vector<ColumnHint>> ready = std::nullopt);
+    // Installs `ready` hints, or none when there is no table.
+    void updateColumnHints(std::vector<ColumnHint> ready);
+    // Finds the hints for the table on screen with the current options on the task runner and
+    // installs them when they arrive, unless the table or the options changed meanwhile. The
+    // hints shown until then stay: a wide sheet takes seconds, which must not freeze the window.
+    void findHintsInBackground();
     // Before a save or an e-mail: asks about ticked-off personal columns unless the user said
     // not to for this file. False when the user went back.
     [[nodiscard]] bool confirmUntickedColumns();
@@ -240,6 +244,7 @@ class DocumentModel : public QObject {
     // The load and sheet read that count, so that they can be told to stop once superseded.
     std::shared_ptr<internal::JobControl> loadJob_;
     std::shared_ptr<internal::JobControl> sheetReadJob_;
+    std::uint64_t latestHintSearch_ = 0;  // the ticket of the hint search that counts
     int busyCount_ = 0;
     std::vector<std::shared_ptr<internal::JobControl>> jobs_;  // running, oldest first
     QTimer progressTimer_;

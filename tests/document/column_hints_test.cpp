@@ -37,8 +37,11 @@ TEST_F(ColumnHintsTest, HintsFollowTheTableAndTheHeaderSettingAndTickNothing) {
     EXPECT_EQ(model->untickedSuggestedColumns(), (std::vector<std::int64_t>{0, 2}));
 
     // Without a header row only values count: "E-Mail" is one of four values there.
+    // Found off the main thread: the hints shown stay until the new ones arrive.
     QSignalSpy changed(model.get(), &DocumentModel::columnHintsChanged);
     model->setHasHeaderRow(false);
+    EXPECT_EQ(changed.count(), 0);
+    finish(tasks.pendingCount() - 1);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
 
@@ -60,12 +63,28 @@ TEST_F(ColumnHintsTest, HintsFoundWhileLoadingFollowAHeaderSettingChangedMeanwhi
     model->setHasHeaderRow(false);                     // before the result is installed
     settle();
     ASSERT_TRUE(model->table().has_value());
+    EXPECT_EQ(model->columnHintText(2), "");  // not the hints of the other setting
+    finish(tasks.pendingCount() - 1);         // the search with the new setting
     EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
 
+    // Two switches whose searches end in the opposite order: the later setting's hints win.
     model->setHasHeaderRow(true);
+    model->setHasHeaderRow(false);
+    ASSERT_EQ(tasks.pendingCount(), 2U);
+    finish(1);
+    finish(0);
+    EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
+    model->setHasHeaderRow(true);
+    finish(0);
     EXPECT_EQ(model->columnHintText(2),
               "The column name suggests e-mail addresses. 100 % of the sampled values look like "
               "e-mail addresses.");
+
+    // A search still running when the file is closed installs nothing.
+    model->setHasHeaderRow(false);
+    model->closeFile();
+    finish(0);
+    EXPECT_TRUE(model->columnHints().empty());
 }
 
 TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked) {
