@@ -103,11 +103,6 @@ std::string_view previewBytes(std::string_view cell, qsizetype limit) {
 
 }  // namespace
 
-struct DocumentModel::Loaded {
-    LoadedDocument document;
-    std::optional<ReadyHints> hints;
-};
-
 struct DocumentModel::ExportSnapshot {
     DataTable table;
     ExportOptions options;
@@ -278,18 +273,12 @@ void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) 
     schedulePreviewRefresh();
 }
 
-void DocumentModel::setTable(std::optional<DataTable> table, std::optional<ReadyHints> hints) {
+void DocumentModel::setTable(std::optional<DataTable> table) {
     table_ = std::move(table);
     latestHintSearch_ = 0;  // a search still running was for the table before
-    const PersonalDataOptions now = hintOptions();
-    const bool stillValid = hints && hints->options.hasHeaderRow == now.hasHeaderRow &&
-                            hints->options.referenceYear == now.referenceYear;
-    if (!table_ || stillValid) {
-        updateColumnHints(stillValid ? std::move(hints->hints) : std::vector<ColumnHint>{});
-    } else {
-        updateColumnHints({});  // not the old table's hints meanwhile
+    updateColumnHints({});  // not the old table's hints meanwhile
+    if (table_)
         findHintsInBackground();
-    }
     emit tableChanged();
 }
 
@@ -312,19 +301,20 @@ void DocumentModel::findHintsInBackground() {
     }
     const std::uint64_t ticket = ++nextTicket_;
     latestHintSearch_ = ticket;
-    services_.tasks.start(
-        this, [this, ticket, table = *table_, options = hintOptions()]() -> TaskRunner::Finish {
-            auto found = std::make_shared<ReadyHints>(findHints(table, options));
-            return [this, ticket, found] {
-                const PersonalDataOptions now = hintOptions();
-                if (ticket != latestHintSearch_ ||
-                    found->options.hasHeaderRow != now.hasHeaderRow ||
-                    found->options.referenceYear != now.referenceYear)
-                    return;
-                latestHintSearch_ = 0;
-                updateColumnHints(std::move(found->hints));
-            };
-        });
+    TaskRunner& runner = services_.hintTasks != nullptr ? *services_.hintTasks : services_.tasks;
+    runner.start(this,
+                 [this, ticket, table = *table_, options = hintOptions()]() -> TaskRunner::Finish {
+                     auto found = std::make_shared<ReadyHints>(findHints(table, options));
+                     return [this, ticket, found] {
+                         const PersonalDataOptions now = hintOptions();
+                         if (ticket != latestHintSearch_ ||
+                             found->options.hasHeaderRow != now.hasHeaderRow ||
+                             found->options.referenceYear != now.referenceYear)
+                             return;
+                         latestHintSearch_ = 0;
+                         updateColumnHints(std::move(found->hints));
+                     };
+                 });
 }
 
 void DocumentModel::updateColumnHints(std::vector<ColumnHint> hints) {
@@ -488,16 +478,10 @@ void DocumentModel::open(const QString& path) {
     loadJob_ = job;
     services_.tasks.start(
         this,
-        [this, job, ticket, generation, path, source = nativePath(path),
-         options = hintOptions()]() -> TaskRunner::Finish {
+        [this, job, ticket, generation, path, source = nativePath(path)]() -> TaskRunner::Finish {
             auto loaded = std::make_shared<std::expected<LoadedDocument, LoadError>>(
                 loadDocument(source, 0, reportTo(job)));
-            // The hints read every cell of the sample: finding them here keeps a wide sheet
-            // from stalling the main thread when it is installed.
-            auto hints = std::make_shared<std::optional<ReadyHints>>();
-            if (*loaded)
-                *hints = findHints((*loaded)->table, options);
-            return [this, job, ticket, generation, path, loaded, hints] {
+            return [this, job, ticket, generation, path, loaded] {
                 const bool current =
                     !job->cancelled && ticket == latestLoad_ && generation == generation_;
                 endBusy(job);
@@ -510,12 +494,12 @@ void DocumentModel::open(const QString& path) {
                                    : qs(LF("langOpenFailed", error.description())));
                     return;
                 }
-                applyLoaded(Loaded{std::move(**loaded), std::move(*hints)}, path);
+                applyLoaded(std::move(**loaded), path);
             };
         });
 }
 
-void DocumentModel::applyLoaded(Loaded loaded, const QString& path) {
+void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     ++generation_;  // sheet reads of the previous document install nothing
     latestSheetRead_ = 0;
     stopSuperseded(sheetReadJob_);
@@ -527,7 +511,6 @@ void DocumentModel::applyLoaded(Loaded loaded, const QString& path) {
     setShowAnonymizedPreview(false);
     setSheetIndexSilently(0);
     shownSheet_ = 0;
-    LoadedDocument& document = loaded.document;
     workbook_ = document.workbook;
     sheetNameBytes_ = document.sheetNames;
     QStringList names;
@@ -537,7 +520,7 @@ void DocumentModel::applyLoaded(Loaded loaded, const QString& path) {
         sheetNames_ = names;
         emit sheetNamesChanged();
     }
-    setTable(std::move(document.table), std::move(loaded.hints));
+    setTable(std::move(document.table));
     refreshPreview();
     if (table_->rowCount() == 0 || table_->columnCount() == 0)
         raiseAlert(qs(L("langTableEmpty")));
@@ -555,15 +538,12 @@ void DocumentModel::startSheetRead(int index) {
     document.workbook = workbook_;
     document.sheetNames = sheetNameBytes_;
     services_.tasks.start(this,
-                          [this, job, ticket, generation, index, document = std::move(document),
-                           options = hintOptions()]() mutable -> TaskRunner::Finish {
+                          [this, job, ticket, generation, index,
+                           document = std::move(document)]() mutable -> TaskRunner::Finish {
                               auto read = std::make_shared<std::expected<void, LoadError>>(
                                   readSheet(document, index, reportTo(job)));
                               auto table = std::make_shared<DataTable>(std::move(document.table));
-                              auto hints = std::make_shared<std::optional<ReadyHints>>();
-                              if (*read)
-                                  *hints = findHints(*table, options);
-                              return [this, job, ticket, generation, index, read, table, hints] {
+                              return [this, job, ticket, generation, index, read, table] {
                                   const bool current = !job->cancelled &&
                                                        ticket == latestSheetRead_ &&
                                                        generation == generation_;
@@ -577,7 +557,7 @@ void DocumentModel::startSheetRead(int index) {
                                       return;
                                   }
                                   shownSheet_ = index;
-                                  setTable(std::move(*table), std::move(*hints));
+                                  setTable(std::move(*table));
                                   setSelectedColumnsAndNotify({});
                                   refreshPreview();
                                   if (table_->rowCount() == 0 || table_->columnCount() == 0)

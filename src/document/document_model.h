@@ -35,6 +35,7 @@
 namespace sw {
 
 class XLSXDocument;
+struct LoadedDocument;
 
 namespace internal {
 struct JobControl;
@@ -56,6 +57,9 @@ class DocumentModel : public QObject {
         // The current year, for judging which dates can be birth dates; empty for the
         // system clock's.
         std::function<int()> currentYear = {};
+        // Where the personal-data hints are found; `tasks` when null. Lets tests finish loads
+        // and hint searches independently.
+        TaskRunner* hintTasks = nullptr;
     };
 
     // The preview shows at most this many rows, of each row at most this many cells, and of
@@ -173,13 +177,11 @@ class DocumentModel : public QObject {
 
   private:
     struct ExportSnapshot;
-    // Hints found off the main thread with the table they belong to, and the options they
-    // were found with: a user who changed the header setting meanwhile gets fresh ones.
+    // Hints found off the main thread, and the options they were found with.
     struct ReadyHints {
         PersonalDataOptions options;
         std::vector<ColumnHint> hints;
     };
-    struct Loaded;
 
     void raiseAlert(QString message);
     // The options the hints are found with now.
@@ -190,20 +192,21 @@ class DocumentModel : public QObject {
     void updateColumnHints(std::vector<ColumnHint> ready);
     // Finds the hints for the table on screen with the current options on the task runner and
     // installs them when they arrive, unless the table or the options changed meanwhile. The
-    // hints shown until then stay: a wide sheet takes seconds, which must not freeze the window.
+    // hints shown until then stay. A wide sheet takes seconds: neither the window nor the
+    // table's first appearance waits for them.
     void findHintsInBackground();
     // Before a save or an e-mail: asks about ticked-off personal columns unless the user said
     // not to for this file. False when the user went back.
     [[nodiscard]] bool confirmUntickedColumns();
     void setStatus(std::optional<QString> message);
-    // `hints` found off the main thread are used when found with the current options.
-    void setTable(std::optional<DataTable> table, std::optional<ReadyHints> hints = std::nullopt);
+    // Shows `table`; its hints follow from the background.
+    void setTable(std::optional<DataTable> table);
     void setSelectedColumnsAndNotify(std::set<std::int64_t> columns);
     void setSheetIndexSilently(int index);
     void beginBusy(std::shared_ptr<internal::JobControl> job);
     void endBusy(const std::shared_ptr<internal::JobControl>& job);
     void pollProgress();
-    void applyLoaded(Loaded loaded, const QString& path);
+    void applyLoaded(LoadedDocument document, const QString& path);
     void startSheetRead(int index);
     void storeWriteResult(const PreferencesWriteResult& result);
     [[nodiscard]] std::optional<ExportSnapshot> takeSnapshot();

@@ -21,6 +21,13 @@ void ThreadPoolTaskRunner::start(QObject* context, Work work) {
     watcher->setFuture(QtConcurrent::run(pool_, std::move(work)));
 }
 
+void ImmediateTaskRunner::start(QObject* context, Work work) {
+    const QPointer<QObject> alive(context);
+    Finish finish = work();
+    if (alive && finish)
+        finish();
+}
+
 void ManualTaskRunner::start(QObject* context, Work work) {
     pending_.push_back({QPointer<QObject>(context), std::move(work)});
 }

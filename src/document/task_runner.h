@@ -35,6 +35,13 @@ class ThreadPoolTaskRunner final : public TaskRunner {
     QThreadPool* pool_;
 };
 
+// A runner for tests that do not look at the order of some work: runs it at once on the calling
+// thread and then its finish step, as if the worker had been infinitely fast.
+class ImmediateTaskRunner final : public TaskRunner {
+  public:
+    void start(QObject* context, Work work) override;
+};
+
 // A runner for tests: work waits until the test runs it, in any order it likes, on the calling
 // thread; the finish step is then queued to the context as the real runner does (process
 // events to deliver it).

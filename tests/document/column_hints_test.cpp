@@ -15,13 +15,23 @@ using test::writeFile;
 class ColumnHintsTest : public test::DocumentModelFixture {
   public:
     void SetUp() override {
+        hintTasks = &hints;
         DocumentModelFixture::SetUp();
         // A (Kunde) and C (E-Mail) look personal, B (Betrag) does not.
         writeFile(dir / "people.csv",
                   "Kunde;Betrag;E-Mail\r\nAnna Weber;3,50;anna@example.org\r\n"
                   "Kai Brandt;12,00;kai@example.org\r\nMia Nowak;7,10;mia@example.net\r\n");
         openAndFinish(dir / "people.csv");
+        EXPECT_TRUE(model->columnHints().empty());  // the table comes first
+        finishHints();
     }
+    // Runs the hint search `index` (0 = oldest pending) and delivers its result.
+    void finishHints(std::size_t index = 0) {
+        ASSERT_TRUE(hints.run(index));
+        settle();
+    }
+
+    ManualTaskRunner hints;
 };
 
 TEST_F(ColumnHintsTest, HintsFollowTheTableAndTheHeaderSettingAndTickNothing) {
@@ -41,7 +51,7 @@ TEST_F(ColumnHintsTest, HintsFollowTheTableAndTheHeaderSettingAndTickNothing) {
     QSignalSpy changed(model.get(), &DocumentModel::columnHintsChanged);
     model->setHasHeaderRow(false);
     EXPECT_EQ(changed.count(), 0);
-    finish(tasks.pendingCount() - 1);
+    finishHints();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
 
@@ -59,23 +69,24 @@ TEST_F(ColumnHintsTest, HintsFoundWhileLoadingFollowAHeaderSettingChangedMeanwhi
     model->closeFile();
     settle();
     model->open(qpath(dir / "people.csv"));
-    ASSERT_TRUE(tasks.run(tasks.pendingCount() - 1));  // hints found with a header row
-    model->setHasHeaderRow(false);                     // before the result is installed
-    settle();
+    finish(tasks.pendingCount() - 1);  // the table, shown at once with a header row
+    model->setHasHeaderRow(false);     // before its hints are found
+    ASSERT_EQ(hints.pendingCount(), 2U);
+    finishHints(0);  // found with a header row: dropped
     ASSERT_TRUE(model->table().has_value());
-    EXPECT_EQ(model->columnHintText(2), "");  // not the hints of the other setting
-    finish(tasks.pendingCount() - 1);         // the search with the new setting
+    EXPECT_EQ(model->columnHintText(2), "");
+    finishHints(0);  // the search with the new setting
     EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
 
     // Two switches whose searches end in the opposite order: the later setting's hints win.
     model->setHasHeaderRow(true);
     model->setHasHeaderRow(false);
-    ASSERT_EQ(tasks.pendingCount(), 2U);
-    finish(1);
-    finish(0);
+    ASSERT_EQ(hints.pendingCount(), 2U);
+    finishHints(1);
+    finishHints(0);
     EXPECT_EQ(model->columnHintText(2), "75 % of the sampled values look like e-mail addresses.");
     model->setHasHeaderRow(true);
-    finish(0);
+    finishHints();
     EXPECT_EQ(model->columnHintText(2),
               "The column name suggests e-mail addresses. 100 % of the sampled values look like "
               "e-mail addresses.");
@@ -83,7 +94,7 @@ TEST_F(ColumnHintsTest, HintsFoundWhileLoadingFollowAHeaderSettingChangedMeanwhi
     // A search still running when the file is closed installs nothing.
     model->setHasHeaderRow(false);
     model->closeFile();
-    finish(0);
+    finishHints();
     EXPECT_TRUE(model->columnHints().empty());
 }
 
@@ -123,6 +134,7 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     // Another file asks again.
     writeFile(dir / "more.csv", "Telefon;Menge\r\n0711 123456;3\r\n");
     openAndFinish(dir / "more.csv");
+    finishHints();
     model->toggleColumn(1);
     model->exportFile();
     EXPECT_EQ(dialogs.untickedQuestions.size(), 5U);

@@ -81,6 +81,7 @@ class DocumentModelFixture : public ::testing::Test {
             .revealer = revealer,
             .mail = mail,
             .attachmentRoot = qpath(dir / "mail"),
+            .hintTasks = hintTasks,
         });
     }
     void SetUp() override { makeModel(); }
@@ -106,6 +107,9 @@ class DocumentModelFixture : public ::testing::Test {
     TempDir dir;
     InMemoryPreferencesStore preferences;
     ManualTaskRunner tasks;
+    // Hints are found at once unless a test races them (it points this at its own runner).
+    ImmediateTaskRunner immediateHints;
+    TaskRunner* hintTasks = &immediateHints;
     FakeFileDialogs dialogs;
     FakeFileRevealer revealer;
     FakeMailComposer mail;

@@ -359,7 +359,7 @@ TEST_F(DocumentModelTest, ReadsStoredSettingsByTheirRules) {
             store.putRaw(prefkey::outputFormat, c.format);
         if (c.delimiter.isValid())
             store.putRaw(prefkey::csvDelimiter, c.delimiter);
-        DocumentModel fresh({store, tasks, dialogs, revealer, mail});
+        DocumentModel fresh({store, tasks, dialogs, revealer, mail, {}, {}, hintTasks});
         EXPECT_EQ(fresh.outputFormat(), c.expectedFormat);
         EXPECT_EQ(fresh.csvDelimiter(), c.expectedDelimiter);
         EXPECT_TRUE(fresh.hasHeaderRow());

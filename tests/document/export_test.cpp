@@ -307,7 +307,8 @@ TEST_F(ExportTest, RefusesAnAttachmentRootThatIsNotPrivate) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path root = dir / ("root" + std::to_string(n++));
         c.prepare(root);
-        DocumentModel other({preferences, tasks, dialogs, revealer, mail, qpath(root)});
+        DocumentModel other(
+            {preferences, tasks, dialogs, revealer, mail, qpath(root), {}, hintTasks});
         other.open(qpath(dir / "a.csv"));
         finish(0);
         other.toggleColumn(0);
@@ -319,7 +320,8 @@ TEST_F(ExportTest, RefusesAnAttachmentRootThatIsNotPrivate) {
     // A root left readable by others is narrowed to the owner.
     std::filesystem::create_directory(dir / "wide");
     ::chmod((dir / "wide").c_str(), 0755);
-    DocumentModel other({preferences, tasks, dialogs, revealer, mail, qpath(dir / "wide")});
+    DocumentModel other(
+        {preferences, tasks, dialogs, revealer, mail, qpath(dir / "wide"), {}, hintTasks});
     other.open(qpath(dir / "a.csv"));
     finish(0);
     other.toggleColumn(0);

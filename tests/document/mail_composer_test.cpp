@@ -98,7 +98,7 @@ TEST_F(MailHandOverTest, AHostileFileNameChangesNeitherRecipientsNorAttachments)
         LinuxMailComposer composer(xdgEmailOnly());
         ASSERT_TRUE(composer.isAvailable());
         DocumentModel handOver(
-            {preferences, tasks, dialogs, revealer, composer, qpath(dir / "mail")});
+            {preferences, tasks, dialogs, revealer, composer, qpath(dir / "mail"), {}, hintTasks});
         handOver.open(qpath(dir / name));
         finish();
         handOver.toggleColumn(1);

@@ -68,11 +68,18 @@ struct WindowFixture {
     TempDir dir;
     InMemoryPreferencesStore preferences;
     ManualTaskRunner tasks;
+    ImmediateTaskRunner hintTasks;  // hints at once: these tests do not race them
     FakeFileDialogs dialogs;
     FakeFileRevealer revealer;
     FakeMailComposer mail;
-    DocumentModel document{DocumentModel::Services{preferences, tasks, dialogs, revealer, mail,
-                                                   QString::fromStdString(dir.path().string())}};
+    DocumentModel document{
+        DocumentModel::Services{.preferences = preferences,
+                                .tasks = tasks,
+                                .dialogs = dialogs,
+                                .revealer = revealer,
+                                .mail = mail,
+                                .attachmentRoot = QString::fromStdString(dir.path().string()),
+                                .hintTasks = &hintTasks}};
     ui::MainWindow window{document, preferences};
 };
 
