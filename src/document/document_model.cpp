@@ -353,6 +353,12 @@ void DocumentModel::selectSuggestedColumns() {
 }
 
 bool DocumentModel::confirmUntickedColumns() {
+    // The question must not be skipped because the hints are still being found: find them
+    // here, once, and drop the background search's result.
+    if (latestHintSearch_ != 0 && table_) {
+        latestHintSearch_ = 0;
+        updateColumnHints(detectPersonalData(*table_, hintOptions()));
+    }
     const std::vector<std::int64_t> unticked = untickedSuggestedColumns();
     if (unticked.empty() || untickedQuestionOff_.contains(filePath_))
         return true;

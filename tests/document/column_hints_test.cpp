@@ -131,14 +131,16 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     EXPECT_EQ(dialogs.untickedQuestions.size(), 4U);
     EXPECT_EQ(dialogs.saveCount, 3);
 
-    // Another file asks again.
+    // Another file asks again, also when its hints are still being found.
     writeFile(dir / "more.csv", "Telefon;Menge\r\n0711 123456;3\r\n");
     openAndFinish(dir / "more.csv");
-    finishHints();
+    ASSERT_EQ(hints.pendingCount(), 1U);
     model->toggleColumn(1);
     model->exportFile();
     EXPECT_EQ(dialogs.untickedQuestions.size(), 5U);
     EXPECT_EQ(dialogs.untickedQuestions.back(), QStringList{"Telefon"});
+    finishHints();  // the search's own result changes nothing
+    EXPECT_EQ(model->untickedSuggestedColumns(), (std::vector<std::int64_t>{0}));
 }
 
 TEST_F(ColumnHintsTest, DoesNotAskWhenEverySuggestedColumnIsTicked) {
