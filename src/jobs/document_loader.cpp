@@ -96,9 +96,6 @@ std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::pat
             return std::unexpected(sheetNotFound(sheetIndex));
         return document;
     }
-    // Opening (the shared strings) is not interrupted; a stop asked for meanwhile ends here.
-    if (progress.cancelled())
-        return std::unexpected(LoadError{XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)}});
     if (auto read = readSheet(*document, sheetIndex, progress); !read)
         return std::unexpected(std::move(read.error()));
     return document;

@@ -128,6 +128,9 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
     }
+    // Opening is not interrupted; a stop asked for meanwhile ends here, before any reading.
+    if (progress.cancelled())
+        return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
     std::optional<SharedStrings> strings;
     {
         const std::lock_guard lock(openedStringsMutex_);
