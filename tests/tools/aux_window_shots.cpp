@@ -25,69 +25,60 @@
 #include "ui/settings_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList args = QApplication::arguments();
-    if (args.size() < 2) {
-        std::fputs("usage: aux_window_shots OUTPUT_FOLDER\n", stderr);
-        return 2;
-    }
-    const QDir out(args[1]);
-    for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? shots::darkPalette()
-                                      : QApplication::style()->standardPalette());
-        const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
-        const auto save = [&](QWidget& widget, const char* name) {
+    const char* usage = "usage: aux_window_shots OUTPUT_FOLDER\n";
+    return shots::renderInBothPalettes(
+        argc, argv, 1, usage, [](const QDir& out, const QString& suffix, const QStringList&) {
+            const auto save = [&](QWidget& widget, const char* name) {
+                shots::settle();
+                widget.grab().save(out.filePath(QLatin1String(name) + suffix));
+            };
+
+            sw::InMemoryPreferencesStore preferences;
+            (void)preferences.setTextList(sw::prefkey::emailRecipientAddresses,
+                                          {QStringLiteral("anna.mueller@example.com"),
+                                           QStringLiteral("team-datenschutz@example.org")});
+            (void)preferences.setText(sw::prefkey::emailSelectedRecipient,
+                                      QStringLiteral("anna.mueller@example.com"));
+            QMainWindow mainWindow;
+            mainWindow.resize(1100, 700);
+            mainWindow.show();
+            sw::app::AppWindows::Services services;
+            services.openUrl = [](const QUrl&) {};
+            sw::app::AppWindows windows(preferences, QStringLiteral("support@example.org"),
+                                        services);
+            windows.setMainWindow(&mainWindow);
+
+            windows.showSettings();
+            sw::ui::SettingsWindow& settings = windows.settings();
+            save(settings, "aux-1-settings-email");
+            settings.emailPage()->newAddressField()->setText(
+                QStringLiteral("Anna.Mueller@example.com"));
+            save(settings, "aux-2-settings-duplicate");
+            settings.emailPage()->newAddressField()->clear();
+            settings.emailPage()->useRecipientToggle()->click();
+            save(settings, "aux-3-settings-off");
+            settings.tabs()->setCurrentIndex(1);
+            save(settings, "aux-4-settings-updates");
+            settings.close();
+
+            windows.showManual();
+            save(windows.manual(), "aux-5-manual");
+            windows.manual().close();
+            windows.showReleaseNotes();
+            save(windows.releaseNotes(), "aux-6-release-notes");
+            windows.releaseNotes().close();
+
+            windows.showAbout();
+            save(windows.about(), "aux-7-about");
+            windows.about().view()->toggleBuild();
+            windows.about().view()->copyInfo();
+            save(windows.about(), "aux-8-about-build-copied");
+            windows.about().close();
+
+            if (windows.showDonationSheet()) {
+                save(*windows.donationSheet(), "aux-9-donation");
+                windows.closeDonationSheet();
+            }
             shots::settle();
-            widget.grab().save(out.filePath(QLatin1String(name) + suffix));
-        };
-
-        sw::InMemoryPreferencesStore preferences;
-        (void)preferences.setTextList(sw::prefkey::emailRecipientAddresses,
-                                      {QStringLiteral("anna.mueller@example.com"),
-                                       QStringLiteral("team-datenschutz@example.org")});
-        (void)preferences.setText(sw::prefkey::emailSelectedRecipient,
-                                  QStringLiteral("anna.mueller@example.com"));
-        QMainWindow mainWindow;
-        mainWindow.resize(1100, 700);
-        mainWindow.show();
-        sw::app::AppWindows::Services services;
-        services.openUrl = [](const QUrl&) {};
-        sw::app::AppWindows windows(preferences, QStringLiteral("support@example.org"), services);
-        windows.setMainWindow(&mainWindow);
-
-        windows.showSettings();
-        sw::ui::SettingsWindow& settings = windows.settings();
-        save(settings, "aux-1-settings-email");
-        settings.emailPage()->newAddressField()->setText(
-            QStringLiteral("Anna.Mueller@example.com"));
-        save(settings, "aux-2-settings-duplicate");
-        settings.emailPage()->newAddressField()->clear();
-        settings.emailPage()->useRecipientToggle()->click();
-        save(settings, "aux-3-settings-off");
-        settings.tabs()->setCurrentIndex(1);
-        save(settings, "aux-4-settings-updates");
-        settings.close();
-
-        windows.showManual();
-        save(windows.manual(), "aux-5-manual");
-        windows.manual().close();
-        windows.showReleaseNotes();
-        save(windows.releaseNotes(), "aux-6-release-notes");
-        windows.releaseNotes().close();
-
-        windows.showAbout();
-        save(windows.about(), "aux-7-about");
-        windows.about().view()->toggleBuild();
-        windows.about().view()->copyInfo();
-        save(windows.about(), "aux-8-about-build-copied");
-        windows.about().close();
-
-        if (windows.showDonationSheet()) {
-            save(*windows.donationSheet(), "aux-9-donation");
-            windows.closeDonationSheet();
-        }
-        shots::settle();
-    }
-    return 0;
+        });
 }

@@ -1,11 +1,17 @@
 #pragma once
 
-// What the screenshot tools share: the dark palette they render with, and a way to let the
-// windows finish laying themselves out before a picture is taken.
+// What the screenshot tools share: the dark palette they render with, a way to let the windows
+// finish laying themselves out before a picture is taken, and the run over both palettes.
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPalette>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdio>
 
 namespace shots {
 
@@ -36,6 +42,27 @@ inline QPalette darkPalette() {
 inline void settle() {
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
+}
+
+// Starts the application in the Fusion style and calls render(out, suffix, args) once in the
+// light and once in the dark palette, where `out` is the folder of args[1] and `suffix` ends the
+// picture's file name. Fails with `usage` when fewer than `argumentCount` arguments came.
+template <typename Render>
+int renderInBothPalettes(int argc, char* argv[], int argumentCount, const char* usage,
+                         Render render) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = QApplication::arguments();
+    if (args.size() <= argumentCount) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    const QDir out(args[1]);
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        render(out, dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"), args);
+    }
+    return 0;
 }
 
 }  // namespace shots

@@ -19,66 +19,56 @@
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList args = QApplication::arguments();
-    if (args.size() < 4) {
-        std::fputs("usage: window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE\n", stderr);
-        return 2;
-    }
-    const QDir out(args[1]);
-    for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? shots::darkPalette()
-                                      : QApplication::style()->standardPalette());
-        const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
-        sw::InMemoryPreferencesStore preferences;
-        sw::ManualTaskRunner tasks;
-        sw::FakeFileDialogs dialogs;
-        sw::FakeFileRevealer revealer;
-        sw::FakeMailComposer mail;
-        sw::DocumentModel document(
-            sw::DocumentModel::Services{preferences, tasks, dialogs, revealer, mail});
-        sw::ui::MainWindow window(document, preferences);
-        window.resize(1100, 700);
-        window.show();
-        const auto finish = [&] {
-            for (int i = 0; i < 10 && tasks.pendingCount() > 0; ++i) {
-                tasks.runAll();
+    const char* usage = "usage: window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE\n";
+    return shots::renderInBothPalettes(
+        argc, argv, 3, usage, [](const QDir& out, const QString& suffix, const QStringList& args) {
+            sw::InMemoryPreferencesStore preferences;
+            sw::ManualTaskRunner tasks;
+            sw::FakeFileDialogs dialogs;
+            sw::FakeFileRevealer revealer;
+            sw::FakeMailComposer mail;
+            sw::DocumentModel document(
+                sw::DocumentModel::Services{preferences, tasks, dialogs, revealer, mail});
+            sw::ui::MainWindow window(document, preferences);
+            window.resize(1100, 700);
+            window.show();
+            const auto finish = [&] {
+                for (int i = 0; i < 10 && tasks.pendingCount() > 0; ++i) {
+                    tasks.runAll();
+                    shots::settle();
+                }
                 shots::settle();
-            }
+            };
+            const auto shoot = [&](const char* name) {
+                shots::settle();
+                QApplication::processEvents();
+                window.grab().save(out.filePath(QLatin1String(name) + suffix));
+            };
+            shoot("1-empty");
+            document.open(args[2]);
+            finish();
+            shoot("2-csv");
+            document.open(args[3]);
+            finish();
+            shoot("3-workbook");
+            document.open(args[2]);
+            finish();
+            document.toggleColumn(1);
+            document.toggleColumn(3);
+            document.setShowAnonymizedPreview(true);
             shots::settle();
-        };
-        const auto shoot = [&](const char* name) {
+            shoot("4-anonymised");
+            document.open(args[2]);  // left pending: busy without a known fraction
             shots::settle();
-            QApplication::processEvents();
-            window.grab().save(out.filePath(QLatin1String(name) + suffix));
-        };
-        shoot("1-empty");
-        document.open(args[2]);
-        finish();
-        shoot("2-csv");
-        document.open(args[3]);
-        finish();
-        shoot("3-workbook");
-        document.open(args[2]);
-        finish();
-        document.toggleColumn(1);
-        document.toggleColumn(3);
-        document.setShowAnonymizedPreview(true);
-        shots::settle();
-        shoot("4-anonymised");
-        document.open(args[2]);  // left pending: busy without a known fraction
-        shots::settle();
-        shoot("5-busy");
-        finish();
-        document.open(QStringLiteral("report.xls"));
-        shots::settle();
-        if (window.alertBox())
-            window.alertBox()->grab().save(out.filePath(QLatin1String("6-alert") + suffix));
-        shoot("6-alert-window");
-        if (window.alertBox())
-            window.alertBox()->close();
-        shots::settle();
-    }
-    return 0;
+            shoot("5-busy");
+            finish();
+            document.open(QStringLiteral("report.xls"));
+            shots::settle();
+            if (window.alertBox())
+                window.alertBox()->grab().save(out.filePath(QLatin1String("6-alert") + suffix));
+            shoot("6-alert-window");
+            if (window.alertBox())
+                window.alertBox()->close();
+            shots::settle();
+        });
 }
