@@ -3,6 +3,8 @@
 // (the shared 1 M-row file: gen-people.py 1000000 OUT.csv), DetectPersonalData times the
 // detector on it and ReadPeopleCsv times reading the same file, the job the hints follow in the
 // app, as the reference. Without SW_BENCH_CSV both run on a generated table of 1 M rows.
+// DetectPersonalDataWide times a wide sheet of 2 000 rows whose single-word name columns are
+// each compared with every e-mail column, against ParseWideCsv, loading that sheet.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,5 +80,42 @@ void BM_ReadPeopleCsv(benchmark::State& state) {
         benchmark::DoNotOptimize(sw::readCSVFile(benchFile()));
 }
 BENCHMARK(BM_ReadPeopleCsv)->Unit(benchmark::kMillisecond);
+
+// 200 first-name columns and 200 columns of customer-number addresses that hold no name, so
+// that no name column finds its addresses and each is compared with all of them.
+std::string generatedWideSheet() {
+    const char* first[] = {"Anna", "Jürgen", "Zoë", "José", "Björn", "Małgorzata", "Ömer", "Lena"};
+    constexpr int pairs = 200;
+    std::string text;
+    for (int c = 0; c < pairs; ++c)
+        text += "contact_" + std::to_string(c) + ";address_" + std::to_string(c) +
+                (c + 1 < pairs ? ";" : "\r\n");
+    std::mt19937 random(7);
+    for (int row = 0; row < 2000; ++row)
+        for (int c = 0; c < pairs; ++c)
+            text += std::string(first[random() % 8]) + ";kd" + std::to_string(random() % 100000) +
+                    "@example.org" + (c + 1 < pairs ? ";" : "\r\n");
+    return text;
+}
+
+const std::string& wideSheet() {
+    static const std::string text = generatedWideSheet();
+    return text;
+}
+
+void BM_ParseWideCsv(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sw::parseCSV(wideSheet(), ';'));
+}
+BENCHMARK(BM_ParseWideCsv)->Unit(benchmark::kMillisecond);
+
+void BM_DetectPersonalDataWide(benchmark::State& state) {
+    const sw::DataTable table = sw::parseCSV(wideSheet(), ';');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            sw::detectPersonalData(table, {.hasHeaderRow = true, .referenceYear = 2026}));
+    state.counters["columns"] = static_cast<double>(table.columnCount());
+}
+BENCHMARK(BM_DetectPersonalDataWide)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -474,11 +474,13 @@ TEST(PersonalDataDetector, FindsSingleNamesThroughTheEmailAddressesOfTheSameRows
         const std::string folded = name == "Jürgen" ? "juergen" : name == "Björn" ? "bjoern" : name;
         std::string local = folded;
         local[0] = static_cast<char>(local[0] - 'A' + 'a');
-        rows.push_back({name, pick(city, i), local + "." + std::to_string(i) + "@example.org"});
+        // The customer numbers' addresses come first: the names are looked for past them.
+        rows.push_back({name, pick(city, i), "kd" + std::to_string(4711 + i) + "@example.org",
+                        local + "." + std::to_string(i) + "@example.org"});
     }
     const auto hints =
         detectPersonalData(DataTable(rows), {.hasHeaderRow = false, .referenceYear = 2026});
-    EXPECT_EQ(suggestedColumns(hints), (std::vector<std::int64_t>{0, 2}));
+    EXPECT_EQ(suggestedColumns(hints), (std::vector<std::int64_t>{0, 2, 3}));
 }
 
 TEST(PersonalDataDetector, CompletesAddressesAndNamesFromTheirNeighbours) {

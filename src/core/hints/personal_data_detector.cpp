@@ -175,19 +175,38 @@ struct Column {
     ValueCounts counts;
 };
 
+// One folded text per sampled row (empty where the row has none), made once per column: a wide
+// sheet pairs every name column with every e-mail column.
+using FoldedSample = std::vector<std::string>;
+
+FoldedSample foldedNames(const Column& names) {
+    FoldedSample folded(names.sampled.size());
+    for (std::size_t row = 0; row < folded.size(); ++row)
+        if (!names.sampled[row].empty())
+            folded[row] = normalizeHeader(names.sampled[row]).compact;
+    return folded;
+}
+
+FoldedSample foldedLocalParts(const Column& emails) {
+    FoldedSample folded(emails.sampled.size());
+    for (std::size_t row = 0; row < folded.size(); ++row) {
+        const std::string_view email = emails.sampled[row];
+        if (!email.empty())
+            folded[row] = normalizeHeader(email.substr(0, email.find('@'))).compact;
+    }
+    return folded;
+}
+
 // Single-word names that appear in the local part of the same row's e-mail address.
-bool namesInEmails(const Column& names, const Column& emails) {
+bool namesInEmails(const Column& names, const FoldedSample& folded, const Column& emails,
+                   const FoldedSample& localParts) {
     std::size_t both = 0;
     std::size_t found = 0;
     for (std::size_t row = 0; row < names.sampled.size(); ++row) {
-        const std::string_view name = names.sampled[row];
-        const std::string_view email = emails.sampled[row];
-        if (name.empty() || email.empty())
+        if (names.sampled[row].empty() || emails.sampled[row].empty())
             continue;
         ++both;
-        const std::string folded = normalizeHeader(name).compact;
-        const std::string local = normalizeHeader(email.substr(0, email.find('@'))).compact;
-        if (folded.size() >= 2 && local.find(folded) != std::string::npos)
+        if (folded[row].size() >= 2 && localParts[row].find(folded[row]) != std::string::npos)
             ++found;
     }
     return both >= kMinWeakValues && atLeast(found, both, 0.5);
@@ -355,13 +374,20 @@ std::vector<ColumnHint> detectPersonalData(const DataTable& table,
             columns[c].counts.emails > 0)
             emailColumns.push_back(c);
 
+    std::vector<FoldedSample> localParts(columnCount);  // filled for e-mail columns when needed
     for (std::size_t c = 0; c < columnCount; ++c) {
         const ValueCounts& counts = columns[c].counts;
         bool nameInEmail = false;
-        if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0)
+        if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0) {
+            const FoldedSample names = foldedNames(columns[c]);
             nameInEmail = std::ranges::any_of(emailColumns, [&](std::size_t e) {
-                return e != c && namesInEmails(columns[c], columns[e]);
+                if (e == c)
+                    return false;
+                if (localParts[e].empty())
+                    localParts[e] = foldedLocalParts(columns[e]);
+                return namesInEmails(columns[c], names, columns[e], localParts[e]);
             });
+        }
         addValueReasons(counts, options.referenceYear, nameInEmail, hints[c].reasons);
     }
     addNamesSharingWords(columns, hints);
