@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -552,6 +553,22 @@ TEST(PersonalDataDetector, HandlesEmptyAndRaggedTables) {
     const DataTable ragged(DataTable::Rows{{"a"}, {"b", "c", "anna@example.org"}});
     EXPECT_EQ(suggestedColumns(detectPersonalData(ragged, {.hasHeaderRow = false})),
               (std::vector<std::int64_t>{2}));
+}
+
+TEST(PersonalDataDetector, StopsWhenAskedAndOtherwiseFindsTheSameHints) {
+    DataTable::Rows rows{{"Vorname", "E-Mail", "Menge"}};
+    for (int i = 0; i < 50; ++i)
+        rows.push_back({i % 2 ? "Anna" : "Kai", "k" + std::to_string(i) + "@example.org", "3"});
+    const DataTable table(rows);
+    const PersonalDataOptions options{.hasHeaderRow = true, .referenceYear = 2026};
+    std::atomic<bool> stop{false};
+    const ProgressCallback stoppable({}, &stop);
+    const auto found = detectPersonalData(table, options, stoppable);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(suggestedColumns(*found), (std::vector<std::int64_t>{0, 1}));
+    EXPECT_EQ(suggestedColumns(*found), suggestedColumns(detectPersonalData(table, options)));
+    stop = true;
+    EXPECT_FALSE(detectPersonalData(table, options, stoppable).has_value());
 }
 
 TEST(PersonalDataReason, DescribesItselfInTheUsersLanguage) {

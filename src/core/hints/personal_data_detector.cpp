@@ -336,6 +336,11 @@ void addNamesSharingWords(const std::vector<Column>& columns, std::vector<Column
 
 std::vector<ColumnHint> detectPersonalData(const DataTable& table,
                                            const PersonalDataOptions& options) {
+    return *detectPersonalData(table, options, ProgressCallback{});  // nobody stops it
+}
+
+std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
+    const DataTable& table, const PersonalDataOptions& options, const ProgressCallback& progress) {
     const auto columnCount =
         static_cast<std::size_t>(std::max<std::int64_t>(0, table.columnCount()));
     std::vector<ColumnHint> hints(columnCount);
@@ -358,6 +363,8 @@ std::vector<ColumnHint> detectPersonalData(const DataTable& table,
     for (Column& column : columns)
         column.sampled.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (progress.cancelled())
+            return std::unexpected(Cancelled{});
         table.forEachCell(rows[i], [&](std::size_t c, std::string_view text) {
             const std::string_view value = trimmedValue(text);
             if (value.empty())
@@ -376,6 +383,8 @@ std::vector<ColumnHint> detectPersonalData(const DataTable& table,
 
     std::vector<FoldedSample> localParts(columnCount);  // filled for e-mail columns when needed
     for (std::size_t c = 0; c < columnCount; ++c) {
+        if (progress.cancelled())
+            return std::unexpected(Cancelled{});
         const ValueCounts& counts = columns[c].counts;
         bool nameInEmail = false;
         if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0) {

@@ -15,9 +15,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <vector>
 
 #include "core/hints/personal_data_reason.h"
+#include "core/io/progress.h"
 #include "core/table/data_table.h"
 
 namespace sw {
@@ -44,6 +46,10 @@ struct ColumnHint {
 // One hint per column of `table`, in column order (columnCount entries).
 [[nodiscard]] std::vector<ColumnHint> detectPersonalData(const DataTable& table,
                                                          const PersonalDataOptions& options);
+// The same, ended early with Cancelled when `progress` asks to stop: a sheet of thousands of
+// columns takes seconds, and a search whose table is gone need not run on.
+[[nodiscard]] std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
+    const DataTable& table, const PersonalDataOptions& options, const ProgressCallback& progress);
 
 // The columns among `hints` that look personal, ascending.
 [[nodiscard]] std::vector<std::int64_t> suggestedColumns(const std::vector<ColumnHint>& hints);
