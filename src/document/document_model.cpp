@@ -275,7 +275,8 @@ void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) 
 
 void DocumentModel::setTable(std::optional<DataTable> table) {
     table_ = std::move(table);
-    latestHintSearch_ = 0;  // a search still running was for the table before
+    stopHintSearch();       // a search still running was for the table before
+    dropWaitingAction();    // and so was a save or e-mail waiting for it
     updateColumnHints({});  // not the old table's hints meanwhile
     if (table_)
         findHintsInBackground();
@@ -289,22 +290,31 @@ PersonalDataOptions DocumentModel::hintOptions() const {
     return {.hasHeaderRow = hasHeaderRow_, .referenceYear = year};
 }
 
-DocumentModel::ReadyHints DocumentModel::findHints(const DataTable& table,
-                                                   PersonalDataOptions options) {
-    return {options, detectPersonalData(table, options)};
+void DocumentModel::stopHintSearch() {
+    latestHintSearch_ = 0;
+    if (hintSearchStop_)
+        hintSearchStop_->store(true, std::memory_order_relaxed);
+    hintSearchStop_.reset();
 }
 
 void DocumentModel::findHintsInBackground() {
+    stopHintSearch();
     if (!table_) {
         updateColumnHints({});
         return;
     }
     const std::uint64_t ticket = ++nextTicket_;
     latestHintSearch_ = ticket;
+    hintSearchStop_ = std::make_shared<std::atomic<bool>>(false);
     TaskRunner& runner = services_.hintTasks != nullptr ? *services_.hintTasks : services_.tasks;
     runner.start(this,
-                 [this, ticket, table = *table_, options = hintOptions()]() -> TaskRunner::Finish {
-                     auto found = std::make_shared<ReadyHints>(findHints(table, options));
+                 [this, ticket, stop = hintSearchStop_, table = *table_,
+                  options = hintOptions()]() -> TaskRunner::Finish {
+                     auto hints =
+                         detectPersonalData(table, options, ProgressCallback({}, stop.get()));
+                     if (!hints)
+                         return {};  // superseded: a newer search or none counts
+                     auto found = std::make_shared<ReadyHints>(options, std::move(*hints));
                      return [this, ticket, found] {
                          const PersonalDataOptions now = hintOptions();
                          if (ticket != latestHintSearch_ ||
@@ -312,7 +322,9 @@ void DocumentModel::findHintsInBackground() {
                              found->options.referenceYear != now.referenceYear)
                              return;
                          latestHintSearch_ = 0;
+                         hintSearchStop_.reset();
                          updateColumnHints(std::move(found->hints));
+                         resumeWaitingAction();
                      };
                  });
 }
@@ -352,14 +364,11 @@ void DocumentModel::selectSuggestedColumns() {
         setSelectedColumnsAndNotify(std::move(columns));
 }
 
-bool DocumentModel::confirmUntickedColumns() {
-    // The question must not be skipped because the hints are still being found: find them
-    // here, once, and drop the background search's result.
-    if (latestHintSearch_ != 0 && table_) {
-        latestHintSearch_ = 0;
-        updateColumnHints(detectPersonalData(*table_, hintOptions()));
-    }
-    const std::vector<std::int64_t> unticked = untickedSuggestedColumns();
+bool DocumentModel::confirmUntickedColumns(const std::set<std::int64_t>& ticked) {
+    std::vector<std::int64_t> unticked;
+    for (const ColumnHint& hint : columnHints_)
+        if (hint.looksPersonal() && !ticked.contains(hint.column))
+            unticked.push_back(hint.column);
     if (unticked.empty() || untickedQuestionOff_.contains(filePath_))
         return true;
     const QStringList names = columnNames();
@@ -448,6 +457,7 @@ void DocumentModel::cancel() {
         job->stop.store(true, std::memory_order_relaxed);
         endBusy(job);
     }
+    waitingForHints_.reset();  // its busy state ended above
 }
 
 // --- Opening ---
@@ -695,15 +705,65 @@ QString DocumentModel::proposedFileName(const ExportSnapshot& snapshot) const {
 }
 
 void DocumentModel::exportFile() {
+    startExportAction(ExportAction::save);
+}
+
+void DocumentModel::emailFile() {
+    startExportAction(ExportAction::email);
+}
+
+void DocumentModel::startExportAction(ExportAction action) {
     std::optional<ExportSnapshot> snapshot = takeSnapshot();
-    if (!snapshot || !confirmUntickedColumns())
+    if (!snapshot)
         return;
-    const QString ext = QString::fromLatin1(fileExtension(snapshot->options.format));
-    const QString sourceFolder = QFileInfo(snapshot->sourcePath).absolutePath();
+    if (latestHintSearch_ == 0) {
+        continueExportAction(action, std::move(*snapshot));
+        return;
+    }
+    // The question about ticked-off personal columns needs the hints, which a wide sheet takes
+    // seconds to find: wait for them rather than find them again on the main thread.
+    dropWaitingAction();
+    auto job = std::make_shared<internal::JobControl>();
+    beginBusy(job);
+    waitingForHints_ =
+        WaitingAction{.action = action,
+                      .snapshot = std::make_shared<ExportSnapshot>(std::move(*snapshot)),
+                      .job = std::move(job)};
+}
+
+void DocumentModel::resumeWaitingAction() {
+    if (!waitingForHints_)
+        return;
+    WaitingAction waiting = std::move(*waitingForHints_);
+    waitingForHints_.reset();
+    endBusy(waiting.job);
+    continueExportAction(waiting.action, std::move(*waiting.snapshot));
+}
+
+void DocumentModel::dropWaitingAction() {
+    if (!waitingForHints_)
+        return;
+    endBusy(waitingForHints_->job);
+    waitingForHints_.reset();
+}
+
+void DocumentModel::continueExportAction(ExportAction action, ExportSnapshot snapshot) {
+    if (!confirmUntickedColumns(snapshot.options.columns))
+        return;
+    if (action == ExportAction::email) {
+        if (!services_.mail.isAvailable()) {
+            raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
+            return;
+        }
+        runEmail(std::move(snapshot));
+        return;
+    }
+    const QString ext = QString::fromLatin1(fileExtension(snapshot.options.format));
+    const QString sourceFolder = QFileInfo(snapshot.sourcePath).absolutePath();
     const std::optional<QString> chosen =
         services_.dialogs.chooseSaveLocation({.title = qs(L("langSavePanelTitle")),
                                               .folder = sourceFolder,
-                                              .proposedName = proposedFileName(*snapshot),
+                                              .proposedName = proposedFileName(snapshot),
                                               .extension = ext});
     if (!chosen || chosen->isEmpty())
         return;
@@ -712,11 +772,11 @@ void DocumentModel::exportFile() {
     if (destination != *chosen && QFileInfo::exists(destination) &&
         !services_.dialogs.confirmReplace(destination))
         return;
-    if (wouldOverwriteSource(nativePath(snapshot->sourcePath), nativePath(destination))) {
+    if (wouldOverwriteSource(nativePath(snapshot.sourcePath), nativePath(destination))) {
         raiseAlert(qs(L("langDontOverwrite")));
         return;
     }
-    runExport(std::move(*snapshot), destination);
+    runExport(std::move(snapshot), destination);
 }
 
 void DocumentModel::runExport(ExportSnapshot snapshot, QString destination) {
@@ -762,17 +822,6 @@ void DocumentModel::runExport(ExportSnapshot snapshot, QString destination) {
                 services_.revealer.reveal(destination);
             };
         });
-}
-
-void DocumentModel::emailFile() {
-    std::optional<ExportSnapshot> snapshot = takeSnapshot();
-    if (!snapshot || !confirmUntickedColumns())
-        return;
-    if (!services_.mail.isAvailable()) {
-        raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
-        return;
-    }
-    runEmail(std::move(*snapshot));
 }
 
 void DocumentModel::runEmail(ExportSnapshot snapshot) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -91,7 +92,8 @@ class DocumentModel : public QObject {
     [[nodiscard]] OutputFormat outputFormat() const { return outputFormat_; }
     [[nodiscard]] char csvDelimiter() const { return csvDelimiter_; }
     [[nodiscard]] const std::vector<QStringList>& previewRows() const { return previewRows_; }
-    // True while any load, sheet read, export or e-mail preparation runs.
+    // True while any load, sheet read, export or e-mail preparation runs, and while a save or
+    // e-mail waits for the hints of a wide sheet.
     [[nodiscard]] bool isBusy() const { return busyCount_ > 0; }
     // The alert to show now; the view calls dismissAlert() when the user closes it, and the
     // next queued alert, if any, takes its place.
@@ -147,11 +149,13 @@ class DocumentModel : public QObject {
     void closeFile();
     void schedulePreviewRefresh();
     void refreshPreview();
+    // Save and e-mail take their snapshot at once. While the hints are still being found, they
+    // wait for them (busy meanwhile) before asking about ticked-off personal columns.
     void exportFile();
     void emailFile();
-    // Stops waiting for every running load, sheet read, export and e-mail preparation: a
-    // cancelled load keeps the document shown, a cancelled export leaves nothing at its
-    // destination.
+    // Stops waiting for every running load, sheet read, export and e-mail preparation, and
+    // drops a save or e-mail still waiting for the hints: a cancelled load keeps the document
+    // shown, a cancelled export leaves nothing at its destination.
     void cancel();
     // Closes the alert shown; the next queued one follows.
     void dismissAlert();
@@ -177,6 +181,13 @@ class DocumentModel : public QObject {
 
   private:
     struct ExportSnapshot;
+    enum class ExportAction { save, email };
+    // A save or e-mail started while the hints were still being found.
+    struct WaitingAction {
+        ExportAction action;
+        std::shared_ptr<ExportSnapshot> snapshot;
+        std::shared_ptr<internal::JobControl> job;  // holds the busy state meanwhile
+    };
     // Hints found off the main thread, and the options they were found with.
     struct ReadyHints {
         PersonalDataOptions options;
@@ -186,8 +197,6 @@ class DocumentModel : public QObject {
     void raiseAlert(QString message);
     // The options the hints are found with now.
     [[nodiscard]] PersonalDataOptions hintOptions() const;
-    // Thread-safe: reads only `table`.
-    [[nodiscard]] static ReadyHints findHints(const DataTable& table, PersonalDataOptions options);
     // Installs `ready` hints, or none when there is no table.
     void updateColumnHints(std::vector<ColumnHint> ready);
     // Finds the hints for the table on screen with the current options on the task runner and
@@ -195,9 +204,19 @@ class DocumentModel : public QObject {
     // hints shown until then stay. A wide sheet takes seconds: neither the window nor the
     // table's first appearance waits for them.
     void findHintsInBackground();
-    // Before a save or an e-mail: asks about ticked-off personal columns unless the user said
-    // not to for this file. False when the user went back.
-    [[nodiscard]] bool confirmUntickedColumns();
+    // Before a save or an e-mail of `ticked` columns: asks about ticked-off personal columns
+    // unless the user said not to for this file. False when the user went back.
+    [[nodiscard]] bool confirmUntickedColumns(const std::set<std::int64_t>& ticked);
+    void startExportAction(ExportAction action);
+    // The rest of a save or e-mail once the hints are known: the question, then the dialog or
+    // the mail program.
+    void continueExportAction(ExportAction action, ExportSnapshot snapshot);
+    // Goes on with the action waiting for the hints, now found.
+    void resumeWaitingAction();
+    // Drops the action waiting for the hints and its busy state (the table it was for is gone).
+    void dropWaitingAction();
+    // Tells the hint search that counts, if any, to stop; none counts afterwards.
+    void stopHintSearch();
     void setStatus(std::optional<QString> message);
     // Shows `table`; its hints follow from the background.
     void setTable(std::optional<DataTable> table);
@@ -248,6 +267,8 @@ class DocumentModel : public QObject {
     std::shared_ptr<internal::JobControl> loadJob_;
     std::shared_ptr<internal::JobControl> sheetReadJob_;
     std::uint64_t latestHintSearch_ = 0;  // the ticket of the hint search that counts
+    std::shared_ptr<std::atomic<bool>> hintSearchStop_;  // tells that search to stop
+    std::optional<WaitingAction> waitingForHints_;
     int busyCount_ = 0;
     std::vector<std::shared_ptr<internal::JobControl>> jobs_;  // running, oldest first
     QTimer progressTimer_;

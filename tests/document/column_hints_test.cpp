@@ -131,16 +131,64 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     EXPECT_EQ(dialogs.untickedQuestions.size(), 4U);
     EXPECT_EQ(dialogs.saveCount, 3);
 
-    // Another file asks again, also when its hints are still being found.
+    // Another file asks again. While its hints are still being found, the save waits for
+    // them, busy, and asks once they are there.
     writeFile(dir / "more.csv", "Telefon;Menge\r\n0711 123456;3\r\n");
     openAndFinish(dir / "more.csv");
     ASSERT_EQ(hints.pendingCount(), 1U);
     model->toggleColumn(1);
     model->exportFile();
+    EXPECT_TRUE(model->isBusy());
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 4U);
+    finishHints();
     EXPECT_EQ(dialogs.untickedQuestions.size(), 5U);
     EXPECT_EQ(dialogs.untickedQuestions.back(), QStringList{"Telefon"});
-    finishHints();  // the search's own result changes nothing
-    EXPECT_EQ(model->untickedSuggestedColumns(), (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(dialogs.saveCount, 4);
+    EXPECT_TRUE(model->isBusy());  // now the export itself
+    finish();
+    EXPECT_FALSE(model->isBusy());
+}
+
+TEST_F(ColumnHintsTest, ASaveOrEmailWaitingForTheHintsEndsWithCancelOrWithItsTable) {
+    dialogs.untickedAnswer = UntickedColumnsAnswer::proceed;
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->toggleColumn(1);
+    const auto waitingSave = [&] {
+        model->setHasHeaderRow(false);  // a new search
+        model->setHasHeaderRow(true);   // and another: the first is dropped
+        ASSERT_EQ(hints.pendingCount(), 2U);
+        model->exportFile();
+        ASSERT_TRUE(model->isBusy());
+    };
+
+    waitingSave();
+    model->cancel();
+    EXPECT_FALSE(model->isBusy());
+    hints.runAll();
+    settle();
+    EXPECT_FALSE(model->columnHints().empty());
+    EXPECT_TRUE(dialogs.untickedQuestions.empty());
+    EXPECT_EQ(dialogs.saveCount, 0);
+
+    waitingSave();
+    model->closeFile();
+    EXPECT_FALSE(model->isBusy());
+    hints.runAll();
+    settle();
+    EXPECT_TRUE(dialogs.untickedQuestions.empty());
+    EXPECT_EQ(dialogs.saveCount, 0);
+
+    // An e-mail waits the same way and goes on with the question first.
+    openAndFinish(dir / "people.csv");
+    model->toggleColumn(1);
+    model->emailFile();
+    ASSERT_TRUE(model->isBusy());
+    EXPECT_TRUE(mail.messages.empty());
+    finishHints();
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 1U);
+    finish();
+    EXPECT_EQ(mail.messages.size(), 1U);
+    EXPECT_FALSE(model->isBusy());
 }
 
 TEST_F(ColumnHintsTest, DoesNotAskWhenEverySuggestedColumnIsTicked) {
