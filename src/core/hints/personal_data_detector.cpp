@@ -200,14 +200,19 @@ FoldedSample foldedLocalParts(const Column& emails) {
 // Single-word names that appear in the local part of the same row's e-mail address.
 bool namesInEmails(const Column& names, const FoldedSample& folded, const Column& emails,
                    const FoldedSample& localParts) {
+    const std::size_t rows = names.sampled.size();
     std::size_t both = 0;
     std::size_t found = 0;
-    for (std::size_t row = 0; row < names.sampled.size(); ++row) {
+    for (std::size_t row = 0; row < rows; ++row) {
         if (names.sampled[row].empty() || emails.sampled[row].empty())
             continue;
         ++both;
         if (folded[row].size() >= 2 && localParts[row].find(folded[row]) != std::string::npos)
             ++found;
+        // Done once even a find in every row left would not make half: most pairs of a wide
+        // sheet end here after half their rows.
+        else if (2 * found + (rows - row - 1) < both)
+            return false;
     }
     return both >= kMinWeakValues && atLeast(found, both, 0.5);
 }
