@@ -27,6 +27,12 @@ DataTable bigTable() {
     return DataTable(rows);
 }
 
+// Few rows of 16 384 columns each: the work must report and look at the flag within rows too.
+DataTable wideTable() {
+    DataTable::Rows rows(40, std::vector<std::string>(16384, "Wert"));
+    return DataTable(rows);
+}
+
 struct Outcome {
     bool cancelled = false;   // the distinct error came back
     std::string description;  // its text
@@ -50,6 +56,7 @@ struct StopAtFirstReport {
 TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
     test::TempDir dir;
     const DataTable table = bigTable();
+    const DataTable wide = wideTable();
     const auto csvSource = dir / "source.csv";
     const auto xlsxSource = dir / "source.xlsx";
     ASSERT_TRUE(writeCSV(table, ';', csvSource));
@@ -57,13 +64,13 @@ TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
     ASSERT_GE(std::filesystem::file_size(csvSource), std::size_t{8} << 20);
 
     const auto exportTo = [&](OutputFormat format, const std::filesystem::path& destination,
-                              const ProgressCallback& progress) {
+                              const ProgressCallback& progress, const DataTable& source) {
         test::SeededRandom random(7);
         ExportOptions options;
         options.columns = {0, 1};
         options.format = format;
         options.sheetName = "Daten";
-        auto written = exportAnonymized(table, options, destination, progress, random);
+        auto written = exportAnonymized(source, options, destination, progress, random);
         return written ? Outcome{}
                        : Outcome{std::holds_alternative<Cancelled>(written.error().cause),
                                  written.error().description()};
@@ -102,11 +109,15 @@ TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
          }},
         {"CSV export", dir / "out.csv",
          [&](const ProgressCallback& progress) {
-             return exportTo(OutputFormat::csv, dir / "out.csv", progress);
+             return exportTo(OutputFormat::csv, dir / "out.csv", progress, table);
+         }},
+        {"CSV export of a wide sheet", dir / "wide.csv",
+         [&](const ProgressCallback& progress) {
+             return exportTo(OutputFormat::csv, dir / "wide.csv", progress, wide);
          }},
         {"XLSX export", dir / "out.xlsx",
          [&](const ProgressCallback& progress) {
-             return exportTo(OutputFormat::xlsx, dir / "out.xlsx", progress);
+             return exportTo(OutputFormat::xlsx, dir / "out.xlsx", progress, table);
          }},
     };
     const auto entries = [&] {
@@ -139,13 +150,17 @@ TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
             if (!c.destination.empty())
                 std::filesystem::remove(c.destination);
         }
-        // Without a stop the same work completes: the cancel above came from the flag.
+        // Without a stop the same work completes: the cancel above came from the flag. So it
+        // does with nobody listening at all.
         std::atomic<bool> never{false};
-        const Outcome completed = c.run(ProgressCallback({}, &never));
-        EXPECT_FALSE(completed.cancelled);
-        EXPECT_EQ(completed.description, "");
-        if (!c.destination.empty())
-            std::filesystem::remove(c.destination);
+        for (const ProgressCallback& progress :
+             {ProgressCallback({}, &never), ProgressCallback{}}) {
+            const Outcome completed = c.run(progress);
+            EXPECT_FALSE(completed.cancelled);
+            EXPECT_EQ(completed.description, "");
+            if (!c.destination.empty())
+                std::filesystem::remove(c.destination);
+        }
     }
 }
 

@@ -27,8 +27,10 @@ constexpr int kRedrawLimit = 25;
 constexpr std::size_t kUniqueDraws = 16;
 // Values drafted together: their streams are made with one cipher call.
 constexpr std::size_t kBatchValues = 4096;
-// Rows between two progress reports.
+// Rows, or cells of wider rows, between two progress reports: a sheet of 16 384 columns
+// reports too, and can be stopped, every few rows.
 constexpr std::size_t kProgressRows = 16384;
+constexpr std::size_t kProgressCells = std::size_t{1} << 18;
 // Bytes fetched from the random source at once: a call per character would dominate.
 constexpr std::size_t kPoolBytes = 16384;
 // Stream blocks made at once when a value or a run needs more than was made ahead.
@@ -308,13 +310,19 @@ struct Anonymizer::Impl {
         Batch batch;
         std::vector<std::string_view> cells;
         std::size_t nextReport = kProgressRows;
+        std::size_t cellsSinceReport = 0;
         for (std::size_t first = 0; first < rows;) {
             batch.values.clear();
             std::size_t end = first;
-            for (; end < rows && batch.values.size() < kBatchValues; ++end)
+            // At least one row, however wide.
+            for (; end < rows && (end == first || (batch.values.size() < kBatchValues &&
+                                                   cellsSinceReport < kProgressCells));
+                 ++end) {
+                cellsSinceReport += table.rowLength(end);
                 for (const std::size_t c : chosenList)
                     if (const std::string_view cell = table.cell(end, c); replaces(end, cell))
                         batch.values.push_back(cell);
+            }
             if (options.consistentMapping)
                 draftFirstCandidates(batch);
             else
@@ -337,11 +345,14 @@ struct Anonymizer::Impl {
                     return false;
             }
             first = end;
-            if (progress && first >= nextReport) {
-                if (progress.cancelled())
-                    return false;
-                progress(static_cast<double>(first) / static_cast<double>(rows));
+            if (first >= nextReport || cellsSinceReport >= kProgressCells) {
                 nextReport = first + kProgressRows;
+                cellsSinceReport = 0;
+                if (progress) {
+                    if (progress.cancelled())
+                        return false;
+                    progress(static_cast<double>(first) / static_cast<double>(rows));
+                }
             }
         }
         if (progress)
