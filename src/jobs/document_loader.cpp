@@ -75,7 +75,7 @@ std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::pat
         document.delimiter = file->delimiter;
         return document;
     }
-    auto workbook = XLSXDocument::open(path);
+    auto workbook = XLSXDocument::open(path, progress);
     if (!workbook)
         return std::unexpected(LoadError{std::move(workbook.error())});
     document.workbook = std::move(*workbook);

@@ -41,7 +41,8 @@ Error partError(internal::PartError error) {
     return std::visit([](auto& cause) { return Error{std::move(cause)}; }, error);
 }
 
-std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(ZipSource source) {
+std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
+    ZipSource source, const ProgressCallback& progress) {
     using Sheet = XLSXDocument::Sheet;
     constexpr std::string_view kLegacySignature = "\xD0\xCF\x11\xE0";
     if (source.size() >= kLegacySignature.size()) {
@@ -94,7 +95,10 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(Zip
     SharedStrings sharedStrings;
     std::optional<std::string> sharedStringsPart;
     if (zip->entry(sharedStringsPath)) {
-        auto parsed = readSharedStrings(*zip, sharedStringsPath);
+        // Only the stop flag: the bar shows the sheet, which takes far longer.
+        auto parsed = readSharedStrings(*zip, sharedStringsPath, progress.withReport({}));
+        if (progress.cancelled())
+            return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::cancelled)});
         if (!parsed)
             return std::unexpected(partError<XLSXOpenError>(std::move(parsed.error())));
         sharedStrings = std::move(*parsed);
@@ -109,16 +113,16 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(Zip
 }  // namespace
 
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::open(
-    const std::filesystem::path& path) {
+    const std::filesystem::path& path, const ProgressCallback& progress) {
     auto source = ZipSource::openFile(path);
     if (!source)
         return std::unexpected(XLSXOpenError{std::move(source.error())});
-    return openSource(std::move(*source));
+    return openSource(std::move(*source), progress);
 }
 
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::openFromBytes(
     std::string bytes) {
-    return openSource(ZipSource::fromBytes(std::move(bytes)));
+    return openSource(ZipSource::fromBytes(std::move(bytes)), {});
 }
 
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
@@ -128,7 +132,7 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
     }
-    // Opening is not interrupted; a stop asked for meanwhile ends here, before any reading.
+    // A stop asked for since opening ends here, before any reading.
     if (progress.cancelled())
         return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
     std::optional<SharedStrings> strings;

@@ -42,9 +42,11 @@ class XLSXDocument {
     // Opens the workbook at `path`. Fails with the file system's error, XLSXError::legacyFormat
     // or ::noSheets, a ZipError, or the XML error of the relationships, workbook or
     // shared-strings part. Missing relationships, workbook or shared-strings parts are no
-    // failure: the sheets are then found by scanning xl/worksheets/.
+    // failure: the sheets are then found by scanning xl/worksheets/. Reading the shared strings
+    // (a hundred megabytes and more) ends with XLSXError::cancelled when `progress` asks to
+    // stop; it reports no progress.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> open(
-        const std::filesystem::path& path);
+        const std::filesystem::path& path, const ProgressCallback& progress = {});
     // The same for a workbook already in memory (the file's whole content). Fails likewise, but
     // for the file system's errors.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError>

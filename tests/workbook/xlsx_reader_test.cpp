@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -670,6 +671,23 @@ TEST(XLSXDocument, ADamagedSheetPartFailsAsZipDamage) {
 // The file stays open and the shared strings are let go after the first table: later tables
 // read them again, also on several threads at once. A file replaced under its name is still
 // read as opened; one written in place since is reported, never read as a mix of both.
+TEST(XLSXDocument, OpeningStopsWhenAskedWhileReadingTheSharedStrings) {
+    const test::TempDir dir;
+    const auto path = dir / "book.xlsx";
+    test::writeFile(path, simpleWorkbook({{"Eins", R"(<row><c t="s"><v>0</v></c></row>)"}},
+                                         "<si><t>a</t></si>"));
+    std::atomic<bool> stop{true};
+    const auto stopped = XLSXDocument::open(path, ProgressCallback({}, &stop));
+    ASSERT_FALSE(stopped.has_value());
+    const auto* error = std::get_if<XLSXError>(&stopped.error().cause);
+    ASSERT_NE(error, nullptr) << stopped.error().description();
+    EXPECT_EQ(error->kind, XLSXError::Kind::cancelled);
+    stop = false;
+    const auto opened = XLSXDocument::open(path, ProgressCallback({}, &stop));
+    ASSERT_TRUE(opened.has_value()) << opened.error().description();
+    EXPECT_EQ((*opened)->table(0)->toRows(), (Rows{{"a"}}));
+}
+
 TEST(XLSXDocument, LaterTablesReadTheOpenFileAgain) {
     const test::TempDir dir;
     const auto path = dir / "book.xlsx";
