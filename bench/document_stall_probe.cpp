@@ -260,6 +260,24 @@ int main(int argc, char** argv) {
         loadCancel, loadRun, exportCancel, exportRun);
     std::printf("opened again at 30%%, to idle: %.0f ms (one whole load took %.0f ms)\n", reopen,
                 loadSeconds * 1000);
+
+    // Cancel early in a load, where a workbook is still being opened (its shared strings read)
+    // and nothing is reported yet.
+    model.open(input);
+    QElapsedTimer early;
+    early.start();
+    while (early.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const bool nothingReported = !model.progress().has_value();
+    QElapsedTimer afterCancel;
+    afterCancel.start();
+    model.cancel();
+    QThreadPool::globalInstance()->waitForDone();
+    const double earlyCancel = static_cast<double>(afterCancel.nsecsElapsed()) / 1e6;
+    waitUntilIdle(model);
+    QThreadPool::globalInstance()->waitForDone();
+    std::printf("cancel 0.3 s into a load (%s), to the job's end: %.0f ms\n",
+                nothingReported ? "nothing reported yet" : "progress reported", earlyCancel);
     QFile::remove(output);
     return 0;
 }
