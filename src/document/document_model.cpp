@@ -316,11 +316,15 @@ void DocumentModel::findHintsInBackground() {
                          return {};  // superseded: a newer search or none counts
                      auto found = std::make_shared<ReadyHints>(options, std::move(*hints));
                      return [this, ticket, found] {
-                         const PersonalDataOptions now = hintOptions();
-                         if (ticket != latestHintSearch_ ||
-                             found->options.hasHeaderRow != now.hasHeaderRow ||
-                             found->options.referenceYear != now.referenceYear)
+                         if (ticket != latestHintSearch_)
                              return;
+                         // Found with settings no longer current (a new year began): again.
+                         const PersonalDataOptions now = hintOptions();
+                         if (found->options.hasHeaderRow != now.hasHeaderRow ||
+                             found->options.referenceYear != now.referenceYear) {
+                             findHintsInBackground();
+                             return;
+                         }
                          latestHintSearch_ = 0;
                          hintSearchStop_.reset();
                          updateColumnHints(std::move(found->hints));

@@ -189,6 +189,18 @@ TEST_F(ColumnHintsTest, ASaveOrEmailWaitingForTheHintsEndsWithCancelOrWithItsTab
     finish();
     EXPECT_EQ(mail.messages.size(), 1U);
     EXPECT_FALSE(model->isBusy());
+
+    // Hints found in a year that has ended meanwhile are found again; the save waits for them.
+    openAndFinish(dir / "people.csv");
+    model->toggleColumn(1);
+    year = 2027;
+    model->exportFile();
+    finishHints();
+    EXPECT_TRUE(model->isBusy());
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 1U);
+    finishHints();
+    EXPECT_EQ(dialogs.untickedQuestions.size(), 2U);
+    EXPECT_EQ(dialogs.saveCount, 1);
 }
 
 TEST_F(ColumnHintsTest, DoesNotAskWhenEverySuggestedColumnIsTicked) {

@@ -81,6 +81,7 @@ class DocumentModelFixture : public ::testing::Test {
             .revealer = revealer,
             .mail = mail,
             .attachmentRoot = qpath(dir / "mail"),
+            .currentYear = [this] { return year; },
             .hintTasks = hintTasks,
         });
     }
@@ -113,6 +114,7 @@ class DocumentModelFixture : public ::testing::Test {
     FakeFileDialogs dialogs;
     FakeFileRevealer revealer;
     FakeMailComposer mail;
+    int year = 2026;  // the model's clock
     std::unique_ptr<DocumentModel> model;
 };
 
