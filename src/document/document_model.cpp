@@ -353,9 +353,14 @@ QString DocumentModel::columnHintText(std::int64_t column) const {
 }
 
 std::vector<std::int64_t> DocumentModel::untickedSuggestedColumns() const {
+    return untickedSuggestedColumns(selectedColumns_);
+}
+
+std::vector<std::int64_t> DocumentModel::untickedSuggestedColumns(
+    const std::set<std::int64_t>& ticked) const {
     std::vector<std::int64_t> columns;
     for (const ColumnHint& hint : columnHints_)
-        if (hint.looksPersonal() && !selectedColumns_.contains(hint.column))
+        if (hint.looksPersonal() && !ticked.contains(hint.column))
             columns.push_back(hint.column);
     return columns;
 }
@@ -369,10 +374,7 @@ void DocumentModel::selectSuggestedColumns() {
 }
 
 bool DocumentModel::confirmUntickedColumns(const std::set<std::int64_t>& ticked) {
-    std::vector<std::int64_t> unticked;
-    for (const ColumnHint& hint : columnHints_)
-        if (hint.looksPersonal() && !ticked.contains(hint.column))
-            unticked.push_back(hint.column);
+    const std::vector<std::int64_t> unticked = untickedSuggestedColumns(ticked);
     if (unticked.empty() || untickedQuestionOff_.contains(filePath_))
         return true;
     const QStringList names = columnNames();

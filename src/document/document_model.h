@@ -197,6 +197,9 @@ class DocumentModel : public QObject {
     void raiseAlert(QString message);
     // The options the hints are found with now.
     [[nodiscard]] PersonalDataOptions hintOptions() const;
+    // The columns that look personal and are not among `ticked`, ascending.
+    [[nodiscard]] std::vector<std::int64_t> untickedSuggestedColumns(
+        const std::set<std::int64_t>& ticked) const;
     // Installs `ready` hints, or none when there is no table.
     void updateColumnHints(std::vector<ColumnHint> ready);
     // Finds the hints for the table on screen with the current options on the task runner and

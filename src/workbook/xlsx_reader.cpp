@@ -41,6 +41,19 @@ Error partError(internal::PartError error) {
     return std::visit([](auto& cause) { return Error{std::move(cause)}; }, error);
 }
 
+// The shared strings, looking only at the stop flag of `progress`: the bar shows the sheet,
+// which takes far longer. Fails with the part's error, or XLSXError::cancelled.
+template <typename Error>
+std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
+    const ZipReader& zip, std::string_view path, const ProgressCallback& progress) {
+    auto read = readSharedStrings(zip, path, progress.withReport({}));
+    if (progress.cancelled())
+        return std::unexpected(Error{XLSXError::of(XLSXError::Kind::cancelled)});
+    if (!read)
+        return std::unexpected(partError<Error>(std::move(read.error())));
+    return std::move(*read);
+}
+
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
     ZipSource source, const ProgressCallback& progress) {
     using Sheet = XLSXDocument::Sheet;
@@ -95,12 +108,10 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
     SharedStrings sharedStrings;
     std::optional<std::string> sharedStringsPart;
     if (zip->entry(sharedStringsPath)) {
-        // Only the stop flag: the bar shows the sheet, which takes far longer.
-        auto parsed = readSharedStrings(*zip, sharedStringsPath, progress.withReport({}));
-        if (progress.cancelled())
-            return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::cancelled)});
+        auto parsed =
+            readSharedStringsUnlessStopped<XLSXOpenError>(*zip, sharedStringsPath, progress);
         if (!parsed)
-            return std::unexpected(partError<XLSXOpenError>(std::move(parsed.error())));
+            return std::unexpected(std::move(parsed.error()));
         sharedStrings = std::move(*parsed);
         sharedStringsPart = std::move(sharedStringsPath);
     }
@@ -142,12 +153,10 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     }
     if (!strings) {
         if (sharedStringsPath_) {
-            // Only the stop flag: the bar shows the sheet, which takes far longer.
-            auto read = readSharedStrings(*zip_, *sharedStringsPath_, progress.withReport({}));
-            if (progress.cancelled())
-                return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+            auto read =
+                readSharedStringsUnlessStopped<XLSXReadError>(*zip_, *sharedStringsPath_, progress);
             if (!read)
-                return std::unexpected(partError<XLSXReadError>(std::move(read.error())));
+                return std::unexpected(std::move(read.error()));
             strings = std::move(*read);
         } else {
             strings.emplace();

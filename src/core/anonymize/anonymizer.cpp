@@ -314,9 +314,9 @@ struct Anonymizer::Impl {
         for (std::size_t first = 0; first < rows;) {
             batch.values.clear();
             std::size_t end = first;
-            // At least one row, however wide.
-            for (; end < rows && (end == first || (batch.values.size() < kBatchValues &&
-                                                   cellsSinceReport < kProgressCells));
+            // Below both limits at the start: a batch holds at least one row, however wide.
+            for (; end < rows && batch.values.size() < kBatchValues &&
+                   cellsSinceReport < kProgressCells;
                  ++end) {
                 cellsSinceReport += table.rowLength(end);
                 for (const std::size_t c : chosenList)
