@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Kernels of the CSV path on a synthetic people table held in memory: parsing, anonymising
 // (consistent mapping over four text columns), formatting and the UTF-8 check. Whole-file
 // comparisons with other tools are in csv_read_compare.sh.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Whole-job timing of the CSV path, for bench/csv_read_compare.sh:
 //   csv_job_tool read FILE                    read and parse
 //   csv_job_tool anonymise FILE COLUMNS       read, then anonymise COLUMNS (comma-separated,

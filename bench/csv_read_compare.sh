@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # CSV reading and anonymising against Python's csv module and pandas, measured in one run.
 #
 #   bench/csv_read_compare.sh [SHARED_BENCH_DIR]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Measures how the document model treats the main thread during a real load and export: a
 // probe timer ticks every millisecond and the longest gap between ticks is the longest stall.
 // Also times installing a loaded table with its first preview, a preview rebuild after a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // The personal-data hints on a whole table: detectPersonalData samples at most 2000 rows, so its
 // cost must not grow with the table. With SW_BENCH_CSV set to a ';'-delimited people table
 // (the shared 1 M-row file: gen-people.py 1000000 OUT.csv), DetectPersonalData times the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 """The anonymisation the whole-job references share, written the plain Python way.
 
 Same rules as the tool with its default options: every non-empty cell of the chosen columns

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 """Reference for the whole-job benchmark: the same anonymisation of a workbook with openpyxl.
 
 usage: reference_openpyxl.py IN.xlsx OUT.xlsx COLUMNS   (COLUMNS like B,C,D,E; header kept)

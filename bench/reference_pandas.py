@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 """Reference for the whole-job benchmark: the same anonymisation with pandas.
 
 usage: reference_pandas.py IN.csv OUT.csv COLUMNS   (COLUMNS like B,C,D,E; header row kept)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Whole-job benchmark: `schleierwerk-cli anonymise` against the same job done by a Python csv
 # script, a pandas script and an openpyxl script, with `cp` of the same file as the floor.
 #

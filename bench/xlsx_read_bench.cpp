@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Reading workbooks.
 //
 // With SW_BENCH_XLSX set to a workbook (see xlsx_read_compare.sh), ReadXlsxFile opens it and

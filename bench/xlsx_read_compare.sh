@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Compares our XLSX reading with openpyxl (read-only mode, all rows as values) and SheetJS on
 # the shared people table, in one run: each program reads the same workbook REPETITIONS times as
 # its own process; the medians of wall time are compared, and the peak memory of our reader is

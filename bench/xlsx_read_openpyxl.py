@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 """Reads the first sheet of a workbook with openpyxl in read-only mode, every row as values:
 the reference for our reader. Usage: xlsx_read_openpyxl.py BOOK.xlsx"""
 import sys

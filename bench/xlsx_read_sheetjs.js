@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Reads the first sheet of a workbook with SheetJS into arrays of values: the second reference
 // for our reader. Usage: node xlsx_read_sheetjs.js BOOK.xlsx (with the xlsx package on
 // NODE_PATH).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Writing a workbook, measured against a reference writer in the same run.
 //
 // With SW_BENCH_CSV set to a ';'-delimited CSV file (see xlsx_write_compare.sh), it times:

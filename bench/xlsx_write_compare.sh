@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Compares our XLSX writing with the reference writer (libxlsxwriter, constant-memory mode) on
 # the shared people table, in one run, as ratios of medians.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Deflating and inflating one big sheet-like XML entry through ZipWriter and ZipReader, and
 // raw libdeflate at several levels to choose the writer's level. bench/zip_compare.sh runs this
 // next to zlib on the same bytes. Input: the file named by SW_ZIP_BENCH_INPUT, else 100 MB of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Deflating and inflating a 100 MB sheet-like XML entry: ZipWriter/ZipReader (libdeflate)
 # against Python's zlib (the C zlib) on the same bytes, in the same run. Prints CPU times (the
 # machines this runs on are often shared, so wall time says little), sizes relative to the

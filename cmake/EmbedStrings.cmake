@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Turns the two string-table files into a C++ source holding their bytes, so the
 # tables travel inside the binary and need no resource folder at run time.
 function(embed_file path symbol out_var)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Installation layout, desktop integration and packages.
 #
 # `cmake --install` lays out a tree that runs from wherever it is unpacked: the executables in

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Values that belong to the maker, not to the program's logic. A distributor sets them at configure
 # time (-DSW_MAKER_NAME=... and so on); the defaults are neutral placeholders. They reach the code
 # through the generated header product/product_settings.h of the `product_settings` target.

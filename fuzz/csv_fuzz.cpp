@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Decoding, delimiter detection, parsing, writing and anonymising arbitrary bytes: nothing may
 // crash or hang, and what is written must read back as the same rows.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Replays inputs through a fuzz target without libFuzzer: each argument is a file or a folder
 // of files. Used to run the kept corpus and crash inputs as regression tests.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Opens arbitrary bytes as a workbook and reads every sheet; each table must be the rectangle
 // the reading rules promise.
 //

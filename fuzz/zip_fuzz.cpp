@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Opens arbitrary bytes as a ZIP archive and reads every entry. Whatever was read must survive a
 // round trip through the writer unchanged, and reading an entry piece by piece must give the
 // same bytes, or the same error, as reading it whole.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Builds the .deb and the .tar.gz from an existing build and checks what a user would get:
 #  - the desktop entry and the AppStream metainfo pass their validators, the manual pages render;
 #  - the .deb holds the expected files and dependencies computed from the binaries;

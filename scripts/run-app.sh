@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Installs what is missing, builds and starts the desktop application.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Renders the main window's states (empty, CSV, workbook, anonymised preview, busy, alert) and
 # the auxiliary windows in a light and a dark palette into PNG files, under a private Xvfb display.
 #   scripts/screenshots.sh [OUTPUT_FOLDER]   (default: build/screenshots)

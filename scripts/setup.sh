@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Installs the Debian packages that are missing, then configures and builds (the `dev` preset
 # of CMakePresets.json: Release with the distribution's flags, with ccache).
 #   scripts/setup.sh [packages] [build|test]   (default: build; `packages` installs only)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Installs what is missing, checks the formatting, then builds and runs the whole test suite:
 #  1. every test through CTest on the Release build (the UI tests draw offscreen; no display
 #     needed), among them the ones labelled `external` that check our files with other programs

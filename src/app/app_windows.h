@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // The owner of the auxiliary windows: settings, manual, release notes, About and the donation

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Column names as the app shows them (A … Z, AA … ZZ, AAA …) and the --columns list.

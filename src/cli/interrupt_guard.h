@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Ctrl-C, a closed terminal or a polite kill end a running job the way Cancel does in the app:

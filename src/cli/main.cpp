@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // schleierwerk-cli: the headless front end over the same load and export code as the app.
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Our texts are UTF-8 std::strings (localised texts, file names, reasons); Qt wants QStrings.

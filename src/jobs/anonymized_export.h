@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // The export job shared by the app and the command-line tool: anonymise a copy of a table with

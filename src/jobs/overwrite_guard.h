@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // The check that keeps an export from writing over its own source file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // The request for a voluntary donation: logo with a heart, title, message, the button that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // The preview grid: a QTableView with fixed 160-point columns and uniform rows, so that only

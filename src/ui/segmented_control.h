@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // A row of joined, mutually exclusive buttons (a segmented picker). `setCurrent` only shows a

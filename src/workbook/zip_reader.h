@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Reads a ZIP archive, in memory or from an open file (see ZipSource): the central directory is

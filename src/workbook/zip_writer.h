@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Assembles a ZIP archive in memory, one entry at a time. Every entry is deflated or stored,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 # Starts the real application on a private X server with a private D-Bus session and the
 # accessibility bus, and lets walk_tree.py check through AT-SPI what a screen reader gets.
 #   run_accessibility_test.sh APP_BINARY

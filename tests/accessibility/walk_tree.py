@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 """Walks the main window's accessibility tree over AT-SPI and checks what a screen reader gets:
 every button and check box has a name, the column check boxes expose their tick and can be
 toggled, and the preview's header cells say which column holds personal data."""

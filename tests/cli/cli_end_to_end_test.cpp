@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // End-to-end tests: each case runs the real schleierwerk-cli on small files in a temporary
 // folder and checks its exit status, its messages and the file it writes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // The `suggest` command and `anonymise --columns suggested`, end to end on the real binary.
 
 #include <gtest/gtest.h>

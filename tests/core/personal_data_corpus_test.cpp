@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // How well the personal-data hints do on a labelled corpus of invented tables (customer lists,
 // HR exports, shop orders, surveys, lab values, logs, catalogues; German and English; with and
 // without header rows). tests/data/personal_data/generate.py writes the tables and labels.tsv.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // The personal-data hints: column names, single values, and whole columns.
 
 #include "core/hints/personal_data_detector.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // The personal-data hints in the document model: computed with the table, ticking the
 // suggested columns on command only, and the question before a save or an e-mail.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Export and e-mail through the document model.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

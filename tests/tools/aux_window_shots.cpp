@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Renders the auxiliary windows (settings pages, manual, release notes, About, donation
 // request) into PNG files, in a light and a dark palette:
 //   aux_window_shots OUTPUT_FOLDER

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Measures the real window's responsiveness under a display (Xvfb):
 //   window_bench TABLE_FILE [WIDE_FILE]
 // Prints: open to first preview on screen; the longest event-loop stall while loading and while

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Renders the main window in its main states into PNG files, in a light and a dark palette:
 //   window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE
 // Run under a real display (Xvfb); see scripts/screenshots.sh. Not installed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // The personal-data hints in the main window: unticked columns that look personal are marked
 // in the sidebar's list and in the preview header, with the reason as tooltip and accessible
 // description, and the sidebar offers to tick them. Nothing is ticked by the hints alone.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
 """Checks workbooks written by our XLSX writer with independent readers.
 
 usage: xlsx_consumers.py FOLDER

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Every kind of workbook our writer makes is opened by independent readers (Python's zipfile,
 // openpyxl and LibreOffice headless, through tests/workbook/xlsx_consumers.py), which must see
 // the same cell texts, numbers as numbers, the chosen columns as text, and a bold frozen header.

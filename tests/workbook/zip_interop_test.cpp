@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 // Archives are checked against independent implementations: what ZipWriter writes must pass
 // Info-ZIP and Python's zipfile, and what those tools and 7-Zip write must read back exactly.
 #include <gtest/gtest.h>

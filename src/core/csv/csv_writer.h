@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Writing a DataTable as a delimited text file for spreadsheet programs: UTF-8 with a

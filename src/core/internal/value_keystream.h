@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Random bytes that belong to a value. A stream's id is the upper 96 bits of a 128-bit hash;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Record layouts shared by the ZIP reader and writer. All multi-byte fields are little-endian.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Parses a ZIP entry as XML while it is being decoded, piece by piece: a worksheet of hundreds
