@@ -235,10 +235,11 @@ std::expected<std::string, ZipError> ZipReader::read(std::string_view name) cons
                 throw std::bad_alloc();
             }
             libdeflate_result result = LIBDEFLATE_BAD_DATA;
-            content.resize_and_overwrite(capacity, [&](char* out, std::size_t room) {
+            // The callback's size argument may be more than `capacity` (see ZipSource::bytes).
+            content.resize_and_overwrite(capacity, [&](char* out, std::size_t) {
                 std::size_t written = 0;
                 result = libdeflate_deflate_decompress(decompressor.get(), compressed.data(),
-                                                       compressed.size(), out, room, &written);
+                                                       compressed.size(), out, capacity, &written);
                 return result == LIBDEFLATE_SUCCESS ? written : 0;
             });
             // Too little room means the stream is longer than the archive says: refusing it
