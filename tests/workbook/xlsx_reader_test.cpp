@@ -420,6 +420,41 @@ TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
     EXPECT_EQ(error->part, "xl/worksheets/x.xml");
 }
 
+// Spreadsheet programs write characters XML cannot hold as _xHHHH_ in every kind of string:
+// shared, inline and cached formula strings, never in plain values.
+TEST(SheetTable, DecodesEscapesInEveryKindOfString) {
+    struct Case {
+        std::string_view escaped;
+        std::string decoded;
+    };
+    const Case cases[] = {
+        {"a_x000D_b", "a\rb"},
+        {"_x0009_tab_x000A_", "\ttab\n"},
+        {"_x005F_x0000_", "_x0000_"},  // an escaped underscore ends the escape
+        {"_x005f_", "_"},              // the digits in either case
+        {"_X0041_ _x41_ _x00G1_ _x0041", "_X0041_ _x41_ _x00G1_ _x0041"},  // no escapes
+        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"},  // a surrogate pair is one character
+        {"_xD83D_ _xDE00_", "_xD83D_ _xDE00_"},  // lone surrogates stay as written
+        {"_x00e4__x0000_!", std::string("\xC3\xA4\0!", 4)},
+        {"__x0041__", "_A_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        const std::string inlineCell =
+            R"(<c t="inlineStr"><is><t>)" + std::string(c.escaped) + "</t></is></c>";
+        const std::string formulaCell =
+            R"(<c t="str"><f>A1</f><v>)" + std::string(c.escaped) + "</v></c>";
+        const std::string sharedCell = R"(<c t="s"><v>0</v></c>)";
+        const std::string valueCell = "<c><v>" + std::string(c.escaped) + "</v></c>";
+        const auto shared = parseSharedStrings(
+            sharedStringsXml("<si><t>" + std::string(c.escaped) + "</t></si>"), "s.xml");
+        ASSERT_TRUE(shared.has_value());
+        EXPECT_EQ(readRows("<row>" + inlineCell + formulaCell + sharedCell + valueCell + "</row>",
+                           *shared),
+                  (Rows{{c.decoded, c.decoded, c.decoded, std::string(c.escaped)}}));
+    }
+}
+
 // --- Small parts -----------------------------------------------------------------------------
 
 TEST(SharedStringsPart, JoinsRunsDropsPhoneticKeepsSpace) {
@@ -781,6 +816,39 @@ TEST(XLSXDocument, ReadsWorkbooksOfRealProducers) {
         const auto other = (*document)->table(1);
         ASSERT_TRUE(other.has_value()) << other.error().description();
         EXPECT_EQ(other->toRows(), second);
+    }
+}
+
+// --- Small workbooks of things real files carry (tests/data/xlsx/fidelity, made and checked
+// against LibreOffice by make_fixtures.py there) ----------------------------------------------
+
+std::filesystem::path fidelityFixture(std::string_view name) {
+    return std::filesystem::path(SW_TEST_DATA_DIR) / "xlsx" / "fidelity" / name;
+}
+
+TEST(XLSXDocument, ReadsTheFidelityFixtures) {
+    struct Case {
+        std::string_view file;
+        std::vector<std::string> sheets;
+        Rows rows;  // of the first sheet
+    };
+    const Case cases[] = {
+        {"escapes.xlsx",
+         {"Data"},
+         {{"line\r\nbreak", "tab\there", "_x0000_ stays", "smile \xF0\x9F\x98\x80"},
+          {"in\x01line", "formula\r", "snake_case_x", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto document = XLSXDocument::open(fidelityFixture(c.file));
+        ASSERT_TRUE(document.has_value()) << document.error().description();
+        std::vector<std::string> names;
+        for (const auto& sheet : (*document)->sheets())
+            names.push_back(sheet.name);
+        EXPECT_EQ(names, c.sheets);
+        const auto table = (*document)->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), c.rows);
     }
 }
 

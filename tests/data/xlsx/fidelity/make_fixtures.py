@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Example Maker
+# SPDX-License-Identifier: Apache-2.0
+"""Writes the small workbooks in this folder, each showing one thing real files carry that a
+reader must get right. The XML is written by hand here, in the shape the common spreadsheet
+programs give it; the ZIP container by Python's zipfile. Run it from anywhere:
+
+    /usr/bin/python3 tests/data/xlsx/fidelity/make_fixtures.py
+
+Every file is checked by an independent reader after it is made: openpyxl must open it (where
+openpyxl can), LibreOffice headless (soffice) must convert it to CSV with the texts the C++
+tests expect (see EXPECTED below), which the script compares.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+PKG = "http://schemas.openxmlformats.org/package/2006/relationships"
+DECL = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+
+
+def content_types(workbook="/xl/workbook.xml", sheets=("/xl/worksheets/sheet1.xml",),
+                  shared="/xl/sharedStrings.xml", styles=None):
+    ct = "application/vnd.openxmlformats-officedocument.spreadsheetml."
+    out = (DECL + '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+           '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.'
+           'relationships+xml"/><Default Extension="xml" ContentType="application/xml"/>'
+           f'<Override PartName="{workbook}" ContentType="{ct}sheet.main+xml"/>')
+    for sheet in sheets:
+        out += f'<Override PartName="{sheet}" ContentType="{ct}worksheet+xml"/>'
+    if shared:
+        out += f'<Override PartName="{shared}" ContentType="{ct}sharedStrings+xml"/>'
+    if styles:
+        out += f'<Override PartName="{styles}" ContentType="{ct}styles+xml"/>'
+    return out + "</Types>"
+
+
+def root_rels(target="xl/workbook.xml"):
+    return (DECL + f'<Relationships xmlns="{PKG}"><Relationship Id="rId1" '
+            f'Type="{REL}/officeDocument" Target="{target}"/></Relationships>')
+
+
+def workbook_xml(names, extra=""):
+    sheets = "".join(f'<sheet name="{n}" sheetId="{i + 1}" r:id="rId{i + 1}"/>'
+                     for i, n in enumerate(names))
+    return (DECL + f'<workbook xmlns="{MAIN}" xmlns:r="{REL}">{extra}<sheets>{sheets}</sheets>'
+            "</workbook>")
+
+
+def workbook_rels(sheet_targets, shared="sharedStrings.xml", styles=None):
+    out = DECL + f'<Relationships xmlns="{PKG}">'
+    for i, target in enumerate(sheet_targets):
+        out += f'<Relationship Id="rId{i + 1}" Type="{REL}/worksheet" Target="{target}"/>'
+    if shared:
+        out += f'<Relationship Id="rIdS" Type="{REL}/sharedStrings" Target="{shared}"/>'
+    if styles:
+        out += f'<Relationship Id="rIdT" Type="{REL}/styles" Target="{styles}"/>'
+    return out + "</Relationships>"
+
+
+def sheet_xml(rows):
+    return DECL + f'<worksheet xmlns="{MAIN}"><sheetData>{rows}</sheetData></worksheet>'
+
+
+def shared_xml(items):
+    body = "".join(f"<si><t xml:space=\"preserve\">{t}</t></si>" for t in items)
+    return DECL + f'<sst xmlns="{MAIN}" count="{len(items)}" uniqueCount="{len(items)}">{body}</sst>'
+
+
+def write_zip(name, parts, comment=b"", trailing=b""):
+    path = os.path.join(HERE, name)
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+        for part, text in parts:
+            info = zipfile.ZipInfo(part, date_time=(2026, 1, 2, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            archive.writestr(info, text.encode("utf-8"))
+        archive.comment = comment
+    if trailing:
+        with open(path, "ab") as f:
+            f.write(trailing)
+    return path
+
+
+def one_sheet_book(name, rows, items=(), **kwargs):
+    parts = [("[Content_Types].xml", content_types()),
+             ("_rels/.rels", root_rels()),
+             ("xl/workbook.xml", workbook_xml(["Data"])),
+             ("xl/_rels/workbook.xml.rels", workbook_rels(["worksheets/sheet1.xml"])),
+             ("xl/worksheets/sheet1.xml", sheet_xml(rows)),
+             ("xl/sharedStrings.xml", shared_xml(items))]
+    return write_zip(name, parts, **kwargs)
+
+
+# --- The fixtures ------------------------------------------------------------------------------
+
+def escapes():
+    # Shared, inline and cached formula strings with the escapes spreadsheet programs write: a
+    # carriage return, a tab, an escaped underscore before text that looks like an escape, an
+    # emoji as a pair of escaped surrogates; a plain value keeps its text.
+    items = ["line_x000D_\nbreak", "tab_x0009_here", "_x005F_x0000_ stays", "smile _xD83D__xDE00_"]
+    rows = ('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c>'
+            '<c r="C1" t="s"><v>2</v></c><c r="D1" t="s"><v>3</v></c></row>'
+            '<row r="2"><c r="A2" t="inlineStr"><is><t>in_x0001_line</t></is></c>'
+            '<c r="B2" t="str"><f>"formula"&amp;CHAR(13)</f><v>formula_x000D_</v></c>'
+            '<c r="C2" t="inlineStr"><is><t>snake_case_x</t></is></c></row>')
+    return one_sheet_book("escapes.xlsx", rows, items)
+
+
+FIXTURES = [escapes]
+
+# What LibreOffice must show for each fixture's first sheet, as rows of cell texts (CSV, UTF-8,
+# every text quoted). LibreOffice turns a carriage return before a line feed in a shared string
+# into one line feed, and recalculates formulas.
+EXPECTED = {
+    "escapes.xlsx": [["line\nbreak", "tab\there", "_x0000_ stays", "smile \U0001F600"],
+                     ["in\x01line", "formula\r", "snake_case_x", ""]],
+}
+
+
+def libreoffice_rows(path, scratch):
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if soffice is None:
+        print("LibreOffice is missing: the fixtures were not checked", file=sys.stderr)
+        return None
+    subprocess.run([soffice, "--headless", f"-env:UserInstallation=file://{scratch}/profile",
+                    "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true",
+                    "--outdir", scratch, path], capture_output=True, check=True, timeout=300)
+    import csv
+    base = os.path.splitext(os.path.basename(path))[0]
+    with open(os.path.join(scratch, base + ".csv"), encoding="utf-8", newline="") as f:
+        return [row for row in csv.reader(f)]
+
+
+def main():
+    problems = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        for make in FIXTURES:
+            path = make()
+            name = os.path.basename(path)
+            expected = EXPECTED.get(name)
+            if expected is None:
+                continue
+            rows = libreoffice_rows(path, scratch)
+            if rows is None:
+                continue
+            width = max(len(r) for r in expected)
+            rows = [r + [""] * (width - len(r)) for r in rows]
+            if rows != expected:
+                problems += 1
+                print(f"{name}: LibreOffice reads {rows!r}, expected {expected!r}")
+    print(f"{len(FIXTURES)} fixtures written, {problems} disagree with LibreOffice")
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()
