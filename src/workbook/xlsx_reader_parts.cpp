@@ -172,12 +172,12 @@ std::expected<SharedStrings, XMLParseError> parseSharedStrings(XmlSource& source
     return std::move(parser.strings);
 }
 
-std::string resolveTarget(std::string_view target) {
+std::string resolveTarget(std::string_view target, std::string_view folder) {
     if (target.starts_with('/'))
         return std::string(target.substr(1));
-    if (target.starts_with("xl/"))
+    if (target.starts_with(folder))
         return std::string(target);
-    return "xl/" + std::string(target);
+    return std::string(folder) + std::string(target);
 }
 
 std::vector<std::string> fallbackSheetPaths(const std::vector<std::string>& names) {

@@ -574,6 +574,61 @@ TEST(XLSXDocument, SheetListRules) {
     }
 }
 
+// Where the workbook part is comes from the package's root relationships when they name it;
+// some producers write entry names with backslashes, which are looked up as slashes.
+TEST(XLSXDocument, FindsTheWorkbookPartThroughThePackageRelationships) {
+    const std::string rootRels = relsXml(
+        R"(<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/book/main.xml"/>)");
+    const std::string bookRels = relsXml(
+        R"(<Relationship Id="s1" Target="sheets/one.xml"/><Relationship Id="s2" Target="/book/sheets/two.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="strings.xml"/>)");
+    const std::string book =
+        workbookXml(R"(<sheet name="One" r:id="s1"/><sheet name="Two" r:id="s2"/>)");
+    struct Case {
+        std::string_view name;
+        Parts parts;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"workbook part named by _rels/.rels",
+         {{"_rels/.rels", rootRels},
+          {"book/main.xml", book},
+          {"book/_rels/main.xml.rels", bookRels},
+          {"book/sheets/one.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"book/sheets/two.xml", worksheet("")},
+          {"book/strings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=book/sheets/one.xml", "Two=book/sheets/two.xml"}},
+        {"a root relationship to a missing part keeps the usual place",
+         {{"_rels/.rels", rootRels},
+          {"xl/workbook.xml", workbookXml(R"(<sheet name="One" r:id="s1"/>)")},
+          {"xl/_rels/workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="s1" Target="worksheets/a.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="sharedStrings.xml"/>)")},
+          {"xl/worksheets/a.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"xl/sharedStrings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=xl/worksheets/a.xml"}},
+        {"entry names with backslashes",
+         {{"xl\\workbook.xml", workbookXml(R"(<sheet name="One" r:id="s1"/>)")},
+          {"xl\\_rels\\workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="s1" Target="worksheets/sheet1.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="sharedStrings.xml"/>)")},
+          {"xl\\worksheets\\sheet1.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"xl\\sharedStrings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=xl/worksheets/sheet1.xml"}},
+        {"backslashes without a sheet list: the worksheets folder is scanned",
+         {{"xl\\worksheets\\sheet1.xml", worksheet(R"(<row><c><v>found</v></c></row>)")}},
+         {LF("langSheetN", 1) + "=xl/worksheets/sheet1.xml"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = openBytes(storedZip(c.parts));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(sheetNames(*document), c.expected);
+        const auto table = document->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), (Rows{{"found"}}));
+    }
+}
+
 TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
     const auto document = openBytes(storedZip(
         {{"xl/workbook.xml", workbookXml(R"(<sheet name="S" r:id="r1"/>)")},
@@ -837,6 +892,10 @@ TEST(XLSXDocument, ReadsTheFidelityFixtures) {
          {"Data"},
          {{"line\r\nbreak", "tab\there", "_x0000_ stays", "smile \xF0\x9F\x98\x80"},
           {"in\x01line", "formula\r", "snake_case_x", ""}}},
+        {"longest_comment.xlsx", {"Data"}, {{"comment", "1"}}},
+        {"trailing_bytes.xlsx", {"Data"}, {{"trailing", "1"}}},
+        {"workbook_elsewhere.xlsx", {"Elsewhere"}, {{"found", "2"}}},
+        {"backslashes.xlsx", {"Backslashes"}, {{"found", "3"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -113,7 +113,40 @@ def escapes():
     return one_sheet_book("escapes.xlsx", rows, items)
 
 
-FIXTURES = [escapes]
+def end_record_far_from_the_end():
+    # The end record as far from the end as the format allows: behind the longest comment, or
+    # behind as many bytes that no field declares (left by a tool that appended to the file).
+    rows = '<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>1</v></c></row>'
+    one_sheet_book("longest_comment.xlsx", rows, ["comment"], comment=b"c" * 65535)
+    return one_sheet_book("trailing_bytes.xlsx", rows, ["trailing"], trailing=b"\0" * 65535)
+
+
+def workbook_elsewhere():
+    # A valid package whose workbook part is not xl/workbook.xml: only _rels/.rels says where.
+    parts = [("[Content_Types].xml", content_types("/book/main.xml", ("/book/sheets/s.xml",),
+                                                    "/book/strings.xml")),
+             ("_rels/.rels", root_rels("book/main.xml")),
+             ("book/main.xml", workbook_xml(["Elsewhere"])),
+             ("book/_rels/main.xml.rels", workbook_rels(["sheets/s.xml"], "strings.xml")),
+             ("book/sheets/s.xml",
+              sheet_xml('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>2</v></c></row>')),
+             ("book/strings.xml", shared_xml(["found"]))]
+    return write_zip("workbook_elsewhere.xlsx", parts)
+
+
+def backslashes():
+    # Entry names with backslashes between the folders, as some producers write them.
+    parts = [("[Content_Types].xml", content_types()),
+             ("_rels\\.rels", root_rels()),
+             ("xl\\workbook.xml", workbook_xml(["Backslashes"])),
+             ("xl\\_rels\\workbook.xml.rels", workbook_rels(["worksheets/sheet1.xml"])),
+             ("xl\\worksheets\\sheet1.xml",
+              sheet_xml('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>3</v></c></row>')),
+             ("xl\\sharedStrings.xml", shared_xml(["found"]))]
+    return write_zip("backslashes.xlsx", parts)
+
+
+FIXTURES = [escapes, end_record_far_from_the_end, workbook_elsewhere, backslashes]
 
 # What LibreOffice must show for each fixture's first sheet, as rows of cell texts (CSV, UTF-8,
 # every text quoted). LibreOffice turns a carriage return before a line feed in a shared string
@@ -121,6 +154,12 @@ FIXTURES = [escapes]
 EXPECTED = {
     "escapes.xlsx": [["line\nbreak", "tab\there", "_x0000_ stays", "smile \U0001F600"],
                      ["in\x01line", "formula\r", "snake_case_x", ""]],
+    # LibreOffice gives up on bytes behind the end record; Python's zipfile reads the file.
+    "trailing_bytes.xlsx": "unreadable",
+    "longest_comment.xlsx": [["comment", "1"]],
+    "workbook_elsewhere.xlsx": [["found", "2"]],
+    # LibreOffice finds no parts behind backslashed names.
+    "backslashes.xlsx": "unreadable",
 }
 
 
@@ -134,7 +173,10 @@ def libreoffice_rows(path, scratch):
                     "--outdir", scratch, path], capture_output=True, check=True, timeout=300)
     import csv
     base = os.path.splitext(os.path.basename(path))[0]
-    with open(os.path.join(scratch, base + ".csv"), encoding="utf-8", newline="") as f:
+    converted = os.path.join(scratch, base + ".csv")
+    if not os.path.exists(converted):
+        return "unreadable"
+    with open(converted, encoding="utf-8", newline="") as f:
         return [row for row in csv.reader(f)]
 
 
@@ -144,11 +186,20 @@ def main():
         for make in FIXTURES:
             path = make()
             name = os.path.basename(path)
+            with zipfile.ZipFile(path) as archive:  # Python's own reader finds every entry
+                if archive.testzip() is not None:
+                    problems += 1
+                    print(f"{name}: Python's zipfile finds a damaged entry")
             expected = EXPECTED.get(name)
             if expected is None:
                 continue
             rows = libreoffice_rows(path, scratch)
             if rows is None:
+                continue
+            if rows == "unreadable" or expected == "unreadable":
+                if rows != expected:
+                    problems += 1
+                    print(f"{name}: LibreOffice reads {rows!r}, expected {expected!r}")
                 continue
             width = max(len(r) for r in expected)
             rows = [r + [""] * (width - len(r)) for r in rows]
