@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/text/localization.h"
+#include "workbook/compound_file.h"
 #include "workbook/internal/zip_part.h"
 #include "workbook/sheet_parser.h"
 
@@ -87,14 +88,10 @@ std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
     ZipSource source, const ProgressCallback& progress) {
     using Sheet = XLSXDocument::Sheet;
-    constexpr std::string_view kLegacySignature = "\xD0\xCF\x11\xE0";
-    if (source.size() >= kLegacySignature.size()) {
-        std::string scratch;
-        const auto start = source.bytes(0, kLegacySignature.size(), scratch);
-        if (!start)
-            return std::unexpected(XLSXOpenError{start.error()});
-        if (*start == kLegacySignature)
-            return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::legacyFormat)});
+    if (hasCompoundFileSignature(source)) {
+        return std::unexpected(XLSXOpenError{XLSXError::of(isEncryptedPackage(source)
+                                                               ? XLSXError::Kind::encryptedWorkbook
+                                                               : XLSXError::Kind::legacyFormat)});
     }
 
     auto opened = ZipReader::open(std::move(source));

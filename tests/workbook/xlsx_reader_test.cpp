@@ -164,6 +164,10 @@ std::shared_ptr<const XLSXDocument> openBytes(std::string bytes) {
     return document ? *document : nullptr;
 }
 
+std::filesystem::path fidelityFixture(std::string_view name) {
+    return std::filesystem::path(SW_TEST_DATA_DIR) / "xlsx" / "fidelity" / name;
+}
+
 std::vector<std::string> sheetNames(const XLSXDocument& document) {
     std::vector<std::string> names;
     for (const auto& sheet : document.sheets())
@@ -700,6 +704,43 @@ TEST(XLSXDocument, OpeningFailures) {
     EXPECT_TRUE(std::holds_alternative<FileError>(unreadable.error().cause));
 }
 
+// A workbook saved with a password is a compound file like the old format, but it needs other
+// advice: the fixtures are such a file and an old-format one; the encrypted file's directory
+// continues in a later sector (sector 1 -> 27), which a reader must follow, and may not loop.
+TEST(XLSXDocument, TellsAPasswordProtectedWorkbookFromTheOldFormat) {
+    const std::string encrypted = test::readFile(fidelityFixture("encrypted.xlsx"));
+    std::string looping = encrypted;
+    looping.replace(512 + 4, 4, std::string("\x01\0\0\0", 4));  // sector 1 -> 1
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        XLSXError::Kind kind;
+    };
+    const Case cases[] = {
+        {"encrypted", encrypted, XLSXError::Kind::encryptedWorkbook},
+        {"old format", test::readFile(fidelityFixture("legacy.xlsx")),
+         XLSXError::Kind::legacyFormat},
+        {"directory chain looping before the streams", looping, XLSXError::Kind::legacyFormat},
+        {"signature only", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8),
+         XLSXError::Kind::legacyFormat},
+    };
+    const test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(dir / "book.xlsx", c.bytes);
+        for (const auto& opened :
+             {XLSXDocument::openFromBytes(c.bytes), XLSXDocument::open(dir / "book.xlsx")}) {
+            ASSERT_FALSE(opened.has_value());
+            const auto* error = std::get_if<XLSXError>(&opened.error().cause);
+            ASSERT_NE(error, nullptr) << opened.error().description();
+            EXPECT_EQ(error->kind, c.kind);
+        }
+    }
+    EXPECT_EQ(XLSXError::of(XLSXError::Kind::encryptedWorkbook).description(),
+              L("langErrEncryptedWorkbook"));
+    EXPECT_NE(L("langErrEncryptedWorkbook"), "langErrEncryptedWorkbook");
+}
+
 TEST(XLSXDocument, ASheetPartMissingFromTheArchiveFailsOnlyItsTable) {
     const auto document = openBytes(storedZip(
         {{"xl/workbook.xml",
@@ -876,10 +917,6 @@ TEST(XLSXDocument, ReadsWorkbooksOfRealProducers) {
 
 // --- Small workbooks of things real files carry (tests/data/xlsx/fidelity, made and checked
 // against LibreOffice by make_fixtures.py there) ----------------------------------------------
-
-std::filesystem::path fidelityFixture(std::string_view name) {
-    return std::filesystem::path(SW_TEST_DATA_DIR) / "xlsx" / "fidelity" / name;
-}
 
 TEST(XLSXDocument, ReadsTheFidelityFixtures) {
     struct Case {

@@ -7,9 +7,10 @@ programs give it; the ZIP container by Python's zipfile. Run it from anywhere:
 
     /usr/bin/python3 tests/data/xlsx/fidelity/make_fixtures.py
 
-Every file is checked by an independent reader after it is made: openpyxl must open it (where
-openpyxl can), LibreOffice headless (soffice) must convert it to CSV with the texts the C++
-tests expect (see EXPECTED below), which the script compares.
+Every file is checked by independent readers after it is made: Python's zipfile must read every
+entry of a ZIP package, olefile must list the streams of a compound file, and LibreOffice
+headless (soffice) must convert a workbook to CSV with the texts the C++ tests expect (see
+EXPECTED below), which the script compares. Needs python3-olefile and libreoffice-calc-nogui.
 """
 
 import os
@@ -146,7 +147,100 @@ def backslashes():
     return write_zip("backslashes.xlsx", parts)
 
 
-FIXTURES = [escapes, end_record_far_from_the_end, workbook_elsewhere, backslashes]
+def compound_file(entries, streams):
+    """A compound file (512-byte sectors) holding `streams` (name -> bytes of 4096 or more, so
+    none goes to the mini stream) beside empty storages `entries`. The directory takes two
+    sectors, the second after the streams and holding the streams, so that a reader has to
+    follow its chain to find them. Sibling
+    links make one right-leaning chain under the root: enough for any reader that walks the
+    tree, and the names need no order for a reader that lists the entries."""
+    sector = 512
+    end, free, fat_sector = 0xFFFFFFFE, 0xFFFFFFFF, 0xFFFFFFFD
+    names = list(entries) + list(streams)
+    assert len(names) + 1 <= 8  # two directory sectors of four entries
+    data = b""
+    fat = [fat_sector, None]  # sector 0: the FAT; sector 1: the directory's first sector
+    starts = {}
+    for name, payload in streams.items():
+        assert len(payload) >= 4096
+        count = -(-len(payload) // sector)
+        first = len(fat)
+        starts[name] = first
+        fat += [first + i + 1 for i in range(count - 1)] + [end]
+        data += payload + b"\0" * (count * sector - len(payload))
+    second_directory = len(fat)
+    fat[1] = second_directory
+    fat.append(end)
+    assert len(fat) <= sector // 4
+
+    def entry(name, kind, child=free, right=free, start=end, size=0):
+        encoded = (name + "\0").encode("utf-16-le") if name else b""
+        return (encoded.ljust(64, b"\0") + len(encoded).to_bytes(2, "little")
+                + bytes([kind, 1]) + (0xFFFFFFFF).to_bytes(4, "little")
+                + right.to_bytes(4, "little") + child.to_bytes(4, "little") + b"\0" * 36
+                + start.to_bytes(4, "little") + size.to_bytes(8, "little"))
+
+    directory = [entry("Root Entry", 5, child=1)]
+    for i, name in enumerate(names):
+        right = i + 2 if i + 1 < len(names) else free
+        if name in streams:
+            directory.append(entry(name, 2, right=right, start=starts[name],
+                                   size=len(streams[name])))
+        else:
+            directory.append(entry(name, 1, right=right))
+    directory += [entry("", 0)] * (8 - len(directory))
+    header = (bytes.fromhex("D0CF11E0A1B11AE1") + b"\0" * 16
+              + (0x3E).to_bytes(2, "little") + (3).to_bytes(2, "little")
+              + (0xFFFE).to_bytes(2, "little") + (9).to_bytes(2, "little")
+              + (6).to_bytes(2, "little") + b"\0" * 10
+              + (1).to_bytes(4, "little")          # FAT sectors
+              + (1).to_bytes(4, "little")          # first directory sector
+              + b"\0" * 4 + (4096).to_bytes(4, "little")
+              + end.to_bytes(4, "little") + (0).to_bytes(4, "little")   # no mini FAT
+              + end.to_bytes(4, "little") + (0).to_bytes(4, "little")   # no DIFAT sectors
+              + (0).to_bytes(4, "little") + b"\xff" * 4 * 108)
+    assert len(header) == sector
+    fat_bytes = b"".join(v.to_bytes(4, "little") for v in fat).ljust(sector, b"\xff")
+    return header + fat_bytes + b"".join(directory[:4]) + data + b"".join(directory[4:])
+
+
+def encrypted():
+    # A workbook saved with a password: no ZIP, but a compound file whose EncryptionInfo stream
+    # describes the key and whose EncryptedPackage stream holds the encrypted ZIP (here a
+    # stand-in of random bytes, as only the layout matters to a reader that refuses it).
+    import random
+    rnd = random.Random(33)
+    descriptor = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n<encryption '
+                  'xmlns="http://schemas.microsoft.com/office/2006/encryption"><keyData '
+                  'saltSize="16" blockSize="16" keyBits="256" hashSize="64" '
+                  'cipherAlgorithm="AES" cipherChaining="ChainingModeCBC" hashAlgorithm="SHA512"'
+                  '/></encryption>').encode("utf-8")
+    info = (4).to_bytes(2, "little") * 2 + (0x40).to_bytes(4, "little") + descriptor
+    info = info.ljust(4096, b" ")
+    package = (8200).to_bytes(8, "little") + bytes(rnd.randrange(256) for _ in range(8200))
+    path = os.path.join(HERE, "encrypted.xlsx")
+    with open(path, "wb") as f:
+        f.write(compound_file(["\x06DataSpaces", "DataSpaceMap", "TransformInfo"],
+                              {"EncryptionInfo": info, "EncryptedPackage": package}))
+    return path
+
+
+def legacy():
+    # A workbook in the old compound-file format, named .xlsx: still refused as such.
+    path = os.path.join(HERE, "legacy.xlsx")
+    with open(path, "wb") as f:
+        f.write(compound_file(["\x05SummaryInformation"], {"Workbook": b"\x09\x08" * 2048}))
+    return path
+
+
+FIXTURES = [escapes, end_record_far_from_the_end, workbook_elsewhere, backslashes, encrypted,
+            legacy]
+
+# The compound files as olefile, an independent reader of the format, lists them.
+COMPOUND = {
+    "encrypted.xlsx": ["EncryptedPackage", "EncryptionInfo"],
+    "legacy.xlsx": ["Workbook"],
+}
 
 # What LibreOffice must show for each fixture's first sheet, as rows of cell texts (CSV, UTF-8,
 # every text quoted). LibreOffice turns a carriage return before a line feed in a shared string
@@ -186,6 +280,14 @@ def main():
         for make in FIXTURES:
             path = make()
             name = os.path.basename(path)
+            if name in COMPOUND:
+                import olefile
+                with olefile.OleFileIO(path) as ole:
+                    streams = sorted("/".join(e) for e in ole.listdir(streams=True))
+                if streams != COMPOUND[name]:
+                    problems += 1
+                    print(f"{name}: olefile lists {streams!r}, expected {COMPOUND[name]!r}")
+                continue
             with zipfile.ZipFile(path) as archive:  # Python's own reader finds every entry
                 if archive.testzip() is not None:
                     problems += 1
