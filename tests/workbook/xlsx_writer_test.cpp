@@ -46,7 +46,7 @@ TEST(XlsxWriterParts, FixedPartsHaveTheirLengthsAndOneLineBreak) {
         {"[Content_Types].xml", xlsx::kContentTypesXML, 680},
         {"_rels/.rels", xlsx::kRootRelsXML, 296},
         {"xl/_rels/workbook.xml.rels", xlsx::kWorkbookRelsXML, 424},
-        {"xl/styles.xml", xlsx::kStylesXML, 822},
+        {"xl/styles.xml", xlsx::kStylesXML, 1264},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,8 +57,16 @@ TEST(XlsxWriterParts, FixedPartsHaveTheirLengthsAndOneLineBreak) {
     }
     EXPECT_NE(xlsx::kStylesXML.find("<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font>"),
               std::string_view::npos);
-    EXPECT_NE(xlsx::kStylesXML.find("<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" "
-                                    "xfId=\"0\" applyFont=\"1\"/></cellXfs>"),
+    // Cell formats 0 normal, 1 bold header, 2-4 the ISO date, date-time and time formats.
+    EXPECT_NE(xlsx::kStylesXML.find("<cellXfs count=\"5\"><xf numFmtId=\"0\" fontId=\"0\" "
+                                    "fillId=\"0\" borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"0\" "
+                                    "fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+                                    "applyFont=\"1\"/><xf numFmtId=\"164\""),
+              std::string_view::npos);
+    EXPECT_NE(xlsx::kStylesXML.find("<numFmts count=\"3\"><numFmt numFmtId=\"164\" "
+                                    "formatCode=\"yyyy\\-mm\\-dd\"/><numFmt numFmtId=\"165\" "
+                                    "formatCode=\"yyyy\\-mm\\-dd hh:mm:ss\"/><numFmt "
+                                    "numFmtId=\"166\" formatCode=\"hh:mm:ss\"/></numFmts>"),
               std::string_view::npos);
 }
 
