@@ -12,6 +12,8 @@ std::string CSVError::description() const {
             return L("langErrCSVEncoding");
         case Kind::writeFailed:
             return L("langErrCSVWrite");
+        case Kind::notText:
+            return L("langErrCSVNotText");
     }
     return L("langErrCSVEncoding");
 }

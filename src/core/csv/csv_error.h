@@ -22,6 +22,8 @@ struct CSVError {
         unreadableEncoding,
         // A cell is not valid UTF-8, so the output cannot be encoded; nothing was written.
         writeFailed,
+        // The file holds no text (see looksLikeBinary): it is not a table.
+        notText,
     };
     Kind kind = Kind::unreadableEncoding;
     // Where in the input the problem was found: the byte offset in the file for
@@ -29,7 +31,7 @@ struct CSVError {
     std::optional<std::uint64_t> byteOffset;
     std::optional<std::uint64_t> row;
 
-    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite).
+    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite, langErrCSVNotText).
     [[nodiscard]] std::string description() const;
 
     friend bool operator==(const CSVError&, const CSVError&) = default;
