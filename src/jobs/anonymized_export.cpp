@@ -89,6 +89,18 @@ std::expected<FinishedFile, ExportError> writeAnonymized(Anonymizer& anonymizer,
     if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns)
         return std::unexpected(
             ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
+    // Nor for one with a cell longer than a spreadsheet holds: found before the file is begun.
+    // An anonymised cell has as many characters as its value and no more code units, so the
+    // value decides.
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        std::optional<std::size_t> tooLong;
+        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+            if (!tooLong && isTooLongForACell(text))
+                tooLong = column;
+        });
+        if (tooLong)
+            return std::unexpected(ExportError{XLSXWriteError{XLSXCellTooLong{row, *tooLong}}});
+    }
     // The anonymised columns are text columns: a replacement made only of digits must not turn
     // into a number.
     auto writer = XLSXRowWriter::create(destination, options.sheetName, options.hasHeaderRow,

@@ -530,11 +530,29 @@ std::string sheetXML(const DataTable& table, bool headerRow,
 
 }  // namespace xlsx
 
+bool isTooLongForACell(std::string_view text) noexcept {
+    if (text.size() <= kMaxXLSXCellLength) {
+        return false;  // no text has more code units than bytes
+    }
+    // One code unit per character, two for those beyond U+FFFF (four-byte sequences); a byte
+    // that is no UTF-8 is written as U+FFFD, one unit.
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        units += (b & 0xC0) != 0x80 ? 1 : 0;
+        units += b >= 0xF0 ? 1 : 0;
+    }
+    return units > kMaxXLSXCellLength;
+}
+
 std::string XLSXWriteError::description() const {
     return std::visit(
         [](const auto& c) -> std::string {
             using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, XLSXTableTooLarge>) {
+            if constexpr (std::is_same_v<T, XLSXCellTooLong>) {
+                return LF("langErrXLSXCellTooLong",
+                          xlsx::columnLetters(c.column) + std::to_string(c.row + 1));
+            } else if constexpr (std::is_same_v<T, XLSXTableTooLarge>) {
                 // The limits themselves are part of the text.
                 return LF("langErrXLSXTooLarge", static_cast<long long>(c.rowCount),
                           static_cast<long long>(c.columnCount));
@@ -627,6 +645,11 @@ std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
     s.widest = std::max(s.widest, cells.size());
     if (s.formatter.rowCount() >= kMaxXLSXRows || s.widest > kMaxXLSXColumns) {
         return s.fail(XLSXWriteError{XLSXTableTooLarge{s.formatter.rowCount() + 1, s.widest}});
+    }
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        if (isTooLongForACell(cells[j])) {
+            return s.fail(XLSXWriteError{XLSXCellTooLong{s.formatter.rowCount(), j}});
+        }
     }
     s.formatter.appendRow(s.xml, cells, kinds);
     if (s.xml.size() >= kSheetPiece) {

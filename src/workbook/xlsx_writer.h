@@ -38,6 +38,21 @@ namespace sw {
 inline constexpr std::size_t kMaxXLSXRows = 1'048'576;
 inline constexpr std::size_t kMaxXLSXColumns = 16'384;
 
+// The most characters (UTF-16 code units) spreadsheet programs keep in one cell; they report a
+// workbook with a longer cell as damaged, or cut the cell.
+inline constexpr std::size_t kMaxXLSXCellLength = 32'767;
+
+// A cell longer than kMaxXLSXCellLength, at zero-based `row` and `column`.
+struct XLSXCellTooLong {
+    std::size_t row = 0;
+    std::size_t column = 0;
+
+    friend bool operator==(const XLSXCellTooLong&, const XLSXCellTooLong&) = default;
+};
+
+// True when `text` (UTF-8) has more UTF-16 code units than a cell holds.
+[[nodiscard]] bool isTooLongForACell(std::string_view text) noexcept;
+
 // A table with more rows or columns than a worksheet can hold.
 struct XLSXTableTooLarge {
     std::size_t rowCount = 0;
@@ -49,9 +64,10 @@ struct XLSXTableTooLarge {
 // Why a workbook could not be written.
 struct XLSXWriteError {
     // XLSXTableTooLarge: the table does not fit in a worksheet (nothing was written);
+    // XLSXCellTooLong: a cell is longer than a spreadsheet holds (nothing was written);
     // ZipError: the package exceeds the ZIP format without ZIP64 (a sheet of 4 GiB or more);
     // FileError: the file system refused the write.
-    std::variant<XLSXTableTooLarge, ZipError, FileError> cause;
+    std::variant<XLSXTableTooLarge, XLSXCellTooLong, ZipError, FileError> cause;
 
     // The localised text shown to the user.
     [[nodiscard]] std::string description() const;
@@ -91,7 +107,8 @@ class XLSXRowWriter {
     ~XLSXRowWriter();
 
     // Appends the next row. Fails with XLSXTableTooLarge (the rows so far and the widest row)
-    // when the row does not fit in a worksheet. After a failure the temporary file is gone and
+    // when the row does not fit in a worksheet, with XLSXCellTooLong when one of its cells is
+    // longer than a spreadsheet holds. After a failure the temporary file is gone and
     // every further call fails the same way; a writer dropped unfinished leaves nothing either.
     // `kinds` are the cells' kinds (CellKind), or empty when nothing is known about them.
     [[nodiscard]] std::expected<void, XLSXWriteError> appendRow(

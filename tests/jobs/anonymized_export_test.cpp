@@ -168,6 +168,31 @@ TEST(ExportAnonymized, AWorkbookCopyKeepsDatesTruthValuesAndNumbers) {
     }
 }
 
+// A cell longer than a spreadsheet holds refuses a workbook copy before anything is written,
+// naming the cell; a CSV copy has no such limit.
+TEST(ExportAnonymized, ACellTooLongForAWorkbookRefusesOnlyTheWorkbookCopy) {
+    const test::TempDir dir;
+    Rows rows = kRows;
+    rows[2][2] = std::string(40'000, 'x');
+    ExportOptions options;
+    options.columns = {0};
+    options.format = OutputFormat::xlsx;
+    const auto refused = exportAnonymized(DataTable(rows), options, dir / "out.xlsx");
+    ASSERT_FALSE(refused.has_value());
+    const auto* error = std::get_if<XLSXWriteError>(&refused.error().cause);
+    ASSERT_NE(error, nullptr) << refused.error().description();
+    EXPECT_EQ(*error, (XLSXWriteError{XLSXCellTooLong{2, 2}}));
+    EXPECT_THAT(refused.error().description(), HasSubstr("C3"));
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+
+    options.format = OutputFormat::csv;
+    const auto csv = exportPlaced(DataTable(rows), options, dir / "out.csv");
+    ASSERT_TRUE(csv.has_value()) << csv.error().description();
+    const auto read = readCSVFile(dir / "out.csv");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->table.cell(2, 2), rows[2][2]);
+}
+
 TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
     // Replacements made only of digits must not become numbers, while an untouched number
     // column still does. One-character values are replaced by a digit in 10 of 62 cases, so

@@ -466,6 +466,44 @@ TEST(XLSXRowWriter, AFailedOrUnfinishedWriteLeavesNothingBehind) {
     EXPECT_EQ(entryCount(dir.path()), 1u);
 }
 
+// Spreadsheet programs keep at most 32 767 characters (UTF-16 code units) in a cell and report a
+// workbook with a longer one as damaged: such a table is refused, naming the cell, and nothing
+// is left behind.
+TEST(XlsxWrite, RefusesCellsLongerThanSpreadsheetsHold) {
+    std::string emoji;
+    for (int i = 0; i < 16'384; ++i)
+        emoji += "\xF0\x9F\x98\x80";  // two code units each
+    const struct {
+        std::string_view name;
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {"32 767 letters", std::string(32'767, 'x'), true},
+        {"32 768 letters", std::string(32'768, 'x'), false},
+        {"32 767 two-byte letters", repeat("\xC3\xA4", 32'767), true},
+        {"32 768 code units in emoji", emoji, false},
+        {"32 766 code units in emoji", emoji.substr(4), true},
+    };
+    const TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTable::Rows rows(1234, {"a", "b"});
+        rows[1233][1] = c.text;
+        const auto path = dir / "long.xlsx";
+        const auto written = writeXLSX(DataTable(rows), "S", true, {}, path);
+        if (c.fits) {
+            EXPECT_TRUE(written.has_value()) << written.error().description();
+            std::filesystem::remove(path);
+            continue;
+        }
+        ASSERT_FALSE(written.has_value());
+        EXPECT_EQ(written.error(), (XLSXWriteError{XLSXCellTooLong{1233, 1}}));
+        EXPECT_EQ(written.error().description(), LF("langErrXLSXCellTooLong", "B1234"));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(entryCount(dir.path()), 0u);
+    }
+}
+
 TEST(XlsxWrite, SizeLimitsOnBothSides) {
     struct Case {
         std::string_view name;
