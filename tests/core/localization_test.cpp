@@ -47,6 +47,7 @@ std::set<std::string> keysUsedInSources() {
 const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},         // rows, columns
     {"langErrSheetTooLarge", "sdd"},       // sheet name, rows, columns
+    {"langErrSheetTooSparse", "sddd"},     // sheet name, cells with text, rows, columns
     {"langErrExpandsTooFar", "sd"},        // part name, ratio
     {"langErrXMLDetail", "sdds"},          // part, line, column, parser message
     {"langPreferencesWriteFailed", "s"},   // preference key
