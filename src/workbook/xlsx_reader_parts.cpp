@@ -82,6 +82,16 @@ class SharedStringsParser final : public XmlHandler {
             inPhonetic_ = false;
         } else if (local == "si") {
             strings.append(current_);
+            textBytes_ += current_.size();
+            // Markup makes neither more items nor more text than it has bytes: only entities
+            // expanded within the part can, and nothing a real workbook holds needs them.
+            const std::uint64_t read = bytesRead();
+            if (strings.size() > read / kSmallestItemBytes + 1)
+                refuse(LF("langErrTooManySharedStrings", static_cast<long long>(strings.size()),
+                          static_cast<long long>(read)));
+            else if (textBytes_ > read)
+                refuse(LF("langErrSharedTextTooLong", static_cast<long long>(textBytes_),
+                          static_cast<long long>(read)));
         }
     }
     void characters(std::string_view text) override {
@@ -90,7 +100,11 @@ class SharedStringsParser final : public XmlHandler {
     }
 
   private:
+    // "<si/>", the shortest item.
+    static constexpr std::uint64_t kSmallestItemBytes = 5;
+
     std::string current_;  // reused for every item
+    std::uint64_t textBytes_ = 0;
     bool inText_ = false;
     bool inPhonetic_ = false;
 };

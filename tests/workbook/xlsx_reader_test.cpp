@@ -256,6 +256,68 @@ TEST(XmlParser, LoadsNoExternalEntitiesAndStopsEntityExpansion) {
     EXPECT_LT(bomb.log.size(), std::size_t{100'000'000});
 }
 
+// Every part may nest elements 256 levels deep, not deeper.
+TEST(XmlParser, RefusesElementsNestedDeeperThanTheLimit) {
+    for (const std::uint32_t depth : {kMaxXmlDepth, kMaxXmlDepth + 1}) {
+        SCOPED_TRACE(depth);
+        std::string xml;
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "<a>";
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "</a>";
+        Recorder recorder;
+        const auto parsed = parseXml(xml, recorder, "xl/deep.xml");
+        if (depth == kMaxXmlDepth) {
+            EXPECT_TRUE(parsed.has_value());
+            continue;
+        }
+        ASSERT_FALSE(parsed.has_value());
+        EXPECT_EQ(parsed.error().part, "xl/deep.xml");
+        EXPECT_EQ(parsed.error().message, LF("langErrXMLTooDeep", 256));
+        EXPECT_EQ(recorder.log.find("</a>"), std::string::npos) << "no event after the refusal";
+    }
+}
+
+// Markup cannot make more shared strings than one per 5 bytes, nor more text than it has
+// bytes; entities expanded in the part can, and are refused before they cost memory.
+TEST(SharedStringsPart, RefusesMoreItemsOrTextThanThePartHolds) {
+    std::string items;
+    for (int i = 0; i < 100; ++i)
+        items += "<si/>";
+    std::string text(1000, 'x');
+    const std::string plain = "<sst>" + items + "<si><t>" + text + "</t></si></sst>";
+    const std::string manyItems =
+        "<!DOCTYPE sst [<!ENTITY e \"" + items + "\">]><sst>&e;&e;&e;&e;&e;</sst>";
+    const std::string longText =
+        "<!DOCTYPE sst [<!ENTITY t \"" + text + "\">]><sst><si><t>&t;&t;</t></si></sst>";
+    // The parts are read whole, so the bytes read are all of them: the first item past one
+    // per 5 bytes is refused, and so is the first text longer than the part.
+    const struct {
+        const char* label;
+        const std::string& xml;
+        std::string message;  // empty: read
+    } cases[] = {
+        {"plain", plain, ""},
+        {"items from an entity", manyItems,
+         LF("langErrTooManySharedStrings", static_cast<long long>(manyItems.size() / 5 + 2),
+            static_cast<long long>(manyItems.size()))},
+        {"text from an entity", longText,
+         LF("langErrSharedTextTooLong", 2000, static_cast<long long>(longText.size()))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto parsed = parseSharedStrings(c.xml, "xl/sharedStrings.xml");
+        if (c.message.empty()) {
+            ASSERT_TRUE(parsed.has_value()) << parsed.error().description();
+            EXPECT_EQ(parsed->size(), 101U);
+            continue;
+        }
+        ASSERT_FALSE(parsed.has_value());
+        EXPECT_EQ(parsed.error().message, c.message);
+        EXPECT_EQ(parsed.error().part, "xl/sharedStrings.xml");
+    }
+}
+
 // --- Sheet rules -----------------------------------------------------------------------------
 
 TEST(CellReference, TakesLettersAndDigitsWhereverTheyStand) {
