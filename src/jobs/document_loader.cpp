@@ -29,7 +29,19 @@ LoadError sheetNotFound(std::int64_t sheetIndex) {
                                .columns = 0}};
 }
 
+// The refusal of a table too wide to work with, if it is.
+std::expected<void, LoadError> checkWidth(const DataTable& table) {
+    if (table.columnCount() > kMaxTableColumns)
+        return std::unexpected(LoadError{TableTooWideError{table.columnCount()}});
+    return {};
+}
+
 }  // namespace
+
+std::string TableTooWideError::description() const {
+    return LF("langErrTableTooWide", static_cast<long long>(columns),
+              static_cast<long long>(kMaxTableColumns));
+}
 
 std::string UnsupportedFormatError::description() const {
     return LF("langUnsupportedFormat", extension);
@@ -73,6 +85,8 @@ std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::pat
         auto file = readCSVFile(path, progress);
         if (!file)
             return std::unexpected(LoadError{std::move(file.error())});
+        if (auto width = checkWidth(file->table); !width)
+            return std::unexpected(std::move(width.error()));
         document.table = std::move(file->table);
         document.delimiter = file->delimiter;
         return document;
@@ -115,6 +129,8 @@ std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t 
     auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress);
     if (!table)
         return std::unexpected(LoadError{std::move(table.error())});
+    if (auto width = checkWidth(*table); !width)
+        return std::unexpected(std::move(width.error()));
     document.table = std::move(*table);
     document.sheetIndex = sheetIndex;
     return {};

@@ -45,13 +45,31 @@ struct UnsupportedFormatError {
     friend bool operator==(const UnsupportedFormatError&, const UnsupportedFormatError&) = default;
 };
 
+// The most columns a table may have. Every column costs the hints, the column list and an
+// anonymising run that ticks it a few hundred bytes, whatever its cells: a 30 MB line of ten
+// million cells took 4.7 GB to hint at and 2.2 GB to anonymise. Four times the widest sheet
+// spreadsheet programs make (16 384 columns), so every table they write opens.
+inline constexpr std::int64_t kMaxTableColumns = 65536;
+
+// A table wider than kMaxTableColumns.
+struct TableTooWideError {
+    std::int64_t columns = 0;
+
+    // langErrTableTooWide with the columns and the limit.
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const TableTooWideError&, const TableTooWideError&) = default;
+};
+
 // Why loading failed. The engine's errors are carried unchanged.
 struct LoadError {
     // UnsupportedFormatError: refused by extension; XLSXError: a legacy .xls name
     // (legacyFormat) or a sheet index outside the document (sheetNotFound); CSVReadError: the
     // CSV reader's failure (unreadable file, undecodable text); XLSXOpenError, XLSXReadError:
-    // the workbook could not be opened, or the sheet could not be read.
-    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError>
+    // the workbook could not be opened, or the sheet could not be read; TableTooWideError: the
+    // table read has too many columns.
+    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError,
+                 TableTooWideError>
         cause;
 
     // The localised text of the cause, unchanged.

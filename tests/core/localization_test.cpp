@@ -49,6 +49,7 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrSheetTooLarge", "sdd"},        // sheet name, rows, columns
     {"langErrSheetTooSparse", "sddd"},      // sheet name, cells with text, rows, columns
     {"langErrExpandsTooFar", "sd"},         // part name, ratio
+    {"langErrTableTooWide", "dd"},          // columns, most allowed
     {"langErrXMLTooDeep", "d"},             // deepest nesting allowed
     {"langErrTooManySharedStrings", "dd"},  // strings, bytes read
     {"langErrSharedTextTooLong", "dd"},     // text bytes, bytes read

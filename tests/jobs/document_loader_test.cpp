@@ -137,5 +137,30 @@ TEST(LoadDocument, PassesReadFailuresOnUnchanged) {
     EXPECT_EQ(undecodable.error().description(), L("langErrCSVEncoding"));
 }
 
+// A table may have 65 536 columns, not more: a CSV line of a few megabytes must not make the
+// hints and an anonymising run of every column take gigabytes.
+TEST(LoadDocument, RefusesTablesWiderThanTheLimit) {
+    const test::TempDir dir;
+    for (const std::int64_t columns : {kMaxTableColumns, kMaxTableColumns + 1}) {
+        SCOPED_TRACE(columns);
+        std::string line;
+        for (std::int64_t c = 0; c < columns; ++c)
+            line += c == 0 ? "x" : ";x";
+        test::writeFile(dir / "wide.csv", line + "\r\n" + line + "\r\n");
+        const auto document = loadDocument(dir / "wide.csv");
+        if (columns == kMaxTableColumns) {
+            ASSERT_TRUE(document.has_value()) << document.error().description();
+            EXPECT_EQ(document->table.columnCount(), columns);
+            continue;
+        }
+        ASSERT_FALSE(document.has_value());
+        const auto* error = std::get_if<TableTooWideError>(&document.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->columns, columns);
+        EXPECT_EQ(document.error().description(),
+                  LF("langErrTableTooWide", static_cast<long long>(columns), 65536LL));
+    }
+}
+
 }  // namespace
 }  // namespace sw
