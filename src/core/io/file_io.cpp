@@ -32,6 +32,15 @@ std::unexpected<FileError> failure(const std::filesystem::path& path, int code =
 }
 }  // namespace
 
+bool unchangedSince(int fd, const struct stat& before, const std::filesystem::path& path) {
+    struct stat now {};
+    struct stat named {};
+    return ::fstat(fd, &now) == 0 && now.st_size == before.st_size &&
+           now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && ::stat(path.c_str(), &named) == 0 &&
+           named.st_dev == before.st_dev && named.st_ino == before.st_ino;
+}
+
 std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -76,9 +85,14 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
         });
         room = std::max<std::size_t>(room * 2, 65536);
     }
+    // A regular file written to (or replaced) meanwhile may have given half of its old and
+    // half of its new content; a pipe or a device has no such state to compare.
+    const bool changed = code == 0 && S_ISREG(info.st_mode) && !unchangedSince(fd, info, path);
     ::close(fd);
     if (code != 0)
         return failure(path, code);
+    if (changed)
+        return std::unexpected(FileError{0, path, FileError::Kind::changedWhileRead});
     return content;
 }
 
@@ -91,6 +105,13 @@ std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
     // The temporary file is opened with O_EXCL under a random name rather than with mkstemp:
     // mkstemp creates it 0600, and fixing that up needs umask(), which is process-wide and
     // would briefly change the mode of files other threads create.
+    // Only a regular file is replaced: renaming over a device or a FIFO would swap it for a
+    // file. A symbolic link is replaced by the file, as rename() does; over a folder the
+    // rename fails (EISDIR), leaving it as it was.
+    struct stat present {};
+    if (::lstat(destination.c_str(), &present) == 0 && !S_ISREG(present.st_mode) &&
+        !S_ISLNK(present.st_mode) && !S_ISDIR(present.st_mode))
+        return std::unexpected(FileError{0, destination, FileError::Kind::notARegularFile});
     const std::filesystem::path folder = destination.parent_path();
     // Built by appending and formatting only: GCC 12 at -O3 reports a false -Wrestrict overlap
     // for "." + std::string, which inserts at the front of the string it was handed.

@@ -4,6 +4,8 @@
 
 // Reading whole files and writing files atomically.
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -20,12 +22,22 @@ namespace internal {
 class BackgroundSync;
 }
 
-// The whole content of the file at `path`.
+// The whole content of the file at `path`. Fails with the system's error, or with
+// FileError::Kind::changedWhileRead when a regular file's size or modification time, or the
+// file at `path`, is not the same after the read as before.
 [[nodiscard]] std::expected<std::string, FileError> readWholeFile(
     const std::filesystem::path& path);
 
+// True when the open file `fd`, of which `before` was taken with fstat, still has the same
+// size and modification time, and `path` still names it.
+[[nodiscard]] bool unchangedSince(int fd, const struct stat& before,
+                                  const std::filesystem::path& path);
+
 // Writes a file so that readers see either the old content or the complete new one.
 //
+// A destination that exists must be a regular file, a symbolic link (which is replaced) or a
+// folder (the rename fails): anything else, such as a device or a FIFO, fails with
+// FileError::Kind::notARegularFile before a file is made.
 // The data goes to a temporary file in the destination's folder; commit() flushes and syncs it
 // and renames it over the destination. If commit() is never reached or fails, the temporary
 // file is removed and an existing destination is left byte-for-byte unchanged.
