@@ -109,11 +109,14 @@ std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table
     for (const std::int64_t column : options.columns)
         if (column >= 0)
             columns.push_back(static_cast<std::size_t>(column));
-    Anonymizer anonymizer(options.anonymizer, random);
-    if (auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
-        !written)
-        return std::unexpected(std::move(written.error()));
-    return anonymizer.replacedCount();
+    return internal::failingOnOutOfMemory([&]() -> std::expected<std::int64_t, ExportError> {
+        Anonymizer anonymizer(options.anonymizer, random);
+        if (auto written =
+                writeAnonymized(anonymizer, table, columns, options, destination, progress);
+            !written)
+            return std::unexpected(std::move(written.error()));
+        return anonymizer.replacedCount();
+    });
 }
 
 }  // namespace sw

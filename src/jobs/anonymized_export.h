@@ -19,6 +19,7 @@
 #include "core/csv/csv_writer.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/out_of_memory.h"
 #include "workbook/output_format.h"
 #include "workbook/xlsx_writer.h"
 
@@ -35,8 +36,9 @@ struct ExportOptions {
 
 // Why an export failed: the writer's error, unchanged.
 struct ExportError {
-    // Cancelled: the caller stopped the export through its ProgressCallback.
-    std::variant<CSVWriteError, XLSXWriteError, Cancelled> cause;
+    // Cancelled: the caller stopped the export through its ProgressCallback. OutOfMemory: an
+    // allocation failed; the file begun is removed as after any failure.
+    std::variant<CSVWriteError, XLSXWriteError, Cancelled, OutOfMemory> cause;
 
     [[nodiscard]] std::string description() const;
 };

@@ -21,6 +21,11 @@ std::string lowerCasedExtension(const std::filesystem::path& path) {
     return lower;
 }
 
+std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
+                                                 const ProgressCallback& progress);
+std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64_t sheetIndex,
+                                            const ProgressCallback& progress);
+
 LoadError sheetNotFound(std::int64_t sheetIndex) {
     return LoadError{XLSXError{.kind = XLSXError::Kind::sheetNotFound,
                                .text = {},
@@ -76,6 +81,14 @@ std::expected<DocumentKind, LoadError> documentKindForPath(const std::filesystem
 
 std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::path& path,
                                                       const ProgressCallback& progress) {
+    return internal::failingOnOutOfMemory(
+        [&]() -> std::expected<LoadedDocument, LoadError> { return openAny(path, progress); });
+}
+
+namespace {
+
+std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
+                                                 const ProgressCallback& progress) {
     const auto kind = documentKindForPath(path);
     if (!kind)
         return std::unexpected(kind.error());
@@ -101,6 +114,8 @@ std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::pat
     return document;
 }
 
+}  // namespace
+
 std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::path& path,
                                                       std::int64_t sheetIndex,
                                                       const ProgressCallback& progress) {
@@ -119,6 +134,15 @@ std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::pat
 
 std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t sheetIndex,
                                          const ProgressCallback& progress) {
+    return internal::failingOnOutOfMemory([&]() -> std::expected<void, LoadError> {
+        return readAnySheet(document, sheetIndex, progress);
+    });
+}
+
+namespace {
+
+std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64_t sheetIndex,
+                                            const ProgressCallback& progress) {
     if (!document.workbook) {
         if (sheetIndex != 0)
             return std::unexpected(sheetNotFound(sheetIndex));
@@ -135,5 +159,7 @@ std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t 
     document.sheetIndex = sheetIndex;
     return {};
 }
+
+}  // namespace
 
 }  // namespace sw

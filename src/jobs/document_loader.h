@@ -26,6 +26,7 @@
 #include "core/io/file_error.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/out_of_memory.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader.h"
 
@@ -67,9 +68,9 @@ struct LoadError {
     // (legacyFormat) or a sheet index outside the document (sheetNotFound); CSVReadError: the
     // CSV reader's failure (unreadable file, undecodable text); XLSXOpenError, XLSXReadError:
     // the workbook could not be opened, or the sheet could not be read; TableTooWideError: the
-    // table read has too many columns.
+    // table read has too many columns; OutOfMemory: an allocation failed meanwhile.
     std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError,
-                 TableTooWideError>
+                 TableTooWideError, OutOfMemory>
         cause;
 
     // The localised text of the cause, unchanged.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <new>
 
 #include "core/text/localization.h"
 #include "support/temp_dir.h"
@@ -135,6 +136,18 @@ TEST(LoadDocument, PassesReadFailuresOnUnchanged) {
     const auto undecodable = loadDocument(dir / "utf16.csv");
     ASSERT_FALSE(undecodable.has_value());
     EXPECT_EQ(undecodable.error().description(), L("langErrCSVEncoding"));
+}
+
+// An allocation failure while a file is read ends the load with "not enough memory" (here it
+// is injected where the reader reports progress); the same file reads when memory is there.
+TEST(LoadDocument, RunningOutOfMemoryIsALoadFailure) {
+    const test::TempDir dir;
+    test::writeFile(dir / "people.csv", "Name;Ort\r\nAnna;Köln\r\n");
+    const auto failed = loadDocument(dir / "people.csv", 0, [](double) { throw std::bad_alloc(); });
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(std::holds_alternative<OutOfMemory>(failed.error().cause));
+    EXPECT_EQ(failed.error().description(), L("langErrOutOfMemory"));
+    EXPECT_TRUE(loadDocument(dir / "people.csv").has_value());
 }
 
 // A table may have 65 536 columns, not more: a CSV line of a few megabytes must not make the
