@@ -34,6 +34,14 @@ LoadError sheetNotFound(std::int64_t sheetIndex) {
                                .columns = 0}};
 }
 
+// A reader's failure as a load error; a stop is the load's own Cancelled.
+template <typename ReaderError>
+LoadError loadError(ReaderError error) {
+    if (isCancelled(error))
+        return LoadError{Cancelled{}};
+    return LoadError{std::move(error)};
+}
+
 // The refusal of a table too wide to work with, if it is.
 std::expected<void, LoadError> checkWidth(const DataTable& table) {
     if (table.columnCount() > kMaxTableColumns)
@@ -97,7 +105,7 @@ std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& pa
     if (*kind == DocumentKind::csv) {
         auto file = readCSVFile(path, progress);
         if (!file)
-            return std::unexpected(LoadError{std::move(file.error())});
+            return std::unexpected(loadError(std::move(file.error())));
         if (auto width = checkWidth(file->table); !width)
             return std::unexpected(std::move(width.error()));
         document.table = std::move(file->table);
@@ -106,7 +114,7 @@ std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& pa
     }
     auto workbook = XLSXDocument::open(path, progress);
     if (!workbook)
-        return std::unexpected(LoadError{std::move(workbook.error())});
+        return std::unexpected(loadError(std::move(workbook.error())));
     document.workbook = std::move(*workbook);
     document.sheetNames.reserve(document.workbook->sheets().size());
     for (const XLSXDocument::Sheet& sheet : document.workbook->sheets())
@@ -152,7 +160,7 @@ std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64
         return std::unexpected(sheetNotFound(sheetIndex));
     auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress);
     if (!table)
-        return std::unexpected(LoadError{std::move(table.error())});
+        return std::unexpected(loadError(std::move(table.error())));
     if (auto width = checkWidth(*table); !width)
         return std::unexpected(std::move(width.error()));
     document.table = std::move(*table);

@@ -67,10 +67,12 @@ struct LoadError {
     // UnsupportedFormatError: refused by extension; XLSXError: a legacy .xls name
     // (legacyFormat) or a sheet index outside the document (sheetNotFound); CSVReadError: the
     // CSV reader's failure (unreadable file, undecodable text); XLSXOpenError, XLSXReadError:
-    // the workbook could not be opened, or the sheet could not be read; TableTooWideError: the
-    // table read has too many columns; OutOfMemory: an allocation failed meanwhile.
+    // the workbook could not be opened, or the sheet could not be read; Cancelled: the caller
+    // stopped the load through its ProgressCallback (the readers' own Cancelled is lifted here,
+    // so it is never found inside another cause); TableTooWideError: the table read has too
+    // many columns; OutOfMemory: an allocation failed meanwhile.
     std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError,
-                 TableTooWideError, OutOfMemory>
+                 Cancelled, TableTooWideError, OutOfMemory>
         cause;
 
     // The localised text of the cause, unchanged.
