@@ -244,7 +244,7 @@ std::expected<std::string, ZipError> streamAll(const ZipReader& reader, std::str
 // ways of reading refuse more alike.
 TEST(ZipReader, RefusesEntriesThatExpandTooFar) {
     std::string lines;  // expands about ten times, like the parts of real workbooks
-    for (int i = 0; lines.size() < (std::size_t{12} << 20); ++i)
+    for (std::uint64_t i = 0; lines.size() < (std::size_t{12} << 20); ++i)
         lines += "<row r=\"" + std::to_string(i) + "\"><c><v>" + std::to_string(i * 7919 % 1000) +
                  "</v></c></row>";
     const struct {
