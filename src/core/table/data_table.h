@@ -82,15 +82,16 @@ class DataTable {
     // The kind of a cell: `text` for a cell that is no number, truth value or date, and where
     // the row has no cell at `column`.
     [[nodiscard]] CellKind cellKind(std::size_t row, std::size_t column) const noexcept {
-        if (storage_->kinds.empty() || column >= rowLength(row))
+        if (storage_->kinds.empty() || row >= rowCount() || column >= storedLength(row))
             return CellKind::text;
         return storage_->kinds[rowCellBegin(row) + column];
     }
-    // The kinds of row `row`'s cells in order; empty when every cell of the table is text.
+    // The kinds of row `row`'s stored cells in order (the empty cells a minimum row length adds
+    // beyond them are text); empty when every cell of the table is text.
     [[nodiscard]] std::span<const CellKind> rowKinds(std::size_t row) const noexcept {
         if (storage_->kinds.empty() || row >= rowCount())
             return {};
-        return {storage_->kinds.data() + rowCellBegin(row), rowLength(row)};
+        return {storage_->kinds.data() + rowCellBegin(row), storedLength(row)};
     }
     // True when some cell is of a kind other than text.
     [[nodiscard]] bool hasKinds() const noexcept { return !storage_->kinds.empty(); }
