@@ -3,20 +3,25 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
+#include "document/preference_keys.h"
 #include "ui/busy_panel.h"
 #include "ui/command_state.h"
+#include "ui/drop_overlay.h"
 #include "ui/drop_zone_view.h"
 #include "ui/icons.h"
 #include "ui/preview_view.h"
 #include "ui/sidebar_view.h"
+#include "ui/status_line.h"
 
 namespace sw::ui {
 
@@ -64,12 +69,16 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     split_->setCollapsible(1, false);
     split_->setStretchFactor(0, 0);
     split_->setStretchFactor(1, 1);
-    split_->setSizes({300, 800});
+    split_->setSizes({kSidebarWidth, 1100 - kSidebarWidth});
     stack_->addWidget(dropZone_);
     stack_->addWidget(split_);
     layout->addWidget(stack_);
     setCentralWidget(central_);
+    dropOverlay_ = new DropOverlay(central_);
     busy_ = new BusyPanel(document_, central_);
+    status_ = new StatusLine(this);
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(true);
 
     connect(dropZone_, &DropZoneView::chooseFileRequested, this,
             [this] { document_.showOpenPanel(); });
@@ -82,14 +91,38 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     connect(&document_, &DocumentModel::isBusyChanged, this, &MainWindow::syncCommands);
     connect(&document_, &DocumentModel::alertMessageChanged, this, &MainWindow::syncAlert,
             Qt::QueuedConnection);
+    connect(&document_, &DocumentModel::statusMessageChanged, this, &MainWindow::syncStatus);
 
     syncTitle();
     syncContent();
     syncCommands();
     syncAlert();
+    syncStatus();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::restoreWindowState() {
+    // The geometry in Qt's own form, which records the screens it was saved on: restoring
+    // moves a window that would lie off the screens there are now back onto one, and shrinks
+    // it to fit. (On Wayland the compositor places windows; only the size is taken.)
+    if (const std::optional<QString> geometry = preferences_.text(prefkey::mainWindowGeometry))
+        restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()));
+    if (const std::optional<QString> split = preferences_.text(prefkey::mainWindowSplitter))
+        split_->restoreState(QByteArray::fromBase64(split->toLatin1()));
+}
+
+void MainWindow::saveWindowState() {
+    (void)preferences_.setText(prefkey::mainWindowGeometry,
+                               QString::fromLatin1(saveGeometry().toBase64()));
+    (void)preferences_.setText(prefkey::mainWindowSplitter,
+                               QString::fromLatin1(split_->saveState().toBase64()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveWindowState();
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::buildActions() {
     actions_.open = new QAction(text("langMenuOpen"), this);
@@ -199,10 +232,24 @@ void MainWindow::syncAlert() {
     box->open();
 }
 
+void MainWindow::syncStatus() {
+    status_->setMessage(document_.statusMessage().value_or(QString()));
+}
+
+void MainWindow::setDropTargeted(bool targeted) {
+    // Over the drop zone, the zone itself lights up; over an open table, the whole content
+    // shows that a drop opens the file instead.
+    const bool hasTable = document_.table().has_value();
+    dropZone_->setTargeted(targeted && !hasTable);
+    dropOverlay_->setVisible(targeted && hasTable);
+    if (dropOverlay_->isVisible())
+        dropOverlay_->raise();
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (droppedFile(event->mimeData())) {
         event->acceptProposedAction();
-        dropZone_->setTargeted(true);
+        setDropTargeted(true);
     } else {
         event->ignore();
     }
@@ -216,12 +263,12 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
-    dropZone_->setTargeted(false);
+    setDropTargeted(false);
     event->accept();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    dropZone_->setTargeted(false);
+    setDropTargeted(false);
     const std::optional<QString> file = droppedFile(event->mimeData());
     if (!file) {
         event->ignore();

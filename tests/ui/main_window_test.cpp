@@ -198,7 +198,7 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     SidebarView* side = f.window.sidebar();
     PreviewTable* table = f.window.preview()->table();
     const auto countText = [&] { return side->columnsButton()->countText().toStdString(); };
-    EXPECT_EQ(countText(), LF("langSelectedOf", 0, 3));
+    EXPECT_EQ(countText(), "0 of 3");
 
     // Click on the header cell of column B.
     ColumnHeader* header = table->columnHeader();
@@ -208,7 +208,7 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     EXPECT_EQ(f.document.selectedColumns(), (std::set<std::int64_t>{1}));
     ASSERT_NE(side->columnList()->checkBoxFor(1), nullptr);
     EXPECT_TRUE(side->columnList()->checkBoxFor(1)->isChecked());
-    EXPECT_EQ(countText(), LF("langSelectedOf", 1, 3));
+    EXPECT_EQ(countText(), "1 of 3");
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
               QString::fromStdString(
                   LF("langHeaderCellNameSelected", std::string("B"), std::string("email"))));
@@ -219,7 +219,7 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     side->columnList()->checkBoxFor(1)->click();
     settle();
     EXPECT_TRUE(f.document.selectedColumns().empty());
-    EXPECT_EQ(countText(), LF("langSelectedOf", 0, 3));
+    EXPECT_EQ(countText(), "0 of 3");
     EXPECT_EQ(
         table->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
         QString::fromStdString(LF("langHeaderCellName", std::string("B"), std::string("email"))));
@@ -231,11 +231,11 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     EXPECT_EQ(f.document.selectedColumns(), (std::set<std::int64_t>{2}));
     side->selectAllButton()->click();
     settle();
-    EXPECT_EQ(countText(), LF("langSelectedOf", 3, 3));
+    EXPECT_EQ(countText(), "3 of 3");
     EXPECT_TRUE(side->columnList()->checkBoxFor(0)->isChecked());
     side->selectNoneButton()->click();
     settle();
-    EXPECT_EQ(countText(), LF("langSelectedOf", 0, 3));
+    EXPECT_EQ(countText(), "0 of 3");
     EXPECT_FALSE(side->columnList()->checkBoxFor(0)->isChecked());
 }
 
