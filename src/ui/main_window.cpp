@@ -213,7 +213,7 @@ void MainWindow::syncAlert() {
     const std::optional<QString>& message = document_.alertMessage();
     if (!message || alert_)
         return;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, text("langNotice"), *message,
+    auto* box = new QMessageBox(QMessageBox::Warning, text("langNotice"), *message,
                                 QMessageBox::NoButton, this);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
