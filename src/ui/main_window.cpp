@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -42,7 +43,7 @@ std::optional<QString> droppedFile(const QMimeData* mime) {
 }
 
 MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, QWidget* parent)
-    : QMainWindow(parent), document_(document), preferences_(preferences) {
+    : QMainWindow(parent), document_(document), preferences_(preferences), recent_(preferences) {
     setObjectName(QStringLiteral("main"));
     resize(1100, 700);
     setMinimumSize(900, 560);
@@ -83,6 +84,13 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     connect(dropZone_, &DropZoneView::chooseFileRequested, this,
             [this] { document_.showOpenPanel(); });
     connect(&document_, &DocumentModel::filePathChanged, this, &MainWindow::syncTitle);
+    // A file counts as opened once its table is on screen.
+    connect(&document_, &DocumentModel::filePathChanged, this, [this] {
+        if (document_.hasFile()) {
+            recent_.add(document_.filePath());
+            fillRecentMenu();
+        }
+    });
     connect(&document_, &DocumentModel::tableChanged, this, [this] {
         syncContent();
         syncCommands();
@@ -159,6 +167,10 @@ void MainWindow::buildActions() {
 void MainWindow::buildMenus() {
     fileMenu_ = menuBar()->addMenu(text("langMenuFile"));
     fileMenu_->addAction(actions_.open);
+    recentMenu_ = fileMenu_->addMenu(text("langMenuOpenRecent"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    fillRecentMenu();
     fileMenu_->addSeparator();
     fileMenu_->addAction(actions_.save);
     fileMenu_->addAction(actions_.email);
@@ -230,6 +242,36 @@ void MainWindow::syncAlert() {
         syncAlert();
     });
     box->open();
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = recent_.files();
+    for (const QString& path : files) {
+        const QFileInfo info(path);
+        // Two files of one name are told apart by their folders.
+        bool sameName = false;
+        for (const QString& other : files)
+            sameName =
+                sameName || (other != path && QFileInfo(other).fileName() == info.fileName());
+        QString title = info.fileName();
+        if (sameName)
+            title += QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(info.absolutePath());
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic from a file name
+        QAction* item = recentMenu_->addAction(title);
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { document_.open(path); });
+    }
+    if (!files.isEmpty()) {
+        recentMenu_->addSeparator();
+        QAction* clear = recentMenu_->addAction(text("langClearRecent"));
+        connect(clear, &QAction::triggered, this, [this] {
+            recent_.clear();
+            fillRecentMenu();
+        });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
 }
 
 void MainWindow::syncStatus() {

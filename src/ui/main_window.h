@@ -22,6 +22,7 @@
 
 #include "document/document_model.h"
 #include "document/preferences_store.h"
+#include "document/recent_files.h"
 
 namespace sw::ui {
 
@@ -46,6 +47,8 @@ class MainWindow final : public QMainWindow {
     static constexpr int kSidebarWidth = 320;
 
     [[nodiscard]] QMenu* fileMenu() const { return fileMenu_; }
+    // File → Open Recent, filled from the stored list each time it opens.
+    [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
     [[nodiscard]] QMenu* editMenu() const { return editMenu_; }
     [[nodiscard]] QMenu* helpMenu() const { return helpMenu_; }
 
@@ -97,11 +100,14 @@ class MainWindow final : public QMainWindow {
     void syncAlert();
     void syncStatus();
     void setDropTargeted(bool targeted);
+    void fillRecentMenu();
 
     DocumentModel& document_;
     PreferencesStore& preferences_;
     Actions actions_;
+    RecentFiles recent_;
     QMenu* fileMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;

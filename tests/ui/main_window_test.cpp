@@ -15,6 +15,7 @@
 #include "core/csv/csv_reader.h"
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
+#include "document/preference_keys.h"
 #include "ui/busy_panel.h"
 #include "ui/drop_zone_view.h"
 #include "ui/preview_view.h"
@@ -169,7 +170,11 @@ TEST(SidebarPickers, ShowOnlyWhereTheyApplyAndRefillingWritesNothingBack) {
     EXPECT_EQ(side->sheetPicker()->count(), 2);
     EXPECT_EQ(side->sheetPicker()->currentIndex(), 0);
     EXPECT_EQ(f.tasks.pendingCount(), 0u) << "no sheet read was started";
-    EXPECT_EQ(stored.count(), 0) << "no stored value changed";
+    // (Opening a file puts it on the recent list; no option is stored.)
+    QStringList keys;
+    for (const QList<QVariant>& change : stored)
+        keys << change.value(0).toString();
+    EXPECT_EQ(keys, QStringList{QString(prefkey::recentFiles)}) << "no option was stored";
 
     // The model's delimiter and format changing refill the pickers without a write.
     f.document.setCsvDelimiter('\t');

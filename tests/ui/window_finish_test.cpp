@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
@@ -293,6 +294,31 @@ TEST(PreviewNote, SaysThatTheAnonymisedPreviewIsASample) {
     f.document.setShowAnonymizedPreview(false);
     settle();
     EXPECT_TRUE(note->isHidden());
+}
+
+// File → Open Recent lists the files opened, newest first, leaves out those gone meanwhile,
+// and opens the one chosen.
+TEST(RecentMenu, ListsOpenedFilesAndOpensTheOneChosen) {
+    WindowFixture f;
+    QMenu* menu = f.window.recentMenu();
+    EXPECT_FALSE(menu->isEnabled()) << "nothing opened yet";
+    const auto first = f.writeCsv("Kunden & Co.csv", "a;b\r\n1;2\r\n");
+    const auto second = f.writeCsv("second.csv", "a;b\r\n1;2\r\n");
+    const auto gone = f.writeCsv("gone.csv", "a;b\r\n1;2\r\n");
+    f.load(gone);
+    f.load(first);
+    f.load(second);
+    std::filesystem::remove(gone);
+    emit menu->aboutToShow();
+    QStringList titles;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            titles << action->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("second.csv"), QStringLiteral("Kunden && Co.csv"),
+                                   QString::fromStdString(L("langClearRecent"))}));
+    menu->actions().value(1)->trigger();
+    f.finishWork();
+    EXPECT_EQ(f.document.fileName(), QStringLiteral("Kunden & Co.csv"));
 }
 
 // Every filter of the file dialogs has a name (the desktop portal drops nameless ones), all
