@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/csv/delimiters.h"
 #include "core/text/localization.h"
 #include "document/preference_keys.h"
 #include "ui/command_state.h"
@@ -25,10 +26,6 @@ namespace {
 QString text(std::string_view key) {
     return QString::fromStdString(L(key));
 }
-
-constexpr std::array<char, 4> kDelimiters = {';', ',', '\t', '|'};
-constexpr std::array<std::string_view, 4> kDelimiterKeys = {"langSemicolon", "langComma", "langTab",
-                                                            "langPipe"};
 
 QString withEllipsis(std::string_view key) {
     return text(key) + QStringLiteral(" \u2026");
@@ -51,7 +48,7 @@ QWidget* labelledRow(const QString& title, QWidget* control, QWidget* parent) {
 
 int delimiterIndex(char delimiter) {
     for (std::size_t i = 0; i < kDelimiters.size(); ++i) {
-        if (kDelimiters[i] == delimiter)
+        if (kDelimiters[i].character == delimiter)
             return static_cast<int>(i);
     }
     return 0;
@@ -59,8 +56,8 @@ int delimiterIndex(char delimiter) {
 
 char delimiterAt(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kDelimiters.size())
-        return ';';
-    return kDelimiters[static_cast<std::size_t>(index)];
+        return kDefaultDelimiter;
+    return kDelimiters[static_cast<std::size_t>(index)].character;
 }
 
 // --- DisclosureButton ---
@@ -313,8 +310,8 @@ void SidebarView::buildExportGroup(QWidget* parent, QLayout* into) {
                                    text("langFormat"), group->box());
     auto* formatRow = labelledRow(text("langFormat"), format_, group->box());
     delimiter_ = new QComboBox(group->box());
-    for (std::string_view key : kDelimiterKeys)
-        delimiter_->addItem(text(key));
+    for (const Delimiter& delimiter : kDelimiters)
+        delimiter_->addItem(text(delimiter.nameKey));
     delimiterRow_ = labelledRow(text("langDelimiter"), delimiter_, group->box());
     group->content()->addWidget(formatRow);
     group->content()->addWidget(delimiterRow_);
@@ -419,7 +416,7 @@ void SidebarView::syncStatus() {
 }
 
 bool SidebarView::columnsExpanded() const {
-    return preferences_.optionalBool(prefkey::sidebarColumnsExpanded).value_or(true);
+    return preferences_.boolOrDefault(prefkey::sidebarColumnsExpanded);
 }
 
 void SidebarView::syncExpanded() {

@@ -48,6 +48,10 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},         // rows, columns
     {"langErrSheetTooLarge", "sdd"},       // sheet name, rows, columns
     {"langErrXMLDetail", "sdds"},          // part, line, column, parser message
+    {"langErrCSVEncodingAt", "d"},         // byte offset
+    {"langErrCSVWriteRow", "d"},           // row, counted from 1
+    {"langErrSheetNumberNotFound", "d"},   // sheet, counted from 1
+    {"langErrInvalidXMLPart", "s"},        // part
     {"langPreferencesWriteFailed", "s"},   // preference key
     {"langEmailFolderStatus", "s"},        // folder of the attachment
     {"langHeaderCellName", "ss"},          // column letters, column name
