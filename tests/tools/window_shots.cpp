@@ -18,6 +18,8 @@
 #include "document/preferences_store.h"
 #include "document/task_runner.h"
 #include "shot_support.h"
+#include "support/qt/fake_services.h"
+#include "support/qt/task_runners.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
