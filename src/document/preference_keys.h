@@ -28,6 +28,11 @@ inline constexpr QLatin1StringView emailLegacyRecipient{"emailRecipient"};
 
 // Views and launch checks.
 inline constexpr QLatin1StringView sidebarColumnsExpanded{"sidebarColumnsExpanded"};
+// The main window's geometry and its splitter, as Qt saves them (Base64).
+inline constexpr QLatin1StringView mainWindowGeometry{"mainWindowGeometry"};
+inline constexpr QLatin1StringView mainWindowSplitter{"mainWindowSplitter"};
+// File → Open Recent: absolute paths, newest first, at most ten (see recent_files.h).
+inline constexpr QLatin1StringView recentFiles{"recentFiles"};
 inline constexpr QLatin1StringView lastLaunchedVersion{"LastLaunchedVersion"};
 inline constexpr QLatin1StringView donationHintShown{"DonationHintShown"};
 inline constexpr QLatin1StringView checkForUpdatesAtLaunch{"CheckForUpdatesAtLaunch"};
@@ -45,7 +50,7 @@ struct Preference {
 
 // Every key the program stores. Lists default to empty; texts without a default stay absent
 // (emailSelectedRecipient falls back to the build's default recipient, see recipients.h).
-inline constexpr std::array<Preference, 13> kPreferences{{
+inline constexpr std::array<Preference, 16> kPreferences{{
     {prefkey::hasHeaderRow, PreferenceType::boolean, true},
     {prefkey::consistentMapping, PreferenceType::boolean, true},
     {prefkey::keepSpecialCharacters, PreferenceType::boolean, false},
@@ -56,6 +61,9 @@ inline constexpr std::array<Preference, 13> kPreferences{{
     {prefkey::emailSelectedRecipient, PreferenceType::text},
     {prefkey::emailLegacyRecipient, PreferenceType::text},  // migrated once and removed
     {prefkey::sidebarColumnsExpanded, PreferenceType::boolean, true},
+    {prefkey::mainWindowGeometry, PreferenceType::text},
+    {prefkey::mainWindowSplitter, PreferenceType::text},
+    {prefkey::recentFiles, PreferenceType::textList},
     {prefkey::lastLaunchedVersion, PreferenceType::text},
     {prefkey::donationHintShown, PreferenceType::boolean, false},
     {prefkey::checkForUpdatesAtLaunch, PreferenceType::boolean, false},
