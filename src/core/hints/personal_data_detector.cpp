@@ -8,7 +8,9 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/hints/given_names.h"
 #include "core/hints/personal_header_terms.h"
+#include "core/hints/personal_text_patterns.h"
 #include "core/hints/personal_value_patterns.h"
 
 namespace sw {
@@ -59,46 +61,176 @@ struct ValueCounts {
     std::unordered_set<std::string_view> distinctNames;
     std::vector<int> birthYears;  // of the dates that can be birth dates at all
     std::size_t dates = 0;
+    // Names that carry a common given name, or an initial before a family name ("D. Wolf").
+    std::size_t namesWithGivenName = 0;
+    std::size_t texts = 0;     // of two words or more, not a name
+    std::size_t mentions = 0;  // texts naming a person or holding contact details
+    std::size_t profiles = 0;
+    std::size_t extensions = 0;
+    std::size_t markedExtensions = 0;
+    std::size_t roleMailboxes = 0;
+    std::size_t servicePhones = 0;
+    std::size_t organisations = 0;
+    std::size_t measures = 0;        // figures, dates and times
+    std::size_t timesAndCounts = 0;  // dates, times and small counts: never names or plates
+    std::size_t codes = 0;
+    std::size_t digitCodes = 0;  // codes of digits alone
+    std::optional<std::size_t> digitCodeLength;
+    bool digitCodeLengthsDiffer = false;
+    std::vector<int> years;  // values that are a year alone
 };
 
-bool hasDigit(std::string_view v) {
-    return std::ranges::any_of(v, [](char c) { return c >= '0' && c <= '9'; });
+bool hasGivenNameOrInitial(std::string_view name) {
+    bool initial = false;
+    bool found = false;
+    std::size_t at = 0;
+    while (at < name.size() && !found) {
+        const std::size_t end = std::min(name.find_first_of(" ,", at), name.size());
+        const std::string_view word = name.substr(at, end - at);
+        if (word.size() == 2 && word[1] == '.')
+            initial = true;
+        else if (!word.empty() && isGivenName(word))
+            found = true;
+        at = end + 1;
+    }
+    return found || (initial && personNameWords(name) >= 2);
 }
 
-void countValue(std::string_view value, int referenceYear, ValueCounts& counts) {
-    ++counts.values;
-    if (value.size() <= 10 && isGenderWord(value)) {
-        ++counts.genderWords;
-        counts.distinctGenderWords.insert(value);
+// What characters a value has, found in one pass, so that each shape is tried only where it
+// can fit.
+struct Characters {
+    bool digit = false;
+    bool asciiLetter = false;
+    bool space = false;
+    bool at = false;
+    int letterWords = 0;  // words of two letters or more, counted up to 2
+};
+
+Characters charactersOf(std::string_view value) {
+    Characters seen;
+    int letters = 0;
+    for (const char c : value) {
+        if (c == ' ') {
+            seen.space = true;
+            if (letters >= 2 && seen.letterWords < 2)
+                ++seen.letterWords;
+            letters = 0;
+        } else if (c >= '0' && c <= '9') {
+            seen.digit = true;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            seen.asciiLetter = true;
+            ++letters;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            ++letters;
+        } else if (c == '@') {
+            seen.at = true;
+        }
+    }
+    if (letters >= 2 && seen.letterWords < 2)
+        ++seen.letterWords;
+    return seen;
+}
+
+enum class MainShape { name, email, dateOrTime, phone, other };
+
+// Shapes that need no other part of the table: text, profiles, extensions, figures, codes;
+// tried only where the value's main shape leaves room for them.
+void countOtherShapes(std::string_view value, const Characters& seen, MainShape shape,
+                      ValueCounts& counts) {
+    if (shape == MainShape::dateOrTime) {
+        ++counts.measures;
         return;
+    }
+    // "Filiale Hamburg" has the shape of a name.
+    if (shape == MainShape::name && seen.space && looksLikeOrganisation(value))
+        ++counts.organisations;
+    if (shape == MainShape::email || shape == MainShape::phone || shape == MainShape::name)
+        return;
+    // Two words or more of letters: a text, not a number written in groups ("0800 1234567").
+    if (seen.space && seen.letterWords >= 2) {
+        ++counts.texts;
+        if (mentionsPerson(value))
+            ++counts.mentions;
     }
     if (value.size() > kMaxShapedValue)
         return;
-    if (value.find('@') != std::string_view::npos) {
-        if (looksLikeEmail(value))
-            ++counts.emails;
+    if ((value.front() == '@' || value.front() == 'h' || value.front() == 'w') &&
+        looksLikeProfileAddress(value))
+        ++counts.profiles;
+    if (seen.space && seen.letterWords >= 1 && looksLikeOrganisation(value))
+        ++counts.organisations;
+    if (!seen.digit || value.size() > 16)
         return;
+    bool marked = false;
+    if (looksLikeExtension(value, marked)) {
+        ++counts.extensions;
+        if (marked)
+            ++counts.markedExtensions;
     }
-    const bool digits = hasDigit(value);
-    if (!digits) {
-        if (const int words = personNameWords(value); words > 0) {
+    if (value.size() == 4)
+        if (const auto year = parseYear(value))
+            counts.years.push_back(*year);
+    if (!seen.asciiLetter && looksLikeMeasure(value)) {
+        ++counts.measures;
+        if (value.size() <= 3 || value.find(':') != std::string_view::npos)
+            ++counts.timesAndCounts;
+    }
+    if (!seen.space && looksLikeCode(value)) {
+        ++counts.codes;
+        if (!seen.asciiLetter && isAllDigits(value)) {
+            ++counts.digitCodes;
+            if (!counts.digitCodeLength)
+                counts.digitCodeLength = value.size();
+            else if (*counts.digitCodeLength != value.size())
+                counts.digitCodeLengthsDiffer = true;
+        }
+    }
+}
+
+// The shapes a value can have only one of; returns which kind of value it is, for the others.
+MainShape countMainShape(std::string_view value, int referenceYear, const Characters& seen,
+                         int nameWords, ValueCounts& counts) {
+    if (value.size() <= 10 && isGenderWord(value)) {
+        ++counts.genderWords;
+        counts.distinctGenderWords.insert(value);
+        return MainShape::other;
+    }
+    if (value.size() > kMaxShapedValue)
+        return MainShape::other;
+    if (seen.at) {
+        if (looksLikeEmail(value)) {
+            ++counts.emails;
+            if (isRoleMailbox(value))
+                ++counts.roleMailboxes;
+        }
+        return MainShape::email;
+    }
+    if (!seen.digit) {
+        if (const int words = nameWords; words > 0) {
             ++counts.names;
             counts.nameWords += static_cast<std::size_t>(words);
             if (words == 1)
                 ++counts.singleWordNames;
             counts.distinctNames.insert(value);
+            if (hasGivenNameOrInitial(value))
+                ++counts.namesWithGivenName;
         }
         if (looksLikePlace(value))
             ++counts.places;
         if (value.find(':') != std::string_view::npos && looksLikeIPv6(value))
             ++counts.ipv6;
-        return;
+        return nameWords > 0 ? MainShape::name : MainShape::other;
+    }
+    if (value.size() >= 16 && value[4] == '-' && value[10] == ' ' && value[13] == ':') {
+        ++counts.timesAndCounts;  // a timestamp ("2025-03-01 14:22:10")
+        return MainShape::dateOrTime;
     }
     if (const auto date = parseDateOnly(value, referenceYear)) {
         ++counts.dates;
+        ++counts.timesAndCounts;
         if (date->year <= referenceYear && date->year >= referenceYear - 120)
             counts.birthYears.push_back(date->year);
-        return;
+        return MainShape::dateOrTime;
     }
     if (const auto ip = parseIPv4(value)) {
         ++counts.ipv4;
@@ -108,19 +240,21 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
                                   (*ip)[0] == 172 || (*ip)[0] == 192;
         if (privateRange || std::ranges::any_of(*ip, [](int part) { return part > 31; }))
             ++counts.ipv4Telling;
-        return;
+        return MainShape::other;
     }
     if (looksLikePostcode(value)) {
         ++counts.postcodes;
-        return;
+        return MainShape::other;
     }
     if (looksLikeNationalId(value)) {
         ++counts.nationalIds;
-        return;
+        return MainShape::other;
     }
     if (looksLikePhoneNumber(value)) {
         ++counts.phones;
         counts.distinctPhones.insert(value);
+        if (isServiceNumber(value))
+            ++counts.servicePhones;
         if (isAllDigits(value)) {
             ++counts.phonesAllDigits;
             const std::size_t length = trimmedValue(value).size();
@@ -129,26 +263,37 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
             else if (*counts.allDigitsLength != length)
                 counts.allDigitLengthsDiffer = true;
         }
-        return;
+        return MainShape::phone;
     }
     if (value.find(':') != std::string_view::npos && looksLikeIPv6(value)) {
         ++counts.ipv6;
-        return;
+        return MainShape::other;
     }
     if (isValidIban(value)) {
         ++counts.ibans;
-        return;
+        return MainShape::other;
     }
     if (looksLikeStreetAddress(value)) {
         ++counts.streets;
-        return;
+        return MainShape::other;
     }
     if (looksLikeLicencePlate(value)) {
         ++counts.plates;
-        return;
+        return MainShape::other;
     }
     if (looksLikePlace(value))
         ++counts.places;
+    return MainShape::other;
+}
+
+void countValue(std::string_view value, int referenceYear, ValueCounts& counts) {
+    ++counts.values;
+    const Characters seen = charactersOf(value);
+    // Names have no digits; the words are counted once here and used below.
+    const int nameWords =
+        !seen.digit && !seen.at && value.size() <= kMaxShapedValue ? personNameWords(value) : 0;
+    const MainShape shape = countMainShape(value, referenceYear, seen, nameWords, counts);
+    countOtherShapes(value, seen, shape, counts);
 }
 
 int percentOf(std::size_t part, std::size_t whole) {
@@ -227,10 +372,12 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
                            .kind = kind,
                            .percent = percentOf(count, n)});
     };
+    // Mostly different names of two words or more; or names that carry given names, which may
+    // repeat (the few staff who handled the records); or single words found in the addresses.
     const bool names =
         c.names >= kMinWeakValues && atLeast(c.names, n, 0.8) &&
         ((atLeast(c.nameWords, c.names, 1.5) && atLeast(c.distinctNames.size(), c.names, 0.7)) ||
-         nameInEmail);
+         atLeast(c.namesWithGivenName, c.names, 0.5) || nameInEmail);
     if (names)
         add(PersonalDataKind::names, c.names);
     if (c.emails > 0 && atLeast(c.emails, n, 0.5))
@@ -259,6 +406,16 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
         add(PersonalDataKind::personalAttributes, c.genderWords);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
+    if (c.profiles >= kMinWeakValues && atLeast(c.profiles, n, 0.7))
+        add(PersonalDataKind::onlineProfiles, c.profiles);
+    // Extensions alone are short numbers like room numbers; some must carry their mark.
+    if (c.extensions >= kMinWeakValues && atLeast(c.extensions, n, 0.8) &&
+        atLeast(c.markedExtensions, c.extensions, 0.3))
+        add(PersonalDataKind::phoneNumbers, c.extensions);
+    // Running text in which a few values name someone is enough: each is a person left in.
+    if (reasons.empty() && c.mentions >= kMinWeakValues && atLeast(c.texts, n, 0.5) &&
+        atLeast(c.mentions, n, 0.05))
+        add(PersonalDataKind::textMentions, c.mentions);
 }
 
 // Postcodes and places on their own are just numbers and words; right after a column of street
@@ -305,6 +462,16 @@ void addNameWords(const Column& column, std::unordered_set<std::string_view>& wo
 // uniqueness test misses them; but they share first and last names with a column already
 // known to hold names.
 void addNamesSharingWords(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    const auto candidate = [&](std::size_t c) {
+        const ValueCounts& counts = columns[c].counts;
+        return !hints[c].looksPersonal() && counts.names >= kMinWeakValues &&
+               atLeast(counts.names, counts.values, 0.8);
+    };
+    bool any = false;
+    for (std::size_t c = 0; c < columns.size() && !any; ++c)
+        any = candidate(c);
+    if (!any)
+        return;  // most tables: every column of names is found already
     std::unordered_set<std::string_view> known;
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
@@ -339,6 +506,205 @@ void addNamesSharingWords(const std::vector<Column>& columns, std::vector<Column
     }
 }
 
+bool hasKind(const ColumnHint& hint, PersonalDataKind kind) {
+    return std::ranges::any_of(hint.reasons,
+                               [&](const PersonalDataReason& r) { return r.kind == kind; });
+}
+
+void dropKinds(ColumnHint& hint, std::initializer_list<PersonalDataKind> kinds) {
+    std::erase_if(hint.reasons, [&](const PersonalDataReason& r) {
+        return std::ranges::find(kinds, r.kind) != kinds.end();
+    });
+}
+
+void addReason(ColumnHint& hint, PersonalDataReason::Source source, PersonalDataKind kind,
+               std::size_t count, std::size_t whole) {
+    hint.reasons.push_back(
+        {.source = source,
+         .kind = kind,
+         .percent = source == PersonalDataReason::Source::header ? 0 : percentOf(count, whole)});
+}
+
+// Names of the header row where it is one; empty otherwise.
+struct TableContext {
+    const std::vector<std::string_view>& headers;
+    bool hasHeaderRow = true;
+    int referenceYear = 2000;
+};
+
+// The column's own name speaks against the kind its terms suggest: a figure about many
+// ("Ø Alter"), a technical field ("Firmware", "Last login"), or a name term over dates, times
+// and counts ("Letzter Login", "Personen").
+void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& context,
+                       std::vector<ColumnHint>& hints) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        ColumnHint& hint = hints[c];
+        const ValueCounts& counts = columns[c].counts;
+        const std::string_view header = context.headers[c];
+        if (!header.empty() && isAggregateOrTechnicalHeader(header)) {
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header;
+            });
+            dropKinds(hint, {PersonalDataKind::ipAddresses, PersonalDataKind::birthDates,
+                             PersonalDataKind::postalAddresses,
+                             PersonalDataKind::personalAttributes, PersonalDataKind::identifiers});
+        }
+        if (counts.values >= kMinWeakValues && atLeast(counts.timesAndCounts, counts.values, 0.9))
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       (r.kind == PersonalDataKind::names ||
+                        r.kind == PersonalDataKind::licencePlates ||
+                        r.kind == PersonalDataKind::emailAddresses ||
+                        r.kind == PersonalDataKind::ipAddresses);
+            });
+    }
+}
+
+// The share of different values among the column's sampled codes reaches `share`: counted only
+// for the few columns that can be keys, not while sampling every value.
+bool codesMostlyDifferent(const Column& column, double share) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t codes = 0;
+    for (std::string_view value : column.sampled) {
+        if (value.empty() || !looksLikeCode(value))
+            continue;
+        ++codes;
+        distinct.insert(value);
+    }
+    return codes > 0 && atLeast(distinct.size(), codes, share);
+}
+
+bool isNamesByValues(const ColumnHint& hint) {
+    return std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
+        return r.source == PersonalDataReason::Source::values && r.kind == PersonalDataKind::names;
+    });
+}
+
+// What the table is about, judged from its columns after their own reasons: persons (names,
+// addresses of persons' mailboxes, birth dates, personal numbers, profiles, genders), or
+// organisations (company and branch names, shared mailboxes, service lines).
+void applyTableContext(const std::vector<Column>& columns, const TableContext& context,
+                       std::vector<ColumnHint>& hints) {
+    const std::size_t count = columns.size();
+    bool organisations = false;
+    for (std::size_t c = 0; c < count; ++c) {
+        const ValueCounts& v = columns[c].counts;
+        ColumnHint& hint = hints[c];
+        if (v.emails > 0 && atLeast(v.emails, v.values, 0.5) &&
+            atLeast(v.roleMailboxes, v.emails, 0.5)) {
+            dropKinds(hint, {PersonalDataKind::emailAddresses});
+            organisations = true;
+        }
+        if (v.phones >= kMinWeakValues && atLeast(v.phones, v.values, 0.5) &&
+            atLeast(v.servicePhones, v.phones, 0.5)) {
+            dropKinds(hint, {PersonalDataKind::phoneNumbers});
+            organisations = true;
+        }
+        if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.values, 0.5)) {
+            dropKinds(hint, {PersonalDataKind::names});
+            organisations = true;
+        }
+    }
+    bool persons = false;
+    for (std::size_t c = 0; c < count; ++c) {
+        const ColumnHint& hint = hints[c];
+        if (hasKind(hint, PersonalDataKind::names) ||
+            hasKind(hint, PersonalDataKind::emailAddresses) ||
+            hasKind(hint, PersonalDataKind::birthDates) ||
+            hasKind(hint, PersonalDataKind::identifiers) ||
+            hasKind(hint, PersonalDataKind::bankDetails) ||
+            hasKind(hint, PersonalDataKind::onlineProfiles) ||
+            (hasKind(hint, PersonalDataKind::personalAttributes) &&
+             columns[c].counts.genderWords > 0))
+            persons = true;
+    }
+
+    // A table of companies or branches: their addresses and lines are not a person's, unless
+    // they follow a person's name (the contact's e-mail address and direct line).
+    if (organisations) {
+        for (std::size_t c = 0; c < count; ++c) {
+            bool afterName = false;
+            for (std::size_t d = c >= 2 ? c - 2 : 0; d < c; ++d)
+                afterName = afterName || hasKind(hints[d], PersonalDataKind::names);
+            if (!afterName)
+                dropKinds(hints[c],
+                          {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
+                           PersonalDataKind::emailAddresses});
+        }
+    }
+
+    // Figures by place or group ("PLZ | Kunden | Umsatz"): no person's address or age in it.
+    if (!persons) {
+        std::size_t figures = 0;
+        for (const Column& column : columns)
+            if (column.counts.values > 0 &&
+                atLeast(column.counts.measures, column.counts.values, 0.8))
+                ++figures;
+        if (2 * figures >= count)
+            for (ColumnHint& hint : hints)
+                dropKinds(hint, {PersonalDataKind::postalAddresses,
+                                 PersonalDataKind::personalAttributes});
+        return;
+    }
+
+    // In a table about persons: numbers of records that belong to one person, years of birth,
+    // the key next to the name in a table without a header row, family names beside given names.
+    for (std::size_t c = 0; c < count; ++c) {
+        ColumnHint& hint = hints[c];
+        if (hint.looksPersonal())
+            continue;
+        const ValueCounts& v = columns[c].counts;
+        const bool codes = v.codes >= kMinWeakValues && atLeast(v.codes, v.values, 0.8) &&
+                           codesMostlyDifferent(columns[c], 0.7);
+        const std::string_view header = context.headers[c];
+        if (!header.empty() && codes && isPersonRecordIdentifierHeader(header)) {
+            addReason(hint, PersonalDataReason::Source::header, PersonalDataKind::identifiers, 0,
+                      0);
+            continue;
+        }
+        // Years alone say birth only without a column name: a name that does not speak of birth
+        // ("Mitglied seit", "Baujahr") is trusted over so weak a shape.
+        if (header.empty() && v.years.size() >= 5 && atLeast(v.years.size(), v.values, 0.8)) {
+            std::vector<int> years = v.years;
+            std::ranges::sort(years);
+            const int low = years[years.size() / 10];
+            const int high = years[years.size() - 1 - years.size() / 10];
+            if (years.front() >= context.referenceYear - 110 &&
+                years.back() <= context.referenceYear - 5 && high - low >= 5) {
+                addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
+                          v.years.size(), v.values);
+                continue;
+            }
+        }
+        const bool nameBeside = (c > 0 && isNamesByValues(hints[c - 1])) ||
+                                (c + 1 < count && isNamesByValues(hints[c + 1]));
+        // Numbers of one length, or codes with letters; not figures of many lengths
+        // (mileages, amounts), and numbers shaped like postcodes only as the table's first
+        // column, where its key stands.
+        if (!context.hasHeaderRow && nameBeside && v.codes >= kMinWeakValues &&
+            atLeast(v.codes, v.values, 0.9) && v.phones == 0 && v.dates == 0 &&
+            (c == 0 || !atLeast(v.postcodes, v.values, 0.5)) &&
+            !(v.digitCodes == v.codes && v.digitCodeLengthsDiffer) &&
+            codesMostlyDifferent(columns[c], 0.9)) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.codes, v.values);
+            continue;
+        }
+        const auto givenNamesAlone = [&](std::size_t d) {
+            const ValueCounts& w = columns[d].counts;
+            return isNamesByValues(hints[d]) && atLeast(w.singleWordNames, w.names, 0.8) &&
+                   atLeast(w.namesWithGivenName, w.names, 0.5);
+        };
+        const bool givenBeside =
+            (c > 0 && givenNamesAlone(c - 1)) || (c + 1 < count && givenNamesAlone(c + 1));
+        if (givenBeside && v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
+            atLeast(v.singleWordNames, v.names, 0.8) &&
+            atLeast(v.distinctNames.size(), v.names, 0.5))
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
+                      v.values);
+    }
+}
+
 }  // namespace
 
 std::vector<ColumnHint> detectPersonalData(const DataTable& table,
@@ -356,8 +722,10 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
     if (columnCount == 0)
         return hints;
 
+    std::vector<std::string_view> headers(columnCount);
     if (options.hasHeaderRow && table.rowCount() > 0) {
         table.forEachCell(0, [&](std::size_t c, std::string_view text) {
+            headers[c] = trimmedValue(text);
             if (const auto kind = personalKindForHeader(text))
                 hints[c].reasons.push_back(
                     {.source = PersonalDataReason::Source::header, .kind = *kind, .percent = 0});
@@ -394,7 +762,12 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
             return std::unexpected(Cancelled{});
         const ValueCounts& counts = columns[c].counts;
         bool nameInEmail = false;
-        if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0) {
+        // Single words need the addresses of their rows to be names, unless they are mostly
+        // given names already: then the search, costly on wide sheets, is spared.
+        const bool givenNames =
+            counts.names >= kMinWeakValues && atLeast(counts.namesWithGivenName, counts.names, 0.5);
+        if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0 &&
+            !givenNames) {
             const FoldedSample names = foldedNames(columns[c]);
             nameInEmail = std::ranges::any_of(emailColumns, [&](std::size_t e) {
                 if (e == c)
@@ -406,7 +779,12 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
         }
         addValueReasons(counts, options.referenceYear, nameInEmail, hints[c].reasons);
     }
+    const TableContext context{.headers = headers,
+                               .hasHeaderRow = options.hasHeaderRow,
+                               .referenceYear = options.referenceYear};
+    applyHeaderVetoes(columns, context, hints);
     addNamesSharingWords(columns, hints);
+    applyTableContext(columns, context, hints);
     addAddressBlocks(columns, hints);
     return hints;
 }
