@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Example Maker
 // SPDX-License-Identifier: Apache-2.0
 // How well the personal-data hints do on the second corpus (tests/data/personal_data/varied):
-// table kinds the first corpus lacks, in two parts. The rules were tuned on the tuning part
-// only; the check part was measured once they were final. Tables are loaded as the app loads
-// them (CSV, TSV, TXT, XLSX), each column judged against its label.
+// table kinds the first corpus lacks, in a tuning part and a check part, and a later part
+// (varied/second) of further kinds. The rules were first tuned on the tuning part only and the
+// check part measured once they were final; after its misses had been read, the later part was
+// written, before the rules changed again, and measured once more when they were final. Tables
+// are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column judged against its label.
 //
 // Figures per kind of table (text with a header row, text without one, workbooks); every miss
 // and false alarm of the part is printed with its class.
@@ -96,8 +98,8 @@ std::string kindOf(const LabelledTable& table) {
 
 // Judges every table of `part`, prints its misses, false alarms and figures, and returns the
 // figures of the whole part.
-Counts measurePart(const std::string& part) {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/varied/";
+Counts measurePart(const std::string& part, const std::string& folder = "varied/") {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder;
     const std::vector<LabelledTable> tables = readCorpus(dir);
     std::map<std::string, Counts> byKind;
     Counts all;
@@ -156,6 +158,13 @@ Counts measurePart(const std::string& part) {
 
 TEST(PersonalDataVariedCorpus, TuningPart) {
     const Counts counts = measurePart("tuning");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
+TEST(PersonalDataVariedCorpus, SecondPart) {
+    const Counts counts = measurePart("second", "varied/second/");
     ASSERT_GE(counts.tables, 30);
     EXPECT_GE(counts.recall(), 0.95);
     EXPECT_GE(counts.precision(), 0.9);

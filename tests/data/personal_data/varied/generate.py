@@ -1125,7 +1125,10 @@ def variants():
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    main_into(sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__)))
+
+
+def main_into(out_dir):
     labels = ["# file\theader\tcolumn\tpersonal\tclass"]
     counter = {}
     for family, lang, header, fmt in variants():
