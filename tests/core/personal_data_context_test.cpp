@@ -133,6 +133,34 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
              }),
          false,
          {0, 1}},
+        {"a lead's number stays personal beside the company the lead works for",
+         tableOf({"Lead ID", "First name", "Last name", "Company"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{"L-" + std::to_string(50400 + i * 37),
+                                                     nth(kGiven, i), nth(kFamily, i, 3),
+                                                     nth(kCompanies, i)};
+                 }),
+         true,
+         {0, 1, 2}},
+        {"a customer number first in a table of companies is the company's",
+         tableOf({"Kundennr.", "Firma", "Telefon", "Ansprechpartnerin"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         std::to_string(20400 + i * 37), nth(kCompanies, i),
+                         "040 " + std::to_string(300000 + i) + "-0", person(i)};
+                 }),
+         true,
+         {3}},
+        {"without a header: handles, and a first column of codes that do not rise",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "M" + std::to_string(90000 - i * 37 * (i % 2 ? 1 : -1)),
+                         "@" + nth({"anna_k", "jpohl", "elif.d", "tgraf"}, i) + std::to_string(i),
+                         std::to_string(2 + i % 3)};
+                 }),
+         false,
+         {0, 1}},
         {"without a header: record numbers beside products are no one's",
          tableOf({}, 30,
                  [](int i) {

@@ -117,6 +117,8 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Lead ID", Kind::identifiers},
         {"Kontakt-Nr.", Kind::identifiers},
         {"Insurance no", Kind::identifiers},
+        {"Ärztin/Arzt", Kind::names},
+        {"Schüler/in", Kind::names},
         // Not personal: things named, numbers of things, amounts, dates of events.
         {"Produktname", std::nullopt},
         {"Product name", std::nullopt},
@@ -141,6 +143,7 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Lieferort", std::nullopt},
         {"Sortiert", std::nullopt},
         {"by", std::nullopt},
+        {"Preis/Min.", std::nullopt},
         {"Smartphone-Modell", std::nullopt},
         {"Cell count", std::nullopt},
         {"Status", std::nullopt},

@@ -198,11 +198,11 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
     if (value.size() > kMaxShapedValue)
         return MainShape::other;
     if (seen.at) {
-        if (looksLikeEmail(value)) {
-            ++counts.emails;
-            if (isRoleMailbox(value))
-                ++counts.roleMailboxes;
-        }
+        if (!looksLikeEmail(value))
+            return MainShape::other;  // a handle ("@anna_k"), or text with an '@'
+        ++counts.emails;
+        if (isRoleMailbox(value))
+            ++counts.roleMailboxes;
         return MainShape::email;
     }
     if (!seen.digit) {
@@ -574,6 +574,32 @@ bool codesMostlyDifferent(const Column& column, double share) {
     return codes > 0 && atLeast(distinct.size(), codes, share);
 }
 
+// The numbers in the column's codes rise from each sampled row to the next, nearly always.
+bool numbersRise(const Column& column) {
+    std::optional<std::uint64_t> previous;
+    std::size_t pairs = 0;
+    std::size_t rising = 0;
+    for (std::string_view value : column.sampled) {
+        std::uint64_t number = 0;
+        int digits = 0;
+        for (char c : value) {
+            if (c >= '0' && c <= '9' && digits < 18) {
+                number = number * 10 + static_cast<std::uint64_t>(c - '0');
+                ++digits;
+            }
+        }
+        if (digits == 0)
+            continue;
+        if (previous) {
+            ++pairs;
+            if (number > *previous)
+                ++rising;
+        }
+        previous = number;
+    }
+    return pairs >= kMinWeakValues && atLeast(rising, pairs, 0.9);
+}
+
 bool isNamesByValues(const ColumnHint& hint) {
     return std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
         return r.source == PersonalDataReason::Source::values && r.kind == PersonalDataKind::names;
@@ -586,25 +612,36 @@ bool isNamesByValues(const ColumnHint& hint) {
 void applyTableContext(const std::vector<Column>& columns, const TableContext& context,
                        std::vector<ColumnHint>& hints) {
     const std::size_t count = columns.size();
-    bool organisations = false;
+    // The first column that marks an organisation, and the first that names a person: what
+    // comes first is what the rows are about (a supplier with its contact, or a lead with the
+    // company they work for).
+    std::optional<std::size_t> firstOrganisation;
     for (std::size_t c = 0; c < count; ++c) {
         const ValueCounts& v = columns[c].counts;
         ColumnHint& hint = hints[c];
+        bool marks = false;
         if (v.emails > 0 && atLeast(v.emails, v.values, 0.5) &&
             atLeast(v.roleMailboxes, v.emails, 0.5)) {
             dropKinds(hint, {PersonalDataKind::emailAddresses});
-            organisations = true;
+            marks = true;
         }
         if (v.phones >= kMinWeakValues && atLeast(v.phones, v.values, 0.5) &&
             atLeast(v.servicePhones, v.phones, 0.5)) {
             dropKinds(hint, {PersonalDataKind::phoneNumbers});
-            organisations = true;
+            marks = true;
         }
         if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.values, 0.5)) {
             dropKinds(hint, {PersonalDataKind::names});
-            organisations = true;
+            marks = true;
         }
+        if (marks && !firstOrganisation)
+            firstOrganisation = c;
     }
+    std::optional<std::size_t> firstName;
+    for (std::size_t c = 0; c < count && !firstName; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names))
+            firstName = c;
+    const bool organisations = firstOrganisation && (!firstName || *firstOrganisation < *firstName);
     bool persons = false;
     for (std::size_t c = 0; c < count; ++c) {
         const ColumnHint& hint = hints[c];
@@ -626,10 +663,15 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             bool afterName = false;
             for (std::size_t d = c >= 2 ? c - 2 : 0; d < c; ++d)
                 afterName = afterName || hasKind(hints[d], PersonalDataKind::names);
-            if (!afterName)
-                dropKinds(hints[c],
-                          {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
-                           PersonalDataKind::emailAddresses});
+            if (afterName)
+                continue;
+            dropKinds(hints[c], {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
+                                 PersonalDataKind::emailAddresses});
+            // A customer number by its name is the company's here.
+            std::erase_if(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::identifiers;
+            });
         }
     }
 
@@ -676,8 +718,11 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                 continue;
             }
         }
+        // The key stands beside the name, or first in the row where it is no running number
+        // (orders, tickets and bookings are numbered as they come).
         const bool nameBeside = (c > 0 && isNamesByValues(hints[c - 1])) ||
-                                (c + 1 < count && isNamesByValues(hints[c + 1]));
+                                (c + 1 < count && isNamesByValues(hints[c + 1])) ||
+                                (c == 0 && !numbersRise(columns[c]));
         // Numbers of one length, or codes with letters; not figures of many lengths
         // (mileages, amounts), and numbers shaped like postcodes only as the table's first
         // column, where its key stands.
@@ -699,7 +744,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             (c > 0 && givenNamesAlone(c - 1)) || (c + 1 < count && givenNamesAlone(c + 1));
         if (givenBeside && v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
             atLeast(v.singleWordNames, v.names, 0.8) &&
-            atLeast(v.distinctNames.size(), v.names, 0.5))
+            atLeast(v.distinctNames.size(), v.names, 0.3))
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
                       v.values);
     }

@@ -251,6 +251,24 @@ constexpr Term kPersonRoleTerms[] = {
     {"pruefer", Match::whole},
     {"ersteller", Match::whole},
     {"hiringmanager", Match::part},
+    {"owner", Match::word},
+    {"berater", Match::part},
+    {"adviser", Match::word},
+    {"advisor", Match::word},
+    {"consultant", Match::word},
+    {"kundenbetreuer", Match::part},
+    {"sachbearbeitung", Match::whole},
+    {"monteur", Match::word},
+    {"techniker", Match::word},
+    {"technician", Match::word},
+    {"trainer", Match::whole},
+    {"coach", Match::whole},
+    {"therapeut", Match::part},
+    {"therapist", Match::word},
+    {"behandler", Match::part},
+    {"clinician", Match::word},
+    {"pflegekraft", Match::part},
+    {"nurse", Match::word},
     // The people a record is about or for.
     {"gast", Match::whole},
     {"guest", Match::whole},
@@ -277,6 +295,18 @@ constexpr Term kPersonRoleTerms[] = {
     {"angehoerige", Match::part},
     {"nextofkin", Match::part},
     {"parents", Match::whole},
+    {"spender", Match::whole},
+    {"donor", Match::whole},
+    {"supporter", Match::whole},
+    {"kreditnehmer", Match::part},
+    {"borrower", Match::word},
+    {"antragsteller", Match::part},
+    {"vertragspartner", Match::part},
+    {"auftraggeber", Match::whole},
+    {"teilnehmende", Match::whole},
+    {"attendee", Match::word},
+    {"begleitperson", Match::part},
+    {"companion", Match::word},
 };
 constexpr Term kAddressTerms[] = {
     {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
@@ -348,14 +378,14 @@ constexpr std::string_view kIdentifierRoles[] = {
     "versicherte", "matrikel",  "student",   "studenten",  "user",         "benutzer",
     "nutzer",      "bewerber",  "applicant", "teilnehmer", "participant",  "schueler",
     "kontakt",     "contact",   "lead",      "tn",         "pupil",        "insurance",
-    "bewerbungs",
+    "bewerbungs",  "spender",   "donor",     "supporter",  "kv",
 };
 // Records that belong to one person (a contract, a policy, an application); their numbers are
 // the person's in a table about persons, and a thing's elsewhere ("Vertrag" of a machine).
 constexpr std::string_view kRecordRoles[] = {
-    "vertrag",         "vertrags", "mietvertrag", "contract", "agreement",
-    "rentalagreement", "police",   "policen",     "policy",   "versicherungsschein",
-    "application",
+    "vertrag",         "vertrags", "mietvertrag", "contract",   "agreement",
+    "rentalagreement", "police",   "policen",     "policy",     "versicherungsschein",
+    "application",     "antrag",   "antrags",     "membership",
 };
 constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
 constexpr std::string_view kNumberWords[] = {"id",     "nr",      "no",   "num", "number",
@@ -461,9 +491,14 @@ constexpr std::string_view kAggregateWords[] = {
     "prozent",      "percent",
 };
 constexpr std::string_view kTechnicalWords[] = {
-    "firmware", "version", "build", "release", "checksum", "hash",
+    "firmware", "fw",   "bios",    "version", "build",   "release",
+    "checksum", "hash", "zuletzt", "session", "sitzung",
 };
 
+}  // namespace
+
+namespace {
+std::optional<PersonalDataKind> kindForWholeHeader(std::string_view header);
 }  // namespace
 
 bool isAggregateOrTechnicalHeader(std::string_view header) {
@@ -546,6 +581,25 @@ NormalizedHeader normalizeHeader(std::string_view header) {
 }
 
 std::optional<PersonalDataKind> personalKindForHeader(std::string_view header) {
+    if (const auto kind = kindForWholeHeader(header))
+        return kind;
+    // "Ärztin/Arzt", "Schüler/in": each part on its own.
+    if (header.find('/') == std::string_view::npos || header.size() > 200)
+        return std::nullopt;
+    std::size_t at = 0;
+    while (at <= header.size()) {
+        const std::size_t end = std::min(header.find('/', at), header.size());
+        if (end > at && end - at < header.size())
+            if (const auto kind = kindForWholeHeader(header.substr(at, end - at)))
+                return kind;
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<PersonalDataKind> kindForWholeHeader(std::string_view header) {
     const NormalizedHeader normalized = normalizeHeader(header);
     if (normalized.compact.empty())
         return std::nullopt;
@@ -561,5 +615,7 @@ std::optional<PersonalDataKind> personalKindForHeader(std::string_view header) {
             return kind.kind;
     return std::nullopt;
 }
+
+}  // namespace
 
 }  // namespace sw
