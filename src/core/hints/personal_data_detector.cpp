@@ -21,6 +21,9 @@ namespace {
 constexpr std::size_t kMaxShapedValue = 200;
 // Fewer sampled values than this are too few to judge a column by its weaker value shapes.
 constexpr std::size_t kMinWeakValues = 3;
+// Up to this many sampled rows every value is tried on every shape; above, the shapes of text,
+// profiles, extensions, figures and codes are tried on every other row.
+constexpr std::size_t kAllShapesRows = 1000;
 
 // The sampled data rows: all of them when there are few, else `limit` spread evenly.
 std::vector<std::size_t> sampleRows(std::size_t first, std::size_t end, std::size_t limit) {
@@ -68,6 +71,12 @@ struct ValueCounts {
     std::size_t profiles = 0;
     std::size_t extensions = 0;
     std::size_t markedExtensions = 0;
+    // The values the shapes below were tried on: on a large sample every other one, as these
+    // are shares that half the sample tells as well.
+    std::size_t otherValues = 0;
+    std::size_t emailsTried = 0;  // of otherValues: the e-mail addresses, phones and names
+    std::size_t phonesTried = 0;
+    std::size_t namesTried = 0;
     std::size_t roleMailboxes = 0;
     std::size_t servicePhones = 0;
     std::size_t organisations = 0;
@@ -137,15 +146,33 @@ enum class MainShape { name, email, dateOrTime, phone, other };
 // tried only where the value's main shape leaves room for them.
 void countOtherShapes(std::string_view value, const Characters& seen, MainShape shape,
                       ValueCounts& counts) {
-    if (shape == MainShape::dateOrTime) {
-        ++counts.measures;
-        return;
+    ++counts.otherValues;
+    switch (shape) {
+        case MainShape::dateOrTime:
+            ++counts.measures;
+            ++counts.timesAndCounts;
+            return;
+        case MainShape::email:
+            ++counts.emailsTried;
+            if (isRoleMailbox(value))
+                ++counts.roleMailboxes;
+            return;
+        case MainShape::phone:
+            ++counts.phonesTried;
+            if (isServiceNumber(value))
+                ++counts.servicePhones;
+            return;
+        case MainShape::name:
+            ++counts.namesTried;
+            if (hasGivenNameOrInitial(value))
+                ++counts.namesWithGivenName;
+            // "Filiale Hamburg" has the shape of a name.
+            if (seen.space && looksLikeOrganisation(value))
+                ++counts.organisations;
+            return;
+        case MainShape::other:
+            break;
     }
-    // "Filiale Hamburg" has the shape of a name.
-    if (shape == MainShape::name && seen.space && looksLikeOrganisation(value))
-        ++counts.organisations;
-    if (shape == MainShape::email || shape == MainShape::phone || shape == MainShape::name)
-        return;
     // Two words or more of letters: a text, not a number written in groups ("0800 1234567").
     if (seen.space && seen.letterWords >= 2) {
         ++counts.texts;
@@ -201,8 +228,6 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
         if (!looksLikeEmail(value))
             return MainShape::other;  // a handle ("@anna_k"), or text with an '@'
         ++counts.emails;
-        if (isRoleMailbox(value))
-            ++counts.roleMailboxes;
         return MainShape::email;
     }
     if (!seen.digit) {
@@ -212,8 +237,6 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
             if (words == 1)
                 ++counts.singleWordNames;
             counts.distinctNames.insert(value);
-            if (hasGivenNameOrInitial(value))
-                ++counts.namesWithGivenName;
         }
         if (looksLikePlace(value))
             ++counts.places;
@@ -222,12 +245,10 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
         return nameWords > 0 ? MainShape::name : MainShape::other;
     }
     if (value.size() >= 16 && value[4] == '-' && value[10] == ' ' && value[13] == ':') {
-        ++counts.timesAndCounts;  // a timestamp ("2025-03-01 14:22:10")
-        return MainShape::dateOrTime;
+        return MainShape::dateOrTime;  // a timestamp ("2025-03-01 14:22:10")
     }
     if (const auto date = parseDateOnly(value, referenceYear)) {
         ++counts.dates;
-        ++counts.timesAndCounts;
         if (date->year <= referenceYear && date->year >= referenceYear - 120)
             counts.birthYears.push_back(date->year);
         return MainShape::dateOrTime;
@@ -253,8 +274,6 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
     if (looksLikePhoneNumber(value)) {
         ++counts.phones;
         counts.distinctPhones.insert(value);
-        if (isServiceNumber(value))
-            ++counts.servicePhones;
         if (isAllDigits(value)) {
             ++counts.phonesAllDigits;
             const std::size_t length = trimmedValue(value).size();
@@ -286,14 +305,15 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
     return MainShape::other;
 }
 
-void countValue(std::string_view value, int referenceYear, ValueCounts& counts) {
+void countValue(std::string_view value, int referenceYear, bool otherShapes, ValueCounts& counts) {
     ++counts.values;
     const Characters seen = charactersOf(value);
     // Names have no digits; the words are counted once here and used below.
     const int nameWords =
         !seen.digit && !seen.at && value.size() <= kMaxShapedValue ? personNameWords(value) : 0;
     const MainShape shape = countMainShape(value, referenceYear, seen, nameWords, counts);
-    countOtherShapes(value, seen, shape, counts);
+    if (otherShapes)
+        countOtherShapes(value, seen, shape, counts);
 }
 
 int percentOf(std::size_t part, std::size_t whole) {
@@ -377,7 +397,7 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
     const bool names =
         c.names >= kMinWeakValues && atLeast(c.names, n, 0.8) &&
         ((atLeast(c.nameWords, c.names, 1.5) && atLeast(c.distinctNames.size(), c.names, 0.7)) ||
-         atLeast(c.namesWithGivenName, c.names, 0.5) || nameInEmail);
+         atLeast(c.namesWithGivenName, c.namesTried, 0.5) || nameInEmail);
     if (names)
         add(PersonalDataKind::names, c.names);
     if (c.emails > 0 && atLeast(c.emails, n, 0.5))
@@ -406,15 +426,16 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
         add(PersonalDataKind::personalAttributes, c.genderWords);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
-    if (c.profiles >= kMinWeakValues && atLeast(c.profiles, n, 0.7))
+    const std::size_t m = c.otherValues;
+    if (c.profiles >= kMinWeakValues && atLeast(c.profiles, m, 0.7))
         add(PersonalDataKind::onlineProfiles, c.profiles);
     // Extensions alone are short numbers like room numbers; some must carry their mark.
-    if (c.extensions >= kMinWeakValues && atLeast(c.extensions, n, 0.8) &&
+    if (c.extensions >= kMinWeakValues && atLeast(c.extensions, m, 0.8) &&
         atLeast(c.markedExtensions, c.extensions, 0.3))
         add(PersonalDataKind::phoneNumbers, c.extensions);
     // Running text in which a few values name someone is enough: each is a person left in.
-    if (reasons.empty() && c.mentions >= kMinWeakValues && atLeast(c.texts, n, 0.5) &&
-        atLeast(c.mentions, n, 0.05))
+    if (reasons.empty() && c.mentions >= kMinWeakValues && atLeast(c.texts, m, 0.5) &&
+        atLeast(c.mentions, m, 0.05))
         add(PersonalDataKind::textMentions, c.mentions);
 }
 
@@ -549,7 +570,8 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
                              PersonalDataKind::postalAddresses,
                              PersonalDataKind::personalAttributes, PersonalDataKind::identifiers});
         }
-        if (counts.values >= kMinWeakValues && atLeast(counts.timesAndCounts, counts.values, 0.9))
+        if (counts.otherValues >= kMinWeakValues &&
+            atLeast(counts.timesAndCounts, counts.otherValues, 0.9))
             std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
                 return r.source == PersonalDataReason::Source::header &&
                        (r.kind == PersonalDataKind::names ||
@@ -621,16 +643,16 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         ColumnHint& hint = hints[c];
         bool marks = false;
         if (v.emails > 0 && atLeast(v.emails, v.values, 0.5) &&
-            atLeast(v.roleMailboxes, v.emails, 0.5)) {
+            atLeast(v.roleMailboxes, v.emailsTried, 0.5)) {
             dropKinds(hint, {PersonalDataKind::emailAddresses});
             marks = true;
         }
         if (v.phones >= kMinWeakValues && atLeast(v.phones, v.values, 0.5) &&
-            atLeast(v.servicePhones, v.phones, 0.5)) {
+            atLeast(v.servicePhones, v.phonesTried, 0.5)) {
             dropKinds(hint, {PersonalDataKind::phoneNumbers});
             marks = true;
         }
-        if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.values, 0.5)) {
+        if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) {
             dropKinds(hint, {PersonalDataKind::names});
             marks = true;
         }
@@ -679,8 +701,8 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     if (!persons) {
         std::size_t figures = 0;
         for (const Column& column : columns)
-            if (column.counts.values > 0 &&
-                atLeast(column.counts.measures, column.counts.values, 0.8))
+            if (column.counts.otherValues > 0 &&
+                atLeast(column.counts.measures, column.counts.otherValues, 0.8))
                 ++figures;
         if (2 * figures >= count)
             for (ColumnHint& hint : hints)
@@ -696,7 +718,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         if (hint.looksPersonal())
             continue;
         const ValueCounts& v = columns[c].counts;
-        const bool codes = v.codes >= kMinWeakValues && atLeast(v.codes, v.values, 0.8) &&
+        const bool codes = v.codes >= kMinWeakValues && atLeast(v.codes, v.otherValues, 0.8) &&
                            codesMostlyDifferent(columns[c], 0.7);
         const std::string_view header = context.headers[c];
         if (!header.empty() && codes && isPersonRecordIdentifierHeader(header)) {
@@ -706,7 +728,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         }
         // Years alone say birth only without a column name: a name that does not speak of birth
         // ("Mitglied seit", "Baujahr") is trusted over so weak a shape.
-        if (header.empty() && v.years.size() >= 5 && atLeast(v.years.size(), v.values, 0.8)) {
+        if (header.empty() && v.years.size() >= 5 && atLeast(v.years.size(), v.otherValues, 0.8)) {
             std::vector<int> years = v.years;
             std::ranges::sort(years);
             const int low = years[years.size() / 10];
@@ -714,7 +736,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             if (years.front() >= context.referenceYear - 110 &&
                 years.back() <= context.referenceYear - 5 && high - low >= 5) {
                 addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
-                          v.years.size(), v.values);
+                          v.years.size(), v.otherValues);
                 continue;
             }
         }
@@ -727,18 +749,18 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         // (mileages, amounts), and numbers shaped like postcodes only as the table's first
         // column, where its key stands.
         if (!context.hasHeaderRow && nameBeside && v.codes >= kMinWeakValues &&
-            atLeast(v.codes, v.values, 0.9) && v.phones == 0 && v.dates == 0 &&
+            atLeast(v.codes, v.otherValues, 0.9) && v.phones == 0 && v.dates == 0 &&
             (c == 0 || !atLeast(v.postcodes, v.values, 0.5)) &&
             !(v.digitCodes == v.codes && v.digitCodeLengthsDiffer) &&
             codesMostlyDifferent(columns[c], 0.9)) {
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
-                      v.codes, v.values);
+                      v.codes, v.otherValues);
             continue;
         }
         const auto givenNamesAlone = [&](std::size_t d) {
             const ValueCounts& w = columns[d].counts;
             return isNamesByValues(hints[d]) && atLeast(w.singleWordNames, w.names, 0.8) &&
-                   atLeast(w.namesWithGivenName, w.names, 0.5);
+                   atLeast(w.namesWithGivenName, w.namesTried, 0.5);
         };
         const bool givenBeside =
             (c > 0 && givenNamesAlone(c - 1)) || (c + 1 < count && givenNamesAlone(c + 1));
@@ -785,12 +807,13 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (progress.cancelled())
             return std::unexpected(Cancelled{});
+        const bool otherShapes = rows.size() <= kAllShapesRows || i % 2 == 0;
         table.forEachCell(rows[i], [&](std::size_t c, std::string_view text) {
             const std::string_view value = trimmedValue(text);
             if (value.empty())
                 return;
             columns[c].sampled[i] = value;
-            countValue(value, options.referenceYear, columns[c].counts);
+            countValue(value, options.referenceYear, otherShapes, columns[c].counts);
         });
     }
 
@@ -809,8 +832,8 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
         bool nameInEmail = false;
         // Single words need the addresses of their rows to be names, unless they are mostly
         // given names already: then the search, costly on wide sheets, is spared.
-        const bool givenNames =
-            counts.names >= kMinWeakValues && atLeast(counts.namesWithGivenName, counts.names, 0.5);
+        const bool givenNames = counts.names >= kMinWeakValues &&
+                                atLeast(counts.namesWithGivenName, counts.namesTried, 0.5);
         if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0 &&
             !givenNames) {
             const FoldedSample names = foldedNames(columns[c]);
