@@ -183,7 +183,8 @@ SharedStrings sharedOf(std::initializer_list<std::string_view> texts) {
 }
 
 Rows readRows(std::string_view sheetData, const SharedStrings& shared = {}) {
-    auto table = readSheetTable(worksheet(sheetData), shared, "xl/worksheets/sheet1.xml", "S");
+    auto table = readSheetTable(worksheet(sheetData), std::make_shared<const SharedStrings>(shared),
+                                "xl/worksheets/sheet1.xml", "S");
     EXPECT_TRUE(table.has_value()) << (table ? "" : table.error().description());
     if (!table)
         return {};
@@ -529,6 +530,50 @@ TEST(SheetTable, RefusesCellsSpreadTooThinlyOnBothSidesOfTheLimit) {
         const auto* error = std::get_if<XLSXError>(&table.error().cause);
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->kind, XLSXError::Kind::sheetTooLarge);
+    }
+}
+
+// A sheet's shared-string cells refer to the workbook's strings instead of copying each one
+// per cell; a sheet that uses only a few of many strings gets copies, so that it does not keep
+// them all alive. Both read the same, in order or not.
+TEST(SheetTable, RefersToTheSharedStringsItUses) {
+    auto shared = std::make_shared<SharedStrings>();
+    const std::string long1000(1000, 'n');
+    for (int i = 0; i < 100; ++i)
+        shared->append(long1000 + std::to_string(i));
+    std::string everyString;
+    std::string oneString;
+    for (int r = 1; r <= 200; ++r) {
+        everyString += "<row r=\"" + std::to_string(r) + "\"><c t=\"s\"><v>" +
+                       std::to_string(r % 100) + "</v></c><c><v>" + std::to_string(r) +
+                       "</v></c></row>";
+    }
+    oneString =
+        R"(<row r="2"><c r="B2" t="s"><v>7</v></c></row><row r="1"><c r="A1" t="s"><v>7</v></c></row>)";
+    const struct {
+        std::string_view name;
+        std::string sheetData;
+        bool refers;
+    } cases[] = {
+        {"every string, many times", everyString, true},
+        {"one string of a hundred, out of order", oneString, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = readSheetTable(worksheet(c.sheetData), shared, "s.xml", "S");
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        std::size_t text = 0;
+        for (std::size_t r = 0; r < table->rowCount(); ++r)
+            table->forEachCell(r, [&](std::size_t, std::string_view cell) { text += cell.size(); });
+        if (c.refers) {
+            EXPECT_EQ(table->cell(199, 0), long1000 + "0");
+            EXPECT_EQ(table->cell(0, 1), "1");
+            EXPECT_GT(text, std::size_t{200'000});
+            EXPECT_LT(table->byteSize(), std::size_t{2'000});
+        } else {
+            EXPECT_EQ(table->toRows(), (Rows{{long1000 + "7", ""}, {"", long1000 + "7"}}));
+            EXPECT_EQ(table->byteSize(), text);
+        }
     }
 }
 
