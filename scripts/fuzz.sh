@@ -73,7 +73,10 @@ for target in "${targets[@]}"; do
              -timeout="${FUZZ_TIMEOUT:-10}" -print_final_stats=1
              -artifact_prefix="$work/findings/")
     # The hints must stay fast on any table: an input that takes seconds is a finding.
-    [ "$target" = hints_fuzz ] && options[2]=-timeout="${FUZZ_TIMEOUT:-2}"
+    if [ "$target" = hints_fuzz ]; then
+        options[2]=-timeout="${FUZZ_TIMEOUT:-2}"
+        options+=(-max_len=65536)
+    fi
     [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
     log=$work/last-run.log
     echo "== $target: $seconds s"
