@@ -12,7 +12,7 @@
 
 #include "core/csv/csv_reader.h"
 #include "core/csv/csv_row_writer.h"
-#include "core/internal/utf8.h"
+#include "core/text/utf8.h"
 #include "fuzz_table.h"
 
 namespace {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& row : rows) {
         std::vector<std::string_view> cells(row.begin(), row.end());
         for (const std::string_view cell : cells)
-            valid = valid && sw::internal::firstInvalidUTF8(cell) == std::string_view::npos;
+            valid = valid && sw::firstInvalidUTF8(cell) == std::string_view::npos;
         if (!writer->appendRow(cells))
             failed = true;
     }

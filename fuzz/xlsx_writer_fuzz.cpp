@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/internal/utf8.h"
+#include "core/text/utf8.h"
 #include "fuzz_table.h"
 #include "workbook/xlsx_reader.h"
 #include "workbook/xlsx_writer.h"
@@ -57,7 +57,7 @@ const std::filesystem::path& scratchFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (sw::internal::firstInvalidUTF8(bytes) != std::string_view::npos)
+    if (sw::firstInvalidUTF8(bytes) != std::string_view::npos)
         return 0;  // a workbook holds text; the CSV target covers bytes that are not
     const sw::fuzz::Rows rows = sw::fuzz::rowsFromBytes(bytes, 64, 32);
     std::set<std::int64_t> textColumns;
