@@ -31,7 +31,7 @@ case "$seconds" in
 esac
 
 missing=()
-for package in clang-16 libclang-rt-16-dev; do
+for package in clang-16 libclang-rt-16-dev llvm-16; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
         missing+=("$package")
 done
@@ -61,6 +61,9 @@ fi
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+# Findings come with readable stacks when clang's symbolizer is there.
+symbolizer=$(command -v llvm-symbolizer-16 || ls /usr/lib/llvm-16/bin/llvm-symbolizer 2>/dev/null || true)
+[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 summary=()
 for target in "${targets[@]}"; do
