@@ -150,6 +150,11 @@ TEST_F(CliInterruptTest, KilledWhileWritingLeavesNothingBehind) {
 // that went quiet. Each case gives the writer end a last chance after five seconds, so a tool
 // that does not end cannot hang the test.
 TEST_F(CliInterruptTest, WhileReadingEndsAtOnce) {
+    // A write into a pipe whose reader is gone must fail, not end the test.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &previous), 0);
     ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
     const std::set<std::string> before = folderContent();
     struct Case {
@@ -187,6 +192,7 @@ TEST_F(CliInterruptTest, WhileReadingEndsAtOnce) {
             EXPECT_EQ(folderContent(), before);
         }
     }
+    ::sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace
