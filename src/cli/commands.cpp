@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -92,6 +93,57 @@ std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& 
         return std::nullopt;
     }
     return std::move(*document);
+}
+
+int printSaved(std::int64_t replaced, std::size_t columns, const std::filesystem::path& output) {
+    const std::string status = LF("langSavedStatus", replaced, static_cast<std::int64_t>(columns),
+                                  output.filename().string());
+    std::fputs(status.c_str(), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
+}
+
+// anonymise for a CSV file and listed columns: read, anonymised and written in one pass.
+int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& list,
+                      ExportOptions options) {
+    std::int64_t required = 0;
+    for (const ColumnList::Column& column : list.columns) {
+        options.columns.insert(column.index);
+        required = std::max(required, column.index + 1);
+    }
+    options.sheetName = exportSheetName({}, 0);
+    const InterruptGuard interrupt;
+    ProgressDisplay display(stderr, progressWanted(), &interrupt.flag());
+    const auto result = exportAnonymizedCSVFile(arguments.file, options, required, arguments.output,
+                                                display.stage(text("langCliWriting")));
+    display.finish();
+    if (result)
+        return printSaved(result->replacedCount, options.columns.size(), arguments.output);
+    const auto& cause = result.error().cause;
+    if (const auto* narrow = std::get_if<TableTooNarrow>(&cause)) {
+        // As when the table is read first: the first listed column the file does not have.
+        for (const ColumnList::Column& column : list.columns) {
+            if (column.index >= narrow->columnCount) {
+                printError(ColumnListError{ColumnListError::Kind::beyondTable, column.name,
+                                           narrow->columnCount}
+                               .description());
+                break;
+            }
+        }
+        return exitUsage;
+    }
+    const auto* exportError = std::get_if<ExportError>(&cause);
+    if (interrupt.interrupted() ||
+        (exportError != nullptr && std::holds_alternative<Cancelled>(exportError->cause))) {
+        printError(L("langErrCancelled"));
+        return interrupt.exitStatus();
+    }
+    if (const auto* load = std::get_if<LoadError>(&cause)) {
+        printError(loadFailureMessage(*load));
+        return exitFailure;
+    }
+    printError(LF("langSaveFailed", exportError->description()));
+    return exitFailure;
 }
 
 }  // namespace
@@ -187,10 +239,34 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(columnList.error().description());
         return exitUsage;
     }
+    std::size_t threads = 0;
+    if (arguments.threads) {
+        const std::optional<std::int64_t> value = parseNonNegative(*arguments.threads);
+        if (!value || *value == 0) {
+            printError(textf("langCliErrThreads", *arguments.threads));
+            return exitUsage;
+        }
+        threads = static_cast<std::size_t>(*value);
+    }
     if (wouldOverwriteSource(arguments.file, arguments.output)) {
         printError(L("langDontOverwrite"));
         return exitFailure;
     }
+
+    ExportOptions options;
+    options.hasHeaderRow = !arguments.noHeader;
+    options.anonymizer.consistentMapping = !arguments.noConsistent;
+    options.anonymizer.keepSpecialCharacters = arguments.keepSpecial;
+    options.format = format;
+    options.delimiter = *delimiter;
+    options.threads = threads;
+
+    // A CSV file with its columns named is anonymised as it is read, never held whole.
+    // "all" and "suggested" need the whole table first.
+    const auto kind = documentKindForPath(arguments.file);
+    if (kind && *kind == DocumentKind::csv && *sheet == 0 && !columnList->all &&
+        !columnList->suggested)
+        return anonymiseStreamed(arguments, *columnList, options);
 
     const InterruptGuard interrupt;
     const auto interrupted = [&] {
@@ -224,13 +300,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         return exitFailure;
     }
 
-    ExportOptions options;
     options.columns.insert(columns->begin(), columns->end());
-    options.hasHeaderRow = !arguments.noHeader;
-    options.anonymizer.consistentMapping = !arguments.noConsistent;
-    options.anonymizer.keepSpecialCharacters = arguments.keepSpecial;
-    options.format = format;
-    options.delimiter = *delimiter;
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
     // The loaded table is not needed afterwards: handing it over lets it be anonymised in place.
@@ -243,12 +313,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(LF("langSaveFailed", replaced.error().description()));
         return exitFailure;
     }
-    const std::string status =
-        LF("langSavedStatus", *replaced, static_cast<std::int64_t>(options.columns.size()),
-           arguments.output.filename().string());
-    std::fputs(status.c_str(), stdout);
-    std::fputc('\n', stdout);
-    return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
+    return printSaved(*replaced, options.columns.size(), arguments.output);
 }
 
 }  // namespace sw::cli

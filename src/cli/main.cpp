@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
                                text("langCliOptNoConsistent"));
     anonymiseCommand->add_flag("--keep-special", anonymise.keepSpecial,
                                text("langCliOptKeepSpecial"));
+    anonymiseCommand->add_option("--threads", anonymise.threads, text("langCliOptThreads"))
+        ->type_name("N");
 
     try {
         app.parse(argc, argv);

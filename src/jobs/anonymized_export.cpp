@@ -6,88 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/csv/csv_row_writer.h"
 #include "core/text/localization.h"
+#include "jobs/export_pipeline.h"
 
 namespace sw {
-
-namespace {
-
-// Hands the anonymised rows straight to a row writer (CSVRowWriter, XLSXRowWriter): one pass
-// over the table, no second table and no whole file in memory. The anonymizer calls it on the
-// thread that runs the export.
-template <typename Writer, typename Error>
-class RowsOut final : public AnonymizedRowSink {
-  public:
-    explicit RowsOut(Writer& writer) : writer_(writer) {}
-    bool acceptRow(std::size_t, std::span<const std::string_view> cells) override {
-        if (auto appended = writer_.appendRow(cells); !appended) {
-            failure_ = std::move(appended.error());
-            return false;
-        }
-        return true;
-    }
-    [[nodiscard]] const std::optional<Error>& failure() const { return failure_; }
-
-  private:
-    Writer& writer_;
-    std::optional<Error> failure_;
-};
-
-template <typename Writer, typename Error>
-std::expected<void, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Writer& writer,
-                                                     const DataTable& table,
-                                                     std::span<const std::size_t> columns,
-                                                     const ExportOptions& options,
-                                                     const ProgressCallback& progress) {
-    RowsOut<Writer, Error> rows(writer);
-    // Writing the rest and syncing the file take the last part of the bar. A cancelled run
-    // leaves the writer unfinished: its destructor removes the temporary file.
-    if (!anonymizer.anonymizeRowsInto(table, columns, options.hasHeaderRow, rows,
-                                      progress.part(0, 0.9))) {
-        if (rows.failure())
-            return std::unexpected(ExportError{*rows.failure()});
-        return std::unexpected(ExportError{Cancelled{}});
-    }
-    if (auto finished = writer.finish(); !finished)
-        return std::unexpected(ExportError{std::move(finished.error())});
-    if (progress)
-        progress(1.0);
-    return {};
-}
-
-std::expected<void, ExportError> writeAnonymized(Anonymizer& anonymizer, const DataTable& table,
-                                                 std::span<const std::size_t> columns,
-                                                 const ExportOptions& options,
-                                                 const std::filesystem::path& destination,
-                                                 const ProgressCallback& progress) {
-    if (options.format != OutputFormat::xlsx) {
-        // Replacements of well-formed cells are well-formed: drawn ASCII or the value's own
-        // characters.
-        auto writer =
-            CSVRowWriter::create(destination, options.delimiter, table.isKnownValidUTF8());
-        if (!writer)
-            return std::unexpected(ExportError{std::move(writer.error())});
-        return writeAnonymizedRows<CSVRowWriter, CSVWriteError>(anonymizer, *writer, table, columns,
-                                                                options, progress);
-    }
-    // Nothing is written for a table that cannot fit in a worksheet.
-    const auto columnCount =
-        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
-    if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns)
-        return std::unexpected(
-            ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
-    // The anonymised columns are text columns: a replacement made only of digits must not turn
-    // into a number.
-    auto writer = XLSXRowWriter::create(destination, options.sheetName, options.hasHeaderRow,
-                                        options.columns);
-    if (!writer)
-        return std::unexpected(ExportError{std::move(writer.error())});
-    return writeAnonymizedRows<XLSXRowWriter, XLSXWriteError>(anonymizer, *writer, table, columns,
-                                                              options, progress);
-}
-
-}  // namespace
 
 std::string ExportError::description() const {
     return std::visit([](const auto& error) { return error.description(); }, cause);
@@ -104,16 +26,51 @@ std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table
                                                           const std::filesystem::path& destination,
                                                           const ProgressCallback& progress,
                                                           RandomSource& random) {
-    std::vector<std::size_t> columns;
-    columns.reserve(options.columns.size());
-    for (const std::int64_t column : options.columns)
-        if (column >= 0)
-            columns.push_back(static_cast<std::size_t>(column));
+    // Nothing is written for a table that cannot fit in a worksheet.
+    const auto columnCount =
+        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
+    if (options.format == OutputFormat::xlsx &&
+        (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns))
+        return std::unexpected(
+            ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
     Anonymizer anonymizer(options.anonymizer, random);
-    if (auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
-        !written)
-        return std::unexpected(std::move(written.error()));
+    auto written = exporting::exportTable(anonymizer, table, options, destination, progress);
+    if (!written) {
+        // A table source fails only with the export's own errors.
+        if (auto* error = std::get_if<ExportError>(&written.error()))
+            return std::unexpected(std::move(*error));
+        return std::unexpected(ExportError{Cancelled{}});
+    }
     return anonymizer.replacedCount();
+}
+
+std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
+    const std::filesystem::path& source, const ExportOptions& options, std::int64_t requiredColumns,
+    const std::filesystem::path& destination, const ProgressCallback& progress,
+    RandomSource& random) {
+    // A file that is not UTF-8 throughout is read again from the start as Windows-1252, with a
+    // fresh mapping and a fresh output.
+    for (const bool windows1252 : {false, true}) {
+        auto reader = CSVBatchReader::open(source, windows1252);
+        if (!reader)
+            return std::unexpected(StreamedExportError{LoadError{std::move(reader.error())}});
+        Anonymizer anonymizer(options.anonymizer, random);
+        auto written = exporting::exportBatches(anonymizer, *reader, options, requiredColumns,
+                                                destination, progress);
+        if (written) {
+            if (!written->placed)
+                return std::unexpected(StreamedExportError{TableTooNarrow{written->columnCount}});
+            return StreamedExport{.replacedCount = anonymizer.replacedCount(),
+                                  .rowCount = written->rows,
+                                  .columnCount = written->columnCount};
+        }
+        if (auto* error = std::get_if<ExportError>(&written.error()))
+            return std::unexpected(StreamedExportError{std::move(*error)});
+        if (auto* error = std::get_if<CSVReadError>(&written.error()))
+            return std::unexpected(StreamedExportError{LoadError{std::move(*error)}});
+    }
+    // Read as Windows-1252, every batch is UTF-8 text.
+    return std::unexpected(StreamedExportError{ExportError{Cancelled{}}});
 }
 
 }  // namespace sw

@@ -19,6 +19,7 @@
 #include "core/csv/csv_writer.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/document_loader.h"
 #include "workbook/output_format.h"
 #include "workbook/xlsx_writer.h"
 
@@ -31,6 +32,9 @@ struct ExportOptions {
     OutputFormat format = OutputFormat::csv;
     char delimiter = ';';   // CSV output only
     std::string sheetName;  // XLSX output only; see exportSheetName
+    // Threads that anonymise and format the rows; 0: one per core this process may use. With
+    // one thread the export is the plain serial loop (and gives exactly its bytes).
+    std::size_t threads = 0;
 };
 
 // Why an export failed: the writer's error, unchanged.
@@ -39,6 +43,24 @@ struct ExportError {
     std::variant<CSVWriteError, XLSXWriteError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
+};
+
+// What a streamed export saw of its source.
+struct StreamedExport {
+    std::int64_t replacedCount = 0;
+    std::uint64_t rowCount = 0;    // rows written
+    std::int64_t columnCount = 0;  // cells of the widest row
+};
+
+// A streamed export whose source turned out narrower than the columns it was asked to
+// anonymise: nothing was written.
+struct TableTooNarrow {
+    std::int64_t columnCount = 0;
+};
+
+// Why a streamed export failed: its source could not be read, or the export itself failed.
+struct StreamedExportError {
+    std::variant<LoadError, ExportError, TableTooNarrow> cause;
 };
 
 // The worksheet name an export uses: the name of the selected sheet when `selectedSheet` is a
@@ -50,11 +72,23 @@ struct ExportError {
 // are) and writes it to `destination` atomically: on failure no file and no temporary file is
 // left there, and an existing file is unchanged. Returns the number of replaced cells. The rows
 // are anonymised and written in one pass, for CSV and workbooks alike: there is no second table
-// and no whole output in memory. The table itself is never changed.
+// and no whole output in memory. The table itself is never changed. Batches of rows are
+// anonymised and formatted on `options.threads` threads at once, through one mapping, and
+// written in order.
 // `progress` hears the whole job, anonymising and writing, as one fraction. `random` feeds the
 // anonymizer (tests hand in a fixed source).
 [[nodiscard]] std::expected<std::int64_t, ExportError> exportAnonymized(
     const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
     const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
+
+// The same job for the CSV file `source`, read in batches as it is written (see
+// CSVBatchReader): the file's table is never held, so memory grows with the distinct values of
+// the chosen columns (the consistent mapping remembers them) and not with the file. The rows
+// are those readCSVFile gives. When the file's widest row has fewer than `requiredColumns`
+// cells, nothing is written and the error says how many it has.
+[[nodiscard]] std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
+    const std::filesystem::path& source, const ExportOptions& options, std::int64_t requiredColumns,
+    const std::filesystem::path& destination, const ProgressCallback& progress = {},
+    RandomSource& random = systemRandomSource());
 
 }  // namespace sw

@@ -200,6 +200,7 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
         options.columns = {0, 1, 3};
         options.anonymizer.consistentMapping = consistent;
         options.anonymizer.keepSpecialCharacters = keep;
+        options.threads = 1;  // the serial loop
         test::SeededRandom random(7);
         const auto count = exportAnonymized(source, options, dir / "one-pass.csv", {}, random);
         ASSERT_TRUE(count.has_value()) << count.error().description();
@@ -212,6 +213,98 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
         EXPECT_EQ(*count, anonymizer.replacedCount());
         EXPECT_TRUE(test::readFile(dir / "one-pass.csv") == test::readFile(dir / "two-steps.csv"));
     }
+}
+
+// The parallel export of a table and the streamed export of its file give the serial loop's
+// bytes for the same random bytes: with consistent mapping every value's replacement comes from
+// its own stream, and without collisions between first candidates nothing depends on which
+// thread got there first. Without consistent mapping each thread draws on its own, so only the
+// shape is the same.
+TEST(ExportAnonymized, ParallelAndStreamedExportsGiveTheSerialLoopsBytes) {
+    const test::TempDir dir;
+    // Big enough for several batches of the file (about a megabyte each) and of the table.
+    const Rows rows = bigTable(200000);
+    ASSERT_TRUE(writeCSV(DataTable(rows), ';', dir / "source.csv").has_value());
+    auto read = readCSVFile(dir / "source.csv");
+    ASSERT_TRUE(read.has_value());
+    const DataTable& table = read->table;
+    const std::set<std::int64_t> chosen = {0, 1, 3};
+    for (const auto& [consistent, keep] :
+         {std::pair{true, false}, std::pair{true, true}, std::pair{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "consistent " << consistent << " keep " << keep);
+        ExportOptions options;
+        options.columns = chosen;
+        options.anonymizer.consistentMapping = consistent;
+        options.anonymizer.keepSpecialCharacters = keep;
+        options.threads = 1;
+        test::SeededRandom serialRandom(11);
+        const auto serial = exportAnonymized(table, options, dir / "serial.csv", {}, serialRandom);
+        ASSERT_TRUE(serial.has_value());
+        const std::string serialBytes = test::readFile(dir / "serial.csv");
+        for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            options.threads = threads;
+            test::SeededRandom random(11);
+            const auto parallel = exportAnonymized(table, options, dir / "table.csv", {}, random);
+            ASSERT_TRUE(parallel.has_value());
+            EXPECT_EQ(*parallel, *serial);
+            test::SeededRandom streamRandom(11);
+            const auto streamed = exportAnonymizedCSVFile(dir / "source.csv", options, 4,
+                                                          dir / "streamed.csv", {}, streamRandom);
+            ASSERT_TRUE(streamed.has_value());
+            EXPECT_EQ(streamed->replacedCount, *serial);
+            EXPECT_EQ(streamed->rowCount, table.rowCount());
+            EXPECT_EQ(streamed->columnCount, table.columnCount());
+            if (consistent || threads == 1) {
+                EXPECT_TRUE(test::readFile(dir / "table.csv") == serialBytes);
+                EXPECT_TRUE(test::readFile(dir / "streamed.csv") == serialBytes);
+            }
+            for (const char* name : {"table.csv", "streamed.csv"}) {
+                auto written = readCSVFile(dir / name);
+                ASSERT_TRUE(written.has_value());
+                expectAnonymisedCopy(rows, written->table.toRows(), chosen, true);
+            }
+        }
+    }
+}
+
+// A streamed export checks the columns against the whole file before it puts anything in
+// place, reads a file that is not UTF-8 throughout as Windows-1252 (as the reader does), and
+// reports a file it cannot read as a load failure.
+TEST(ExportAnonymized, StreamedExportOfFilesTheReaderTreatsSpecially) {
+    const test::TempDir dir;
+    ExportOptions options;
+    options.columns = {1};
+    options.threads = 3;
+    // The third column only exists in the last row: a check of the first rows would miss it.
+    test::writeFile(dir / "ragged.csv", "a;b\r\nc;d\r\ne;f;g\r\n");
+    const auto narrow = exportAnonymizedCSVFile(dir / "ragged.csv", options, 4, dir / "out.csv");
+    ASSERT_FALSE(narrow.has_value());
+    const auto* tooNarrow = std::get_if<TableTooNarrow>(&narrow.error().cause);
+    ASSERT_NE(tooNarrow, nullptr);
+    EXPECT_EQ(tooNarrow->columnCount, 3);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.csv"));
+    EXPECT_TRUE(exportAnonymizedCSVFile(dir / "ragged.csv", options, 3, dir / "out.csv"));
+
+    // Valid UTF-8 early, a Windows-1252 byte at the end: the whole file is Windows-1252.
+    std::string latin = "Name;Ort\r\n";
+    for (int r = 0; r < 30000; ++r)
+        latin += "M\xC3\xBCller;K\xC3\xB6ln\r\n";
+    latin +=
+        "Stra\xDF"
+        "e;x\r\n";
+    test::writeFile(dir / "latin.csv", latin);
+    const auto streamed = exportAnonymizedCSVFile(dir / "latin.csv", options, 2, dir / "l.csv");
+    ASSERT_TRUE(streamed.has_value());
+    auto source = readCSVFile(dir / "latin.csv");
+    auto written = readCSVFile(dir / "l.csv");
+    ASSERT_TRUE(source && written);
+    expectAnonymisedCopy(source->table.toRows(), written->table.toRows(), {1}, true);
+    EXPECT_EQ(written->table.cell(1, 0), "M\u00C3\u00BCller");
+
+    const auto missing = exportAnonymizedCSVFile(dir / "missing.csv", options, 2, dir / "m.csv");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_TRUE(std::holds_alternative<LoadError>(missing.error().cause));
 }
 
 // A cell that cannot be written, far into a big table, stops the job: the row is reported and

@@ -13,13 +13,10 @@
 #include <system_error>
 
 #include "core/internal/checked_file_reader.h"
+#include "core/internal/csv_parse.h"
 #include "core/internal/huge_pages.h"
 #include "core/internal/utf8.h"
 #include "core/io/file_io.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace sw {
 
@@ -34,16 +31,7 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 std::string decodeWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) {
-            out.push_back(byte);
-        } else if (b < 0xA0) {
-            internal::appendUTF8(out, kWindows1252High[b - 0x80]);
-        } else {
-            internal::appendUTF8(out, b);
-        }
-    }
+    internal::appendWindows1252(out, bytes);
     return out;
 }
 
@@ -85,33 +73,6 @@ bool startsWith(std::string_view text, std::size_t start, std::string_view prefi
 
 constexpr std::string_view kUTF8Mark = "\xEF\xBB\xBF";
 
-// The first position at or after `from` holding the delimiter, a double quote, CR or LF.
-inline std::size_t findSpecial(const char* s, std::size_t from, std::size_t end, char delimiter) {
-    std::size_t i = from;
-#if defined(__SSE2__)
-    const __m128i delim = _mm_set1_epi8(delimiter);
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (i + 16 <= end) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, delim), _mm_cmpeq_epi8(v, quote)),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        i += 16;
-    }
-#endif
-    for (; i < end; ++i) {
-        const char c = s[i];
-        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
-            return i;
-    }
-    return end;
-}
-
 // Reserves the offset arrays from the cell and row density of the text's first megabyte, with
 // room to spare: capacity that is never touched costs address space, not memory, while
 // growing an array of millions of offsets copies it.
@@ -132,115 +93,11 @@ void reserveForText(DataTableBuilder& builder, std::string_view text, std::size_
     builder.reserve(0, expected(cells + rows), expected(rows));
 }
 
-// A non-ASCII delimiter byte would split UTF-8 sequences: it is replaced by the double quote,
-// whose own rules come first, so it splits nothing.
-char effectiveDelimiter(char delimiter) {
-    return static_cast<unsigned char>(delimiter) >= 0x80 ? '"' : delimiter;
-}
-
-// Text that is all there from the start.
-struct WholeText {
-    std::size_t end;
-    [[nodiscard]] std::size_t available() const { return end; }
-    [[nodiscard]] std::size_t waitBeyond(std::size_t) const { return end; }
-};
-
-// Parses the builder's arena [start, end) into it (see parseCSV), compacting the text in place.
-// `input` tells how much of the arena is there yet: available() at first, then waitBeyond(i),
-// which returns once byte i is there (a result of at most i means no more is coming). Returns
-// false when the input stopped before `end` or the work was cancelled; the builder then holds
-// the rows parsed so far.
-template <typename Input>
-bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, char delimiter,
-               const ProgressCallback& progress, Input& input) {
-    // Any byte of a multi-byte UTF-8 sequence is >= 0x80, so scanning bytes for the ASCII
-    // delimiter, quote, CR and LF finds exactly the scalars the rules speak of.
-    delimiter = effectiveDelimiter(delimiter);
-    const char* s = builder.arenaData();
-    const std::size_t total = end - start;
-    std::size_t limit = std::min(input.available(), end);
-    builder.limitArenaReads(limit);
-    // Waits until byte `i` is there; false when it never will be.
-    const auto reach = [&](std::size_t i) {
-        if (i < limit)
-            return true;
-        if (limit >= end)
-            return false;
-        limit = std::min(input.waitBeyond(i), end);
-        builder.limitArenaReads(limit);
-        return i < limit;
-    };
-    constexpr std::size_t kProgressStep = std::size_t{1} << 20;
-    std::size_t nextReport = start + kProgressStep;
-    bool inQuotes = false;
-    std::size_t i = start;
-    // The builder writes each cell's text at or before the read position, so the input ahead
-    // of `i` is never overwritten.
-    while (i < end) {
-        // The text up to the next character that matters here goes into the open cell.
-        std::size_t j = limit;
-        if (!inQuotes) {
-            j = findSpecial(s, i, limit, delimiter);
-        } else if (const void* quote = std::memchr(s + i, '"', limit - i); quote != nullptr) {
-            j = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
-        }
-        builder.appendFromArena(i, j - i);
-        i = j;
-        if (i == limit) {
-            if (i == end)
-                break;
-            if (!reach(i))
-                return false;
-            continue;
-        }
-        if (inQuotes) {  // at a double quote: doubled, or the end of the quoted part
-            if (i + 1 < end && !reach(i + 1))
-                return false;
-            if (i + 1 < end && s[i + 1] == '"') {
-                builder.appendToCell('"');
-                i += 2;
-            } else {
-                inQuotes = false;
-                ++i;
-            }
-            continue;
-        }
-        const char c = s[i++];
-        if (c == '"') {
-            if (builder.openCell().empty())
-                inQuotes = true;
-            else
-                builder.appendToCell('"');
-        } else if (c == delimiter) {
-            builder.endCell();
-        } else {  // CR or LF
-            builder.endCell();
-            builder.endRow();
-            if (c == '\r' && i < end) {
-                if (!reach(i))
-                    return false;
-                if (s[i] == '\n')
-                    ++i;
-            }
-            if (progress && i >= nextReport) {
-                if (progress.cancelled())
-                    return false;
-                progress(static_cast<double>(i - start) / static_cast<double>(total));
-                nextReport = i + kProgressStep;
-            }
-        }
-    }
-    return true;
-}
-
 // Closes what the parse left open, drops trailing blank rows and makes the table. `checked`:
 // the text parsed was well-formed UTF-8 (cells are cut at ASCII bytes, so each cell is too).
 DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progress,
                       bool checked = false) {
-    if (!builder.openCell().empty() || builder.openRowLength() > 0) {
-        builder.endCell();
-        builder.endRow();
-    }
+    internal::closeOpenRow(builder);
     std::size_t rows = builder.rowCount();
     while (rows > 0 && builder.rowIsBlank(rows - 1))
         --rows;
@@ -255,6 +112,19 @@ DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progres
 }  // namespace
 
 namespace internal {
+
+void appendWindows1252(std::string& out, std::string_view bytes) {
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            out.push_back(byte);
+        } else if (b < 0xA0) {
+            internal::appendUTF8(out, kWindows1252High[b - 0x80]);
+        } else {
+            internal::appendUTF8(out, b);
+        }
+    }
+}
 
 std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes) {
     DecodedText result;
@@ -285,9 +155,9 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
     DataTableBuilder builder(std::move(text));
     const std::size_t end = builder.arenaSize();
     reserveForText(builder, std::string_view(builder.arenaData() + start, end - start), end - start,
-                   effectiveDelimiter(delimiter));
-    WholeText input{end};
-    parseInto(builder, start, end, delimiter, progress, input);
+                   internal::effectiveDelimiter(delimiter));
+    internal::WholeText input{end};
+    internal::parseInto<true>(builder, builder.arenaData(), start, end, delimiter, progress, input);
     return finishTable(builder, progress, checked);
 }
 
@@ -394,7 +264,7 @@ DataTable parseCSVRevealedInPieces(std::string text, char delimiter, std::size_t
             return revealed;
         }
     } input{original, arena, revealed, piece};
-    parseInto(builder, 0, end, delimiter, {}, input);
+    internal::parseInto<true>(builder, builder.arenaData(), 0, end, delimiter, {}, input);
     return finishTable(builder, {});
 }
 
@@ -460,9 +330,10 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
         std::max(checked, reader->waitBeyond(std::min(size - 1, start + (std::size_t{1} << 20))));
     // The first megabyte, or what is there of it, stands for the whole text.
     reserveForText(builder, std::string_view(text + start, checked - start), size - start,
-                   effectiveDelimiter(delimiter));
+                   internal::effectiveDelimiter(delimiter));
     ReaderInput input{*reader, checked};
-    const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
+    const bool parsed =
+        internal::parseInto<true>(builder, text, start, size, delimiter, progress, input).complete;
     if (progress.cancelled())  // the reader's destructor stops and joins its thread
         return std::expected<CSVFile, CSVReadError>(std::unexpect,
                                                     CSVReadError{CSVError::cancelled()});

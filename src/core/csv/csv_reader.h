@@ -72,6 +72,8 @@ struct DecodedText {
     std::size_t start = 0;
 };
 [[nodiscard]] std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes);
+// Appends `bytes` read as Windows-1252 (the step of decodeCSVText for text that is not UTF-8).
+void appendWindows1252(std::string& out, std::string_view bytes);
 // parseCSV over text[start, end). `checked`: the text is known to be well-formed UTF-8.
 [[nodiscard]] DataTable parseCSV(std::string text, std::size_t start, char delimiter,
                                  const ProgressCallback& progress, bool checked = false);

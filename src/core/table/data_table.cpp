@@ -145,11 +145,34 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     openRowByteBegin_ = bytes;
 }
 
+void DataTableBuilder::recycle(DataTable&& table) {
+    std::shared_ptr<const DataTable::Storage> storage = std::move(table.storage_);
+    table = DataTable();
+    if (storage.use_count() != 1)
+        return;
+    // The storage was made by a builder, as a mutable object, and nothing else refers to it.
+    auto reused = std::const_pointer_cast<DataTable::Storage>(std::move(storage));
+    reused->cellEnd.clear();
+    reused->rowCellEnd.clear();
+    reused->rowByteBegin.clear();
+    reused->knownValidUTF8 = false;
+    if (reused->bytes.capacity() > bytes_.capacity()) {
+        bytes_ = std::move(reused->bytes);
+        // All of it is room to write into (see growArena).
+        bytes_.resize_and_overwrite(bytes_.capacity(), [](char*, std::size_t n) { return n; });
+    }
+    reused->bytes = std::string();
+    storage_ = std::move(reused);
+    size_ = cellBegin_ = openRowByteBegin_ = 0;
+    cutLongCell_ = false;
+    arenaReadEnd_ = bytes_.size();
+}
+
 DataTable DataTableBuilder::build() {
     truncateRows(storage_->rowCellEnd.size());  // discard anything left open
     bytes_.resize(size_);
     // A doubling arena may hold much unused room; a compacted arena holds little.
-    if (bytes_.capacity() - size_ > size_ / 4 + 4096)
+    if (!keepRoom_ && bytes_.capacity() - size_ > size_ / 4 + 4096)
         bytes_.shrink_to_fit();
     storage_->bytes = std::move(bytes_);
     auto storage = std::move(storage_);
