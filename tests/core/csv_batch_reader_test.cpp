@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "core/csv/csv_reader.h"
@@ -98,6 +99,42 @@ TEST(CSVBatchReaderTest, EveryBatchSizeGivesTheRowsOfTheWholeFileReader) {
             EXPECT_EQ(read.delimiter, whole->delimiter);
             ASSERT_EQ(read.rows, expected);
         }
+    }
+}
+
+// Random texts of quotes, line ends, marks and multi-byte sequences, cut into batches of a few
+// bytes: cuts fall everywhere a cut can fall, and the rows stay the whole-file reader's.
+TEST(CSVBatchReaderTest, RandomTextsInSmallBatchesGiveTheWholeFileReadersRows) {
+    const std::string pieces[] = {",",
+                                  ";",
+                                  "\t",
+                                  "\"",
+                                  "\"\"",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  "a",
+                                  "ä",
+                                  "😀",
+                                  "e\u0301",
+                                  "plain text of some length ",
+                                  "\xEF\xBB\xBF"};
+    std::mt19937 random(2024);
+    const test::TempDir dir;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = round % 5 == 0 ? "\xEF\xBB\xBF" : "";
+        const int length = 4 + static_cast<int>(random() % (round % 7 == 0 ? 400 : 60));
+        for (int k = 0; k < length; ++k)
+            text += pieces[random() % std::size(pieces)];
+        test::writeFile(dir / "t.csv", text);
+        const std::size_t batch = 1 + random() % 9;
+        SCOPED_TRACE(testing::Message()
+                     << "batch " << batch << " text " << testing::PrintToString(text));
+        auto whole = readCSVFile(dir / "t.csv");
+        ASSERT_TRUE(whole.has_value());
+        const BatchRead read = readInBatches(dir / "t.csv", batch, 1 + round % 4);
+        EXPECT_EQ(read.delimiter, whole->delimiter);
+        ASSERT_EQ(read.rows, whole->table.toRows());
     }
 }
 

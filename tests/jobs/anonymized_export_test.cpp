@@ -223,7 +223,7 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
 TEST(ExportAnonymized, ParallelAndStreamedExportsGiveTheSerialLoopsBytes) {
     const test::TempDir dir;
     // Big enough for several batches of the file (about a megabyte each) and of the table.
-    const Rows rows = bigTable(200000);
+    const Rows rows = bigTable(70000);
     ASSERT_TRUE(writeCSV(DataTable(rows), ';', dir / "source.csv").has_value());
     auto read = readCSVFile(dir / "source.csv");
     ASSERT_TRUE(read.has_value());

@@ -113,9 +113,8 @@ struct CSVBatchReader::State {
     // Parses text[from, end) into the stitch builder, continuing its open record when
     // `inQuotes`; returns where the parse ended.
     internal::ParseEnd stitchFrom(std::string_view text, std::size_t from, bool inQuotes) {
-        internal::WholeText input{text.size()};
         return internal::parseInto<false>(stitch, text.data(), from, text.size(), delimiter, {},
-                                          input, inQuotes);
+                                          inQuotes);
     }
 };
 
@@ -271,9 +270,8 @@ void CSVBatchReader::parse(Batch& batch) const {
     builder.keepRoom();
     builder.recycle(std::move(batch.table));
     builder.reserve(text.size(), 0, 0);
-    internal::WholeText input{text.size()};
-    const internal::ParseEnd end = internal::parseInto<false>(builder, text.data(), 0, text.size(),
-                                                              s.delimiter, {}, input, false);
+    const internal::ParseEnd end =
+        internal::parseInto<false>(builder, text.data(), 0, text.size(), s.delimiter, {}, false);
     if (batch.last) {
         internal::closeOpenRow(builder);
     } else if (end.inQuotes || !builder.openCell().empty() || builder.openRowLength() > 0) {

@@ -2,21 +2,15 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/csv/csv_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
-#include <system_error>
 
-#include "core/internal/checked_file_reader.h"
+#include "core/csv/csv_batch_reader.h"
 #include "core/internal/csv_parse.h"
-#include "core/internal/huge_pages.h"
 #include "core/internal/utf8.h"
 #include "core/io/file_io.h"
+#include "core/parallel/staged_pipeline.h"
 
 namespace sw {
 
@@ -156,8 +150,7 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
     const std::size_t end = builder.arenaSize();
     reserveForText(builder, std::string_view(builder.arenaData() + start, end - start), end - start,
                    internal::effectiveDelimiter(delimiter));
-    internal::WholeText input{end};
-    internal::parseInto<true>(builder, builder.arenaData(), start, end, delimiter, progress, input);
+    internal::parseInto<true>(builder, builder.arenaData(), start, end, delimiter, progress);
     return finishTable(builder, progress, checked);
 }
 
@@ -214,132 +207,77 @@ DataTable parseCSV(std::string text, char delimiter, const ProgressCallback& pro
 
 namespace {
 
-// Files from this size on are read, checked and parsed at once (see CheckedFileReader).
-constexpr std::size_t kStreamedMinimum = std::size_t{8} << 20;
-constexpr std::size_t kStreamedPiece = std::size_t{4} << 20;
-
-// The parser's input while a CheckedFileReader fills the arena.
-struct ReaderInput {
-    internal::CheckedFileReader& reader;
-    std::size_t checked;
-    [[nodiscard]] std::size_t available() const { return checked; }
-    std::size_t waitBeyond(std::size_t i) { return checked = reader.waitBeyond(i); }
-};
-
-// Closes a file descriptor when it goes.
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+// Files from this size on are read in batches, parsed on every core (see CSVBatchReader).
+constexpr std::uintmax_t kBatchedMinimum = std::uintmax_t{8} << 20;
 
 }  // namespace
 
 namespace internal {
 
-DataTable parseCSVRevealedInPieces(std::string text, char delimiter, std::size_t piece) {
-    // The bytes not revealed yet are double quotes, which change the parse wherever they are
-    // read too early.
-    const std::string original = text;
-    const std::size_t end = text.size();
-    piece = std::max<std::size_t>(piece, 1);
-    std::size_t revealed = std::min(piece, end);
-    std::fill(text.begin() + static_cast<std::ptrdiff_t>(revealed), text.end(), '"');
-    DataTableBuilder builder(std::move(text));
-    char* const arena = builder.arenaData();
-    struct Revealing {
-        const std::string& original;
-        char* arena;
-        std::size_t& revealed;
-        std::size_t piece;
-        [[nodiscard]] std::size_t available() const { return revealed; }
-        std::size_t waitBeyond(std::size_t i) {
-            while (revealed <= i && revealed < original.size()) {
-                const std::size_t next = std::min(revealed + piece, original.size());
-                std::memcpy(arena + revealed, original.data() + revealed, next - revealed);
-                revealed = next;
+std::expected<CSVFile, CSVReadError> readCSVFileInBatches(const std::filesystem::path& path,
+                                                          const ProgressCallback& progress,
+                                                          std::size_t threads,
+                                                          std::size_t batchBytes) {
+    // A file that is not UTF-8 throughout is read again from the start as Windows-1252.
+    for (const bool windows1252 : {false, true}) {
+        auto reader = CSVBatchReader::open(path, windows1252, batchBytes);
+        if (!reader)
+            return std::unexpected(reader.error());
+        DataTableBuilder builder;
+        bool reserved = false;
+        bool cancelled = false;
+        bool notUTF8 = false;
+        PipelineStages<CSVBatchReader::Batch> stages;
+        stages.produce = [&](CSVBatchReader::Batch& batch) {
+            cancelled = progress.cancelled();
+            return !cancelled && reader->read(batch);
+        };
+        stages.prepare = [&](CSVBatchReader::Batch& batch, std::size_t) { reader->parse(batch); };
+        stages.order = [&](CSVBatchReader::Batch& batch) {
+            notUTF8 = !reader->stitch(batch);
+            return !notUTF8;
+        };
+        stages.consume = [&](CSVBatchReader::Batch& batch) {
+            if (!reserved && reader->size() > 0 && !batch.bytes.empty()) {
+                // The first batch's density stands for the whole file.
+                const double scale =
+                    static_cast<double>(reader->size()) / static_cast<double>(batch.bytes.size());
+                const auto expected = [&](std::size_t count) {
+                    return static_cast<std::size_t>(static_cast<double>(count) * scale * 1.1) + 64;
+                };
+                builder.reserve(expected(batch.table.byteSize()), expected(batch.table.cellCount()),
+                                expected(batch.table.rowCount()));
+                reserved = true;
             }
-            return revealed;
-        }
-    } input{original, arena, revealed, piece};
-    internal::parseInto<true>(builder, builder.arenaData(), 0, end, delimiter, {}, input);
-    return finishTable(builder, {});
-}
-
-std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
-    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
-    std::size_t piece) {
-    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        static_cast<std::size_t>(info.st_size) < std::max<std::size_t>(minimum, 8))
-        return std::nullopt;
-    const auto size = static_cast<std::size_t>(info.st_size);
-    // The arena is filled by the reader; it is not zero-filled first (see readWholeFile).
-    std::string arena;
-    arena.resize_and_overwrite(size, [](char* data, std::size_t n) {
-        adviseHugePages(data, n);
-        return n;
-    });
-    DataTableBuilder builder(std::move(arena));
-    char* const text = builder.arenaData();
-    // Declared after the builder that owns the buffer, so it stops before the buffer goes.
-    std::optional<CheckedFileReader> reader;
-    try {
-        reader.emplace(file.fd, text, size, piece);
-    } catch (const std::system_error&) {
-        return std::nullopt;
+            builder.appendRows(batch.table);
+            if (progress.cancelled())
+                return !(cancelled = true);
+            if (progress && reader->size() > 0)
+                progress(std::min(1.0, static_cast<double>(reader->bytesRead()) /
+                                           static_cast<double>(reader->size())));
+            return true;
+        };
+        const std::size_t items = threads <= 1 ? 1 : 2 * threads + 2;
+        const bool finished = runPipeline(threads, items, stages);
+        if (cancelled)
+            return std::unexpected(CSVReadError{CSVError::cancelled()});
+        if (notUTF8)
+            continue;
+        if (reader->error())
+            return std::unexpected(*reader->error());
+        if (!finished)
+            return std::unexpected(CSVReadError{CSVError::cancelled()});
+        // Batches keep the blank rows at their ends; the file's last ones go here.
+        std::size_t rows = builder.rowCount();
+        while (rows > 0 && builder.rowIsBlank(rows - 1))
+            --rows;
+        builder.truncateRows(rows);
+        builder.markKnownValidUTF8();
+        if (progress)
+            progress(1.0);
+        return CSVFile{builder.build(), reader->delimiter()};
     }
-    // Not UTF-8 (UTF-16 starts with bytes that are not), an unreadable file, or one that changes
-    // while it is read: read again the usual way, which decides what it is.
-    const auto otherwise = [&]() -> std::optional<std::expected<CSVFile, CSVReadError>> {
-        if (reader->finish() == CheckedFileReader::Outcome::failed)
-            return std::expected<CSVFile, CSVReadError>(
-                std::unexpect, CSVReadError{FileError{reader->error(), path}});
-        return std::nullopt;
-    };
-    // Marks: a UTF-8 one, then possibly a U+FEFF that belongs to the text (dropped as well).
-    std::size_t checked = reader->waitBeyond(5);
-    if (checked < 6)
-        return otherwise();
-    std::size_t start = 0;
-    for (int mark = 0; mark < 2 && std::string_view(text + start, 3) == kUTF8Mark; ++mark)
-        start += kUTF8Mark.size();
-    // The delimiter comes from the first record: wait until it is there in full.
-    bool inQuotes = false;
-    std::size_t lineEnd = start;
-    for (;;) {
-        for (; lineEnd < checked; ++lineEnd) {
-            const char c = text[lineEnd];
-            if (c == '"')
-                inQuotes = !inQuotes;
-            else if (!inQuotes && (c == '\r' || c == '\n'))
-                break;
-        }
-        if (lineEnd < checked || checked == size)
-            break;
-        const std::size_t more = reader->waitBeyond(checked);
-        if (more <= checked)
-            return otherwise();
-        checked = more;
-    }
-    const char delimiter = detectDelimiter(std::string_view(text + start, lineEnd - start));
-    checked =
-        std::max(checked, reader->waitBeyond(std::min(size - 1, start + (std::size_t{1} << 20))));
-    // The first megabyte, or what is there of it, stands for the whole text.
-    reserveForText(builder, std::string_view(text + start, checked - start), size - start,
-                   internal::effectiveDelimiter(delimiter));
-    ReaderInput input{*reader, checked};
-    const bool parsed =
-        internal::parseInto<true>(builder, text, start, size, delimiter, progress, input).complete;
-    if (progress.cancelled())  // the reader's destructor stops and joins its thread
-        return std::expected<CSVFile, CSVReadError>(std::unexpect,
-                                                    CSVReadError{CSVError::cancelled()});
-    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete)
-        return otherwise();
-    return CSVFile{finishTable(builder, progress, true), delimiter};
+    return std::unexpected(CSVReadError{CSVError::cancelled()});  // not reached: 1252 is UTF-8
 }
 
 }  // namespace internal
@@ -353,9 +291,10 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
             if (done > shown || done == 1.0)
                 reportProgress(shown = done);
         });
-    if (auto streamed =
-            internal::readCSVFileStreamed(path, progress, kStreamedMinimum, kStreamedPiece))
-        return std::move(*streamed);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size >= kBatchedMinimum)
+        return internal::readCSVFileInBatches(path, progress, availableCores());
     auto bytes = readWholeFile(path);
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});

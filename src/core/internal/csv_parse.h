@@ -51,13 +51,6 @@ inline char effectiveDelimiter(char delimiter) {
     return static_cast<unsigned char>(delimiter) >= 0x80 ? '"' : delimiter;
 }
 
-// Text that is all there from the start.
-struct WholeText {
-    std::size_t end;
-    [[nodiscard]] std::size_t available() const { return end; }
-    [[nodiscard]] std::size_t waitBeyond(std::size_t) const { return end; }
-};
-
 // Where a parse stopped.
 struct ParseEnd {
     bool complete = true;       // the text was parsed to its end (not stopped or cancelled)
@@ -69,43 +62,25 @@ struct ParseEnd {
 // the text is compacted into it: each cell's text is written at or before the read position,
 // so the input ahead is never overwritten. Otherwise the cells are copied out of `s`. The parse
 // continues the builder's open cell and row, `inQuotes` saying whether the open cell is inside
-// a quoted part (a stretch that goes on where another stopped). `input` tells how much of the
-// text is there yet: available() at first, then waitBeyond(i), which returns once byte i is
-// there (a result of at most i means no more is coming). The result is not complete when the
-// input stopped before `end` or the work was cancelled; the builder then holds the rows parsed
-// so far.
-template <bool kInPlace, typename Input>
+// a quoted part (a stretch that goes on where another stopped). The result is not complete
+// when the work was cancelled; the builder then holds the rows parsed so far.
+template <bool kInPlace>
 ParseEnd parseInto(DataTableBuilder& builder, const char* s, std::size_t start, std::size_t end,
-                   char delimiter, const ProgressCallback& progress, Input& input,
-                   bool inQuotes = false) {
+                   char delimiter, const ProgressCallback& progress, bool inQuotes = false) {
     // Any byte of a multi-byte UTF-8 sequence is >= 0x80, so scanning bytes for the ASCII
     // delimiter, quote, CR and LF finds exactly the scalars the rules speak of.
     delimiter = effectiveDelimiter(delimiter);
     const std::size_t total = end - start;
-    std::size_t limit = std::min(input.available(), end);
-    if constexpr (kInPlace)
-        builder.limitArenaReads(limit);
-    // Waits until byte `i` is there; false when it never will be.
-    const auto reach = [&](std::size_t i) {
-        if (i < limit)
-            return true;
-        if (limit >= end)
-            return false;
-        limit = std::min(input.waitBeyond(i), end);
-        if constexpr (kInPlace)
-            builder.limitArenaReads(limit);
-        return i < limit;
-    };
     constexpr std::size_t kProgressStep = std::size_t{1} << 20;
     std::size_t nextReport = start + kProgressStep;
     ParseEnd result{.complete = false, .inQuotes = inQuotes, .recordStart = start};
     std::size_t i = start;
     while (i < end) {
         // The text up to the next character that matters here goes into the open cell.
-        std::size_t j = limit;
+        std::size_t j = end;
         if (!inQuotes) {
-            j = findSpecial(s, i, limit, delimiter);
-        } else if (const void* quote = std::memchr(s + i, '"', limit - i); quote != nullptr) {
+            j = findSpecial(s, i, end, delimiter);
+        } else if (const void* quote = std::memchr(s + i, '"', end - i); quote != nullptr) {
             j = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
         }
         if constexpr (kInPlace)
@@ -113,16 +88,9 @@ ParseEnd parseInto(DataTableBuilder& builder, const char* s, std::size_t start, 
         else
             builder.appendToCell(std::string_view(s + i, j - i));
         i = j;
-        if (i == limit) {
-            if (i == end)
-                break;
-            if (!reach(i))
-                return result;
-            continue;
-        }
+        if (i == end)
+            break;
         if (inQuotes) {  // at a double quote: doubled, or the end of the quoted part
-            if (i + 1 < end && !reach(i + 1))
-                return result;
             if (i + 1 < end && s[i + 1] == '"') {
                 builder.appendToCell('"');
                 i += 2;
@@ -143,12 +111,8 @@ ParseEnd parseInto(DataTableBuilder& builder, const char* s, std::size_t start, 
         } else {  // CR or LF
             builder.endCell();
             builder.endRow();
-            if (c == '\r' && i < end) {
-                if (!reach(i))
-                    return result;
-                if (s[i] == '\n')
-                    ++i;
-            }
+            if (c == '\r' && i < end && s[i] == '\n')
+                ++i;
             result.recordStart = i;
             if (progress && i >= nextReport) {
                 if (progress.cancelled())

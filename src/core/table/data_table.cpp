@@ -132,6 +132,21 @@ void DataTableBuilder::splitOversizedRow() {
     }
 }
 
+void DataTableBuilder::appendRows(const DataTable& table) {
+    DataTable::Storage& s = *storage_;
+    const DataTable::Storage& t = *table.storage_;
+    const std::uint64_t cellBase = s.cellEnd.size();
+    const std::uint64_t byteBase = size_;
+    // Cell ends are relative to their row, so they stay as they are.
+    appendToCell(t.bytes);
+    s.cellEnd.insert(s.cellEnd.end(), t.cellEnd.begin(), t.cellEnd.end());
+    for (std::size_t r = 0; r < t.rowCellEnd.size(); ++r) {
+        s.rowCellEnd.push_back(t.rowCellEnd[r] + cellBase);
+        s.rowByteBegin.push_back(t.rowByteBegin[r] + byteBase);
+    }
+    cellBegin_ = openRowByteBegin_ = size_;
+}
+
 void DataTableBuilder::truncateRows(std::size_t rows) {
     auto& s = *storage_;
     rows = std::min(rows, s.rowCellEnd.size());

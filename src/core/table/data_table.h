@@ -191,6 +191,9 @@ class DataTableBuilder {
             std::char_traits<char>::move(data + size_, data + from, length);
         size_ += length;
     }
+    // Appends all rows of `table` as they are, with no row open (as after endRow): for a table
+    // put together from tables made on several threads.
+    void appendRows(const DataTable& table);
     // Closes the current row (possibly with no cells).
     void endRow() {
         storage_->rowCellEnd.push_back(storage_->cellEnd.size());
