@@ -82,13 +82,11 @@ bool progressWanted() {
 }
 
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
-// A load stopped by an interrupt prints nothing here: the caller says so.
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
                                                    std::int64_t sheet, ProgressDisplay& display) {
-    const ProgressCallback progress = display.stage(text("langCliReading"));
-    auto document = loadDocument(file, sheet, progress);
+    auto document = loadDocument(file, sheet, display.stage(text("langCliReading")));
     display.finish();
-    if (!document && !progress.cancelled()) {
+    if (!document) {
         printError(loadFailureMessage(document.error()));
         return std::nullopt;
     }
@@ -106,44 +104,54 @@ int printSaved(std::int64_t replaced, std::size_t columns, const std::filesystem
 // anonymise for a CSV file and listed columns: read, anonymised and written in one pass.
 int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& list,
                       ExportOptions options) {
-    std::int64_t required = 0;
-    for (const ColumnList::Column& column : list.columns) {
+    for (const ColumnList::Column& column : list.columns)
         options.columns.insert(column.index);
-        required = std::max(required, column.index + 1);
-    }
     options.sheetName = exportSheetName({}, 0);
-    const InterruptGuard interrupt;
-    ProgressDisplay display(stderr, progressWanted(), &interrupt.flag());
-    const auto result = exportAnonymizedCSVFile(arguments.file, options, required, arguments.output,
-                                                display.stage(text("langCliWriting")));
-    display.finish();
-    if (result)
-        return printSaved(result->replacedCount, options.columns.size(), arguments.output);
-    const auto& cause = result.error().cause;
-    if (const auto* narrow = std::get_if<TableTooNarrow>(&cause)) {
-        // As when the table is read first: the first listed column the file does not have.
-        for (const ColumnList::Column& column : list.columns) {
-            if (column.index >= narrow->columnCount) {
-                printError(ColumnListError{ColumnListError::Kind::beyondTable, column.name,
-                                           narrow->columnCount}
-                               .description());
-                break;
-            }
-        }
-        return exitUsage;
-    }
-    const auto* exportError = std::get_if<ExportError>(&cause);
-    if (interrupt.interrupted() ||
-        (exportError != nullptr && std::holds_alternative<Cancelled>(exportError->cause))) {
+    InterruptGuard interrupt;
+    const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
-    }
-    if (const auto* load = std::get_if<LoadError>(&cause)) {
-        printError(loadFailureMessage(*load));
+    };
+    ProgressDisplay display(stderr, progressWanted());
+    // The export reads while it writes. A read from a regular file always comes back, so a
+    // signal can stop the job at its next look; a pipe or a device may block for good, so
+    // there a signal keeps ending the process at once (the unplaced file goes with it).
+    std::error_code notRegular;
+    if (std::filesystem::is_regular_file(arguments.file, notRegular))
+        interrupt.stopJobOnInterrupt();
+    auto streamed =
+        exportAnonymizedCSVFile(arguments.file, options, arguments.output,
+                                display.stage(text("langCliWriting"), interrupt.stopToken()));
+    display.finish();
+    if (!streamed) {
+        const auto& cause = streamed.error().cause;
+        if (const auto* load = std::get_if<LoadError>(&cause)) {
+            if (isCancelled(*load))
+                return interrupted();
+            printError(loadFailureMessage(*load));
+            return exitFailure;
+        }
+        const ExportError& error = std::get<ExportError>(cause);
+        if (isCancelled(error))
+            return interrupted();
+        printError(LF("langSaveFailed", error.description()));
         return exitFailure;
     }
-    printError(LF("langSaveFailed", exportError->description()));
-    return exitFailure;
+    // As when the table is read first: a listed column the file does not have is refused, and
+    // the file, written already, is dropped.
+    const auto columns = resolveColumns(list, streamed->columnCount);
+    if (!columns) {
+        printError(columns.error().description());
+        return exitUsage;
+    }
+    if (interrupt.interrupted())
+        return interrupted();
+    const auto replaced = placeExport(std::move(streamed->finished));
+    if (!replaced) {
+        printError(LF("langSaveFailed", replaced.error().description()));
+        return exitFailure;
+    }
+    return printSaved(*replaced, options.columns.size(), arguments.output);
 }
 
 }  // namespace
@@ -266,17 +274,18 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     const auto kind = documentKindForPath(arguments.file);
     if (kind && *kind == DocumentKind::csv && *sheet == 0 && !columnList->all &&
         !columnList->suggested)
-        return anonymiseStreamed(arguments, *columnList, options);
+        return anonymiseStreamed(arguments, *columnList, std::move(options));
 
-    const InterruptGuard interrupt;
+    // Until the export begins, a signal ends the process at once: nothing is written yet.
+    InterruptGuard interrupt;
     const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
     };
-    ProgressDisplay display(stderr, progressWanted(), &interrupt.flag());
+    ProgressDisplay display(stderr, progressWanted());
     auto document = loadReportingFailure(arguments.file, *sheet, display);
     if (!document)
-        return interrupt.interrupted() ? interrupted() : exitFailure;
+        return exitFailure;
     auto columns = resolveColumns(*columnList, document->table.columnCount());
     if (!columns) {
         printError(columns.error().description());
@@ -303,12 +312,21 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.columns.insert(columns->begin(), columns->end());
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
-    // The loaded table is not needed afterwards: handing it over lets it be anonymised in place.
-    const auto replaced = exportAnonymized(document->table, options, arguments.output,
-                                           display.stage(text("langCliWriting")));
+    interrupt.stopJobOnInterrupt();
+    auto finished = exportAnonymized(document->table, options, arguments.output,
+                                     display.stage(text("langCliWriting"), interrupt.stopToken()));
     display.finish();
-    if (!replaced && std::holds_alternative<Cancelled>(replaced.error().cause))
+    if (!finished) {
+        if (isCancelled(finished.error()))
+            return interrupted();
+        printError(LF("langSaveFailed", finished.error().description()));
+        return exitFailure;
+    }
+    // A signal after the job's last look at the stop: the file is complete, but no longer
+    // wanted. Dropping it leaves nothing.
+    if (interrupt.interrupted())
         return interrupted();
+    const auto replaced = placeExport(std::move(*finished));
     if (!replaced) {
         printError(LF("langSaveFailed", replaced.error().description()));
         return exitFailure;

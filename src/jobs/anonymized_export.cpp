@@ -3,8 +3,6 @@
 #include "jobs/anonymized_export.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "core/text/localization.h"
 #include "jobs/export_pipeline.h"
@@ -21,11 +19,9 @@ std::string exportSheetName(std::span<const std::string> sheetNames, std::int64_
     return L("langDefaultSheetName");
 }
 
-std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table,
-                                                          const ExportOptions& options,
-                                                          const std::filesystem::path& destination,
-                                                          const ProgressCallback& progress,
-                                                          RandomSource& random) {
+std::expected<FinishedExport, ExportError> exportAnonymized(
+    const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
+    const ProgressCallback& progress, RandomSource& random) {
     // Nothing is written for a table that cannot fit in a worksheet.
     const auto columnCount =
         static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
@@ -41,11 +37,12 @@ std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table
             return std::unexpected(std::move(*error));
         return std::unexpected(ExportError{Cancelled{}});
     }
-    return anonymizer.replacedCount();
+    return FinishedExport{.replacedCells = anonymizer.replacedCount(),
+                          .file = std::move(written->file)};
 }
 
 std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
-    const std::filesystem::path& source, const ExportOptions& options, std::int64_t requiredColumns,
+    const std::filesystem::path& source, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress,
     RandomSource& random) {
     // A file that is not UTF-8 throughout is read again from the start as Windows-1252, with a
@@ -55,22 +52,26 @@ std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
         if (!reader)
             return std::unexpected(StreamedExportError{LoadError{std::move(reader.error())}});
         Anonymizer anonymizer(options.anonymizer, random);
-        auto written = exporting::exportBatches(anonymizer, *reader, options, requiredColumns,
-                                                destination, progress);
-        if (written) {
-            if (!written->placed)
-                return std::unexpected(StreamedExportError{TableTooNarrow{written->columnCount}});
-            return StreamedExport{.replacedCount = anonymizer.replacedCount(),
+        auto written =
+            exporting::exportBatches(anonymizer, *reader, options, destination, progress);
+        if (written)
+            return StreamedExport{.finished = {.replacedCells = anonymizer.replacedCount(),
+                                               .file = std::move(written->file)},
                                   .rowCount = written->rows,
                                   .columnCount = written->columnCount};
-        }
         if (auto* error = std::get_if<ExportError>(&written.error()))
             return std::unexpected(StreamedExportError{std::move(*error)});
         if (auto* error = std::get_if<CSVReadError>(&written.error()))
             return std::unexpected(StreamedExportError{LoadError{std::move(*error)}});
     }
-    // Read as Windows-1252, every batch is UTF-8 text.
+    // Not reached: read as Windows-1252, every batch is UTF-8 text.
     return std::unexpected(StreamedExportError{ExportError{Cancelled{}}});
+}
+
+std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished) {
+    if (auto placed = finished.file.place(); !placed)
+        return std::unexpected(ExportError{placed.error()});
+    return finished.replacedCells;
 }
 
 }  // namespace sw

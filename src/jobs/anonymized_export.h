@@ -17,6 +17,7 @@
 #include "core/anonymize/anonymizer.h"
 #include "core/anonymize/random_source.h"
 #include "core/csv/csv_writer.h"
+#include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
 #include "jobs/document_loader.h"
@@ -39,28 +40,11 @@ struct ExportOptions {
 
 // Why an export failed: the writer's error, unchanged.
 struct ExportError {
-    // Cancelled: the caller stopped the export through its ProgressCallback.
-    std::variant<CSVWriteError, XLSXWriteError, Cancelled> cause;
+    // Cancelled: the caller stopped the export through its ProgressCallback; FileError: the
+    // finished file could not be put in place (placeExport).
+    std::variant<CSVWriteError, XLSXWriteError, Cancelled, FileError> cause;
 
     [[nodiscard]] std::string description() const;
-};
-
-// What a streamed export saw of its source.
-struct StreamedExport {
-    std::int64_t replacedCount = 0;
-    std::uint64_t rowCount = 0;    // rows written
-    std::int64_t columnCount = 0;  // cells of the widest row
-};
-
-// A streamed export whose source turned out narrower than the columns it was asked to
-// anonymise: nothing was written.
-struct TableTooNarrow {
-    std::int64_t columnCount = 0;
-};
-
-// Why a streamed export failed: its source could not be read, or the export itself failed.
-struct StreamedExportError {
-    std::variant<LoadError, ExportError, TableTooNarrow> cause;
 };
 
 // The worksheet name an export uses: the name of the selected sheet when `selectedSheet` is a
@@ -68,27 +52,50 @@ struct StreamedExportError {
 [[nodiscard]] std::string exportSheetName(std::span<const std::string> sheetNames,
                                           std::int64_t selectedSheet);
 
+// A finished export: the number of replaced cells and the written file, complete and synced but
+// not yet in place. The caller places it (FinishedFile::place) once it knows the result is still
+// wanted, or drops it, which leaves nothing behind.
+struct FinishedExport {
+    std::int64_t replacedCells = 0;
+    FinishedFile file;
+};
+
+// A finished streamed export, and what it saw of its source.
+struct StreamedExport {
+    FinishedExport finished;
+    std::uint64_t rowCount = 0;    // rows written
+    std::int64_t columnCount = 0;  // cells of the widest row
+};
+
+// Why a streamed export failed: its source could not be read, or the export itself failed.
+struct StreamedExportError {
+    std::variant<LoadError, ExportError> cause;
+};
+
 // Anonymises `table` (the header row, when there is one, and all other columns stay as they
-// are) and writes it to `destination` atomically: on failure no file and no temporary file is
-// left there, and an existing file is unchanged. Returns the number of replaced cells. The rows
-// are anonymised and written in one pass, for CSV and workbooks alike: there is no second table
-// and no whole output in memory. The table itself is never changed. Batches of rows are
-// anonymised and formatted on `options.threads` threads at once, through one mapping, and
-// written in order.
-// `progress` hears the whole job, anonymising and writing, as one fraction. `random` feeds the
-// anonymizer (tests hand in a fixed source).
-[[nodiscard]] std::expected<std::int64_t, ExportError> exportAnonymized(
+// are) and writes it for `destination`, unplaced. On failure no file and no temporary file is
+// left, and an existing file at `destination` is unchanged either way. The rows are anonymised
+// and written in one pass, for CSV and workbooks alike: there is no second table and no whole
+// output in memory. The table itself is never changed. Batches of rows are anonymised and
+// formatted on `options.threads` threads at once, through one mapping, and written in order.
+// `progress` hears the whole job, anonymising and writing, as one fraction; a stop asked for
+// through it ends the job with Cancelled. `random` feeds the anonymizer (tests hand in a fixed
+// source).
+[[nodiscard]] std::expected<FinishedExport, ExportError> exportAnonymized(
     const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
     const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
 
 // The same job for the CSV file `source`, read in batches as it is written (see
 // CSVBatchReader): the file's table is never held, so memory grows with the distinct values of
 // the chosen columns (the consistent mapping remembers them) and not with the file. The rows
-// are those readCSVFile gives. When the file's widest row has fewer than `requiredColumns`
-// cells, nothing is written and the error says how many it has.
+// are those readCSVFile gives. The result says how wide the table was, so that the caller can
+// check the columns it asked for before it places the file.
 [[nodiscard]] std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
-    const std::filesystem::path& source, const ExportOptions& options, std::int64_t requiredColumns,
+    const std::filesystem::path& source, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress = {},
     RandomSource& random = systemRandomSource());
+
+// Puts the finished file in place (see FinishedFile::place); the number of replaced cells.
+[[nodiscard]] std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished);
 
 }  // namespace sw

@@ -3,6 +3,7 @@
 #include "jobs/export_pipeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ class Output {
             held_.push_back(item.rows->rowLength(r));
         return {};
     }
-    [[nodiscard]] virtual std::expected<void, ExportError> finish() = 0;
+    [[nodiscard]] virtual std::expected<FinishedFile, ExportError> finish() = 0;
     // Whether the work stage formats the rows as CSV (else it keeps them anonymised).
     [[nodiscard]] virtual bool takesCSV() const = 0;
 
@@ -128,7 +129,12 @@ class CSVOutput final : public Output {
     CSVOutput(CSVRowWriter writer, char delimiter)
         : writer_(std::move(writer)), delimiter_(delimiter) {}
 
-    std::expected<void, ExportError> finish() override { return wrap(writer_.finish()); }
+    std::expected<FinishedFile, ExportError> finish() override {
+        auto finished = writer_.finishUnplaced();
+        if (!finished)
+            return std::unexpected(ExportError{std::move(finished.error())});
+        return std::move(*finished);
+    }
     [[nodiscard]] bool takesCSV() const override { return true; }
 
   private:
@@ -156,7 +162,12 @@ class XLSXOutput final : public Output {
   public:
     explicit XLSXOutput(XLSXRowWriter writer) : writer_(std::move(writer)) {}
 
-    std::expected<void, ExportError> finish() override { return wrap(writer_.finish()); }
+    std::expected<FinishedFile, ExportError> finish() override {
+        auto finished = writer_.finishUnplaced();
+        if (!finished)
+            return std::unexpected(ExportError{std::move(finished.error())});
+        return std::move(*finished);
+    }
     [[nodiscard]] bool takesCSV() const override { return false; }
 
   private:
@@ -309,7 +320,7 @@ std::expected<PipelineOutcome, PipelineFailure> exportTable(
         rows == 0 ? 1 : kBatchTextBytes / std::max<std::size_t>(1, table.byteSize() / rows), 1,
         kBatchRows);
     std::size_t next = 0;
-    bool cancelled = false;
+    std::atomic<bool> cancelled{false};  // set by produce and consume
     PipelineStages<Item> stages;
     stages.produce = [&](Item& item) {
         if (progress.cancelled()) {
@@ -344,24 +355,24 @@ std::expected<PipelineOutcome, PipelineFailure> exportTable(
         return std::unexpected(PipelineFailure{std::move(*run.failure())});
     if (cancelled || !finished)
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
-    if (auto done = (*output)->finish(); !done)
+    auto done = (*output)->finish();
+    if (!done)
         return std::unexpected(PipelineFailure{std::move(done.error())});
     if (progress)
         progress(1.0);
     return PipelineOutcome{
-        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .placed = true};
+        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
 }
 
 std::expected<PipelineOutcome, PipelineFailure> exportBatches(
     Anonymizer& anonymizer, CSVBatchReader& reader, const ExportOptions& options,
-    std::int64_t requiredColumns, const std::filesystem::path& destination,
-    const ProgressCallback& progress) {
+    const std::filesystem::path& destination, const ProgressCallback& progress) {
     auto output = makeOutput(options, destination, true);
     if (!output)
         return std::unexpected(PipelineFailure{std::move(output.error())});
     const std::size_t threads = threadsFor(options);
     ExportRun run(anonymizer, options, **output, threads, false);
-    bool cancelled = false;
+    std::atomic<bool> cancelled{false};  // set by produce and consume
     bool restart = false;
     PipelineStages<Item> stages;
     stages.produce = [&](Item& item) {
@@ -393,7 +404,7 @@ std::expected<PipelineOutcome, PipelineFailure> exportBatches(
             return false;
         }
         if (progress && reader.size() > 0)
-            progress(0.9 * std::min(1.0, static_cast<double>(reader.bytesRead()) /
+            progress(0.9 * std::min(1.0, static_cast<double>(item.batch.endOffset) /
                                              static_cast<double>(reader.size())));
         return true;
     };
@@ -406,16 +417,13 @@ std::expected<PipelineOutcome, PipelineFailure> exportBatches(
         return std::unexpected(PipelineFailure{*reader.error()});
     if (cancelled || !finished)
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
-    PipelineOutcome outcome{
-        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .placed = false};
-    if (outcome.columnCount < requiredColumns)
-        return outcome;  // the output is dropped with its temporary file
-    if (auto done = (*output)->finish(); !done)
+    auto done = (*output)->finish();
+    if (!done)
         return std::unexpected(PipelineFailure{std::move(done.error())});
     if (progress)
         progress(1.0);
-    outcome.placed = true;
-    return outcome;
+    return PipelineOutcome{
+        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
 }
 
 }  // namespace sw::exporting

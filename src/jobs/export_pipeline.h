@@ -14,6 +14,7 @@
 
 #include "core/anonymize/anonymizer.h"
 #include "core/csv/csv_batch_reader.h"
+#include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
 #include "jobs/anonymized_export.h"
@@ -24,7 +25,7 @@ namespace sw::exporting {
 struct PipelineOutcome {
     std::uint64_t rows = 0;        // written (trailing rows without text dropped, for files)
     std::int64_t columnCount = 0;  // the widest row's cells
-    bool placed = false;           // the file is in place
+    FinishedFile file;             // complete, not in place
 };
 
 // Why a run ended early: the export's error, the source's read error, or the file turned out
@@ -32,16 +33,14 @@ struct PipelineOutcome {
 struct RestartAsWindows1252 {};
 using PipelineFailure = std::variant<ExportError, CSVReadError, RestartAsWindows1252>;
 
-// Anonymises `table` through `anonymizer` and writes it to `destination`.
+// Anonymises `table` through `anonymizer` and writes it for `destination`, unplaced.
 [[nodiscard]] std::expected<PipelineOutcome, PipelineFailure> exportTable(
     Anonymizer& anonymizer, const DataTable& table, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress);
 
-// The same for the batches of `reader`, never holding the file's table. `requiredColumns`:
-// when the widest row is narrower, nothing is placed (and the outcome says so).
+// The same for the batches of `reader`, never holding the file's table.
 [[nodiscard]] std::expected<PipelineOutcome, PipelineFailure> exportBatches(
     Anonymizer& anonymizer, CSVBatchReader& reader, const ExportOptions& options,
-    std::int64_t requiredColumns, const std::filesystem::path& destination,
-    const ProgressCallback& progress);
+    const std::filesystem::path& destination, const ProgressCallback& progress);
 
 }  // namespace sw::exporting

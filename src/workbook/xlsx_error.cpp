@@ -10,6 +10,8 @@ std::string XLSXError::description() const {
     switch (kind) {
         case Kind::legacyFormat:
             return L("langErrLegacyXLS");
+        case Kind::encryptedWorkbook:
+            return L("langErrEncryptedWorkbook");
         case Kind::noSheets:
             return L("langErrNoSheets");
         case Kind::sheetNotFound:
@@ -19,8 +21,6 @@ std::string XLSXError::description() const {
         case Kind::sheetTooLarge:
             return LF("langErrSheetTooLarge", text, static_cast<unsigned long long>(rows),
                       static_cast<unsigned long long>(columns));
-        case Kind::cancelled:
-            return L("langErrCancelled");
     }
     return L("langErrInvalidXML");
 }

@@ -32,6 +32,39 @@ const Rows kRows = {
     {"Anna", "1003"},
 };
 
+// The export as its callers run it: the job, then the finished file placed.
+std::expected<std::int64_t, ExportError> exportPlaced(const DataTable& table,
+                                                      const ExportOptions& options,
+                                                      const std::filesystem::path& destination,
+                                                      const ProgressCallback& progress = {},
+                                                      RandomSource& random = systemRandomSource()) {
+    auto finished = exportAnonymized(table, options, destination, progress, random);
+    if (!finished)
+        return std::unexpected(std::move(finished.error()));
+    return placeExport(std::move(*finished));
+}
+
+// The streamed export, placed; what it saw of its source.
+std::expected<StreamedExport, StreamedExportError> streamPlaced(
+    const std::filesystem::path& source, const ExportOptions& options,
+    const std::filesystem::path& destination, RandomSource& random = systemRandomSource()) {
+    auto streamed = exportAnonymizedCSVFile(source, options, destination, {}, random);
+    if (streamed) {
+        auto placed = placeExport(std::move(streamed->finished));
+        EXPECT_TRUE(placed.has_value());
+        streamed->finished.replacedCells = placed.value_or(-1);
+    }
+    return streamed;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::size_t codePoints(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text)
@@ -70,7 +103,7 @@ TEST(ExportAnonymized, WritesCsvWithTheChosenDelimiter) {
         options.hasHeaderRow = header;
         options.delimiter = '|';
         const DataTable source(kRows);
-        const auto count = exportAnonymized(source, options, dir / "out.csv");
+        const auto count = exportPlaced(source, options, dir / "out.csv");
         ASSERT_TRUE(count.has_value()) << count.error().description();
         EXPECT_EQ(source.toRows(), kRows);  // the caller's copy is never anonymised in place
         // Non-empty cells of A and C below the header: 3 + 1, plus "Name" and "Ort" without it.
@@ -92,7 +125,7 @@ TEST(ExportAnonymized, WritesXlsxWithAnonymisedColumnsAsText) {
     options.columns = {1};
     options.format = OutputFormat::xlsx;
     options.sheetName = "Kunden";
-    const auto count = exportAnonymized(DataTable(kRows), options, dir / "out.xlsx");
+    const auto count = exportPlaced(DataTable(kRows), options, dir / "out.xlsx");
     ASSERT_TRUE(count.has_value()) << count.error().description();
     EXPECT_EQ(*count, 3);
 
@@ -121,7 +154,7 @@ TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
     options.format = OutputFormat::xlsx;
     options.sheetName = "S";
     const Rows rows(300, {"1", "2002"});
-    const auto count = exportAnonymized(DataTable(rows), options, dir / "out.xlsx", {}, random);
+    const auto count = exportPlaced(DataTable(rows), options, dir / "out.xlsx", {}, random);
     ASSERT_TRUE(count.has_value()) << count.error().description();
 
     const auto zip = ZipReader::open(test::readFile(dir / "out.xlsx"));
@@ -150,21 +183,49 @@ TEST(ExportAnonymized, AFailedWriteLeavesNothingBehind) {
         options.columns = {0};
         options.format = format;
         options.sheetName = "S";
-        const auto missing = exportAnonymized(DataTable(kRows), options, dir / "no" / "out");
+        const auto missing = exportPlaced(DataTable(kRows), options, dir / "no" / "out");
         ASSERT_FALSE(missing.has_value());
         EXPECT_THAT(missing.error().description(), HasSubstr(FileError{ENOENT, {}}.description()));
 
         // A folder in the way: the rename fails after everything was written.
         std::filesystem::create_directory(dir / "folder");
-        const auto blocked = exportAnonymized(DataTable(kRows), options, dir / "folder");
+        const auto blocked = exportPlaced(DataTable(kRows), options, dir / "folder");
         EXPECT_FALSE(blocked.has_value());
         std::filesystem::remove(dir / "folder");
 
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            names.push_back(entry.path().filename().string());
-        EXPECT_EQ(names, std::vector<std::string>{"existing.csv"});
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"existing.csv"});
         EXPECT_EQ(test::readFile(dir / "existing.csv"), "keep me");
+    }
+}
+
+// The job hands back a complete file that is not in place: nothing shows at the destination
+// until the caller places it, and a result dropped instead leaves nothing behind.
+TEST(ExportAnonymized, TheFinishedFileAppearsOnlyWhenPlaced) {
+    const test::TempDir dir;
+    for (const OutputFormat format : allOutputFormats) {
+        SCOPED_TRACE(std::string(rawValue(format)));
+        test::writeFile(dir / "out", "old");
+        ExportOptions options;
+        options.columns = {0};
+        options.format = format;
+        options.sheetName = "S";
+        {
+            auto dropped = exportAnonymized(DataTable(kRows), options, dir / "out");
+            ASSERT_TRUE(dropped.has_value()) << dropped.error().description();
+            EXPECT_EQ(dropped->replacedCells, 3);
+            EXPECT_EQ(test::readFile(dir / "out"), "old");
+        }
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
+        EXPECT_EQ(test::readFile(dir / "out"), "old");
+
+        auto kept = exportAnonymized(DataTable(kRows), options, dir / "out");
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
+        const auto placed = placeExport(std::move(*kept));
+        ASSERT_TRUE(placed.has_value()) << placed.error().description();
+        EXPECT_EQ(*placed, 3);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
+        EXPECT_NE(test::readFile(dir / "out"), "old");
     }
 }
 
@@ -202,7 +263,7 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
         options.anonymizer.keepSpecialCharacters = keep;
         options.threads = 1;  // the serial loop
         test::SeededRandom random(7);
-        const auto count = exportAnonymized(source, options, dir / "one-pass.csv", {}, random);
+        const auto count = exportPlaced(source, options, dir / "one-pass.csv", {}, random);
         ASSERT_TRUE(count.has_value()) << count.error().description();
 
         test::SeededRandom sameRandom(7);
@@ -238,21 +299,21 @@ TEST(ExportAnonymized, ParallelAndStreamedExportsGiveTheSerialLoopsBytes) {
         options.anonymizer.keepSpecialCharacters = keep;
         options.threads = 1;
         test::SeededRandom serialRandom(11);
-        const auto serial = exportAnonymized(table, options, dir / "serial.csv", {}, serialRandom);
+        const auto serial = exportPlaced(table, options, dir / "serial.csv", {}, serialRandom);
         ASSERT_TRUE(serial.has_value());
         const std::string serialBytes = test::readFile(dir / "serial.csv");
         for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
             SCOPED_TRACE(testing::Message() << threads << " threads");
             options.threads = threads;
             test::SeededRandom random(11);
-            const auto parallel = exportAnonymized(table, options, dir / "table.csv", {}, random);
+            const auto parallel = exportPlaced(table, options, dir / "table.csv", {}, random);
             ASSERT_TRUE(parallel.has_value());
             EXPECT_EQ(*parallel, *serial);
             test::SeededRandom streamRandom(11);
-            const auto streamed = exportAnonymizedCSVFile(dir / "source.csv", options, 4,
-                                                          dir / "streamed.csv", {}, streamRandom);
+            const auto streamed =
+                streamPlaced(dir / "source.csv", options, dir / "streamed.csv", streamRandom);
             ASSERT_TRUE(streamed.has_value());
-            EXPECT_EQ(streamed->replacedCount, *serial);
+            EXPECT_EQ(streamed->finished.replacedCells, *serial);
             EXPECT_EQ(streamed->rowCount, table.rowCount());
             EXPECT_EQ(streamed->columnCount, table.columnCount());
             if (consistent || threads == 1) {
@@ -268,23 +329,19 @@ TEST(ExportAnonymized, ParallelAndStreamedExportsGiveTheSerialLoopsBytes) {
     }
 }
 
-// A streamed export checks the columns against the whole file before it puts anything in
-// place, reads a file that is not UTF-8 throughout as Windows-1252 (as the reader does), and
-// reports a file it cannot read as a load failure.
+// A streamed export tells the width of the whole file (a check of its first rows would miss a
+// column that only the last row has), reads a file that is not UTF-8 throughout as
+// Windows-1252 (as the reader does), and reports a file it cannot read as a load failure.
 TEST(ExportAnonymized, StreamedExportOfFilesTheReaderTreatsSpecially) {
     const test::TempDir dir;
     ExportOptions options;
     options.columns = {1};
     options.threads = 3;
-    // The third column only exists in the last row: a check of the first rows would miss it.
-    test::writeFile(dir / "ragged.csv", "a;b\r\nc;d\r\ne;f;g\r\n");
-    const auto narrow = exportAnonymizedCSVFile(dir / "ragged.csv", options, 4, dir / "out.csv");
-    ASSERT_FALSE(narrow.has_value());
-    const auto* tooNarrow = std::get_if<TableTooNarrow>(&narrow.error().cause);
-    ASSERT_NE(tooNarrow, nullptr);
-    EXPECT_EQ(tooNarrow->columnCount, 3);
-    EXPECT_FALSE(std::filesystem::exists(dir / "out.csv"));
-    EXPECT_TRUE(exportAnonymizedCSVFile(dir / "ragged.csv", options, 3, dir / "out.csv"));
+    test::writeFile(dir / "ragged.csv", "a;b\r\nc;d\r\ne;f;g\r\n;;;;\r\n");
+    const auto ragged = streamPlaced(dir / "ragged.csv", options, dir / "out.csv");
+    ASSERT_TRUE(ragged.has_value());
+    EXPECT_EQ(ragged->columnCount, 3);  // the blank last row is not part of the table
+    EXPECT_EQ(ragged->rowCount, 3u);
 
     // Valid UTF-8 early, a Windows-1252 byte at the end: the whole file is Windows-1252.
     std::string latin = "Name;Ort\r\n";
@@ -294,7 +351,7 @@ TEST(ExportAnonymized, StreamedExportOfFilesTheReaderTreatsSpecially) {
         "Stra\xDF"
         "e;x\r\n";
     test::writeFile(dir / "latin.csv", latin);
-    const auto streamed = exportAnonymizedCSVFile(dir / "latin.csv", options, 2, dir / "l.csv");
+    const auto streamed = streamPlaced(dir / "latin.csv", options, dir / "l.csv");
     ASSERT_TRUE(streamed.has_value());
     auto source = readCSVFile(dir / "latin.csv");
     auto written = readCSVFile(dir / "l.csv");
@@ -302,7 +359,7 @@ TEST(ExportAnonymized, StreamedExportOfFilesTheReaderTreatsSpecially) {
     expectAnonymisedCopy(source->table.toRows(), written->table.toRows(), {1}, true);
     EXPECT_EQ(written->table.cell(1, 0), "M\u00C3\u00BCller");
 
-    const auto missing = exportAnonymizedCSVFile(dir / "missing.csv", options, 2, dir / "m.csv");
+    const auto missing = exportAnonymizedCSVFile(dir / "missing.csv", options, dir / "m.csv");
     ASSERT_FALSE(missing.has_value());
     EXPECT_TRUE(std::holds_alternative<LoadError>(missing.error().cause));
 }
@@ -316,8 +373,8 @@ TEST(ExportAnonymized, ACellThatCannotBeWrittenStopsTheJob) {
     ExportOptions options;
     options.columns = {0, 1};
     std::vector<double> reports;
-    const auto count = exportAnonymized(DataTable(rows), options, dir / "out.csv",
-                                        [&](double done) { reports.push_back(done); });
+    const auto count = exportPlaced(DataTable(rows), options, dir / "out.csv",
+                                    [&](double done) { reports.push_back(done); });
     ASSERT_FALSE(count.has_value());
     const auto* csv = std::get_if<CSVWriteError>(&count.error().cause);
     ASSERT_NE(csv, nullptr);

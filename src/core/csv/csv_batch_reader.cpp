@@ -191,10 +191,6 @@ std::uint64_t CSVBatchReader::size() const noexcept {
     return state_->size;
 }
 
-std::uint64_t CSVBatchReader::bytesRead() const noexcept {
-    return state_->handedOut;
-}
-
 bool CSVBatchReader::windows1252() const noexcept {
     return state_->windows1252;
 }
@@ -250,6 +246,7 @@ bool CSVBatchReader::read(Batch& batch) {
         batch.last = s.atEnd && s.carry.empty();
     }
     s.handedOut += batch.bytes.size();
+    batch.endOffset = s.handedOut;
     s.done = batch.last;
     return true;
 }

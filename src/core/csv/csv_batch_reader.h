@@ -40,6 +40,8 @@ class CSVBatchReader {
         // if a later row has text.
         std::size_t blankTail = 0;
         bool last = false;  // the file ends with this batch
+        // Where in the file the batch ends (for progress; in decoded text for UTF-16 files).
+        std::uint64_t endOffset = 0;
 
         // The reader's own:
         std::string bytes;  // the stretch of the file
@@ -65,8 +67,6 @@ class CSVBatchReader {
     [[nodiscard]] char delimiter() const noexcept;
     // The file's size in bytes, for progress; 0 when it is not known.
     [[nodiscard]] std::uint64_t size() const noexcept;
-    // The bytes read so far.
-    [[nodiscard]] std::uint64_t bytesRead() const noexcept;
     // Whether the file is read as Windows-1252.
     [[nodiscard]] bool windows1252() const noexcept;
 

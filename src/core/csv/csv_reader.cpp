@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 
 #include "core/csv/csv_batch_reader.h"
 #include "core/internal/csv_parse.h"
 #include "core/internal/utf8.h"
 #include "core/io/file_io.h"
+#include "core/io/input_limits.h"
 #include "core/parallel/staged_pipeline.h"
 
 namespace sw {
@@ -225,12 +228,13 @@ std::expected<CSVFile, CSVReadError> readCSVFileInBatches(const std::filesystem:
             return std::unexpected(reader.error());
         DataTableBuilder builder;
         bool reserved = false;
-        bool cancelled = false;
+        std::atomic<bool> cancelled{false};  // set by produce and consume
         bool notUTF8 = false;
         PipelineStages<CSVBatchReader::Batch> stages;
         stages.produce = [&](CSVBatchReader::Batch& batch) {
-            cancelled = progress.cancelled();
-            return !cancelled && reader->read(batch);
+            if (progress.cancelled())
+                return !(cancelled = true);
+            return reader->read(batch);
         };
         stages.prepare = [&](CSVBatchReader::Batch& batch, std::size_t) { reader->parse(batch); };
         stages.order = [&](CSVBatchReader::Batch& batch) {
@@ -253,20 +257,20 @@ std::expected<CSVFile, CSVReadError> readCSVFileInBatches(const std::filesystem:
             if (progress.cancelled())
                 return !(cancelled = true);
             if (progress && reader->size() > 0)
-                progress(std::min(1.0, static_cast<double>(reader->bytesRead()) /
+                progress(std::min(1.0, static_cast<double>(batch.endOffset) /
                                            static_cast<double>(reader->size())));
             return true;
         };
         const std::size_t items = threads <= 1 ? 1 : 2 * threads + 2;
         const bool finished = runPipeline(threads, items, stages);
         if (cancelled)
-            return std::unexpected(CSVReadError{CSVError::cancelled()});
+            return std::unexpected(CSVReadError{Cancelled{}});
         if (notUTF8)
             continue;
         if (reader->error())
             return std::unexpected(*reader->error());
         if (!finished)
-            return std::unexpected(CSVReadError{CSVError::cancelled()});
+            return std::unexpected(CSVReadError{Cancelled{}});
         // Batches keep the blank rows at their ends; the file's last ones go here.
         std::size_t rows = builder.rowCount();
         while (rows > 0 && builder.rowIsBlank(rows - 1))
@@ -277,7 +281,7 @@ std::expected<CSVFile, CSVReadError> readCSVFileInBatches(const std::filesystem:
             progress(1.0);
         return CSVFile{builder.build(), reader->delimiter()};
     }
-    return std::unexpected(CSVReadError{CSVError::cancelled()});  // not reached: 1252 is UTF-8
+    return std::unexpected(CSVReadError{Cancelled{}});  // not reached: 1252 is UTF-8
 }
 
 }  // namespace internal
@@ -291,27 +295,31 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
             if (done > shown || done == 1.0)
                 reportProgress(shown = done);
         });
+    // A file too long for the machine's memory could never be held as a table.
     std::error_code error;
     if (const std::uintmax_t size = std::filesystem::file_size(path, error);
-        !error && size >= kBatchedMinimum)
+        !error && size >= kBatchedMinimum) {
+        if (size > maxCSVBytes())
+            return std::unexpected(CSVReadError{FileError{EFBIG, path}});
         return internal::readCSVFileInBatches(path, progress, availableCores());
-    auto bytes = readWholeFile(path);
+    }
+    auto bytes = readWholeFile(path, maxCSVBytes());
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});
     // Reading and decoding are not interrupted; a stop asked for meanwhile is heeded here.
     if (progress.cancelled())
-        return std::unexpected(CSVReadError{CSVError::cancelled()});
+        return std::unexpected(CSVReadError{Cancelled{}});
     auto decoded = internal::decodeCSVBytes(std::move(*bytes));
     if (!decoded)
         return std::unexpected(CSVReadError{decoded.error()});
     if (progress.cancelled())
-        return std::unexpected(CSVReadError{CSVError::cancelled()});
+        return std::unexpected(CSVReadError{Cancelled{}});
     const char delimiter = detectDelimiter(std::string_view(decoded->text).substr(decoded->start));
     // Decoding leaves well-formed UTF-8, whatever the file held.
     DataTable table =
         internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, progress, true);
     if (progress.cancelled())
-        return std::unexpected(CSVReadError{CSVError::cancelled()});
+        return std::unexpected(CSVReadError{Cancelled{}});
     return CSVFile{std::move(table), delimiter};
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/csv/csv_error.h"
+#include "core/io/file_io.h"
 
 namespace sw {
 
@@ -52,10 +53,13 @@ class CSVRowWriter {
     [[nodiscard]] std::expected<void, CSVWriteError> appendRow(
         std::span<const std::string_view> cells);
     // Appends rows formatted elsewhere, exactly as appendRow formats them (one thread each
-    // formats a batch of rows: see internal::appendCSVRow), and already checked for UTF-8.
+    // formats a batch of rows: see appendCSVRow), and already checked for UTF-8.
     [[nodiscard]] std::expected<void, CSVWriteError> appendFormatted(std::string_view bytes,
                                                                      std::uint64_t rows);
-    // Writes the rest and puts the file in place. The writer is spent.
+    // Writes the rest and syncs: the file is complete but not in place (see FinishedFile). A
+    // writer made with `consume` hands over an empty FinishedFile. The writer is spent.
+    [[nodiscard]] std::expected<FinishedFile, CSVWriteError> finishUnplaced();
+    // finishUnplaced(), then puts the file in place.
     [[nodiscard]] std::expected<void, CSVWriteError> finish();
 
     // The number of rows appended so far.
