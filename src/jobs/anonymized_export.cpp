@@ -3,6 +3,7 @@
 #include "jobs/anonymized_export.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/text/localization.h"
 #include "jobs/export_pipeline.h"
@@ -29,19 +30,24 @@ std::expected<FinishedExport, ExportError> exportAnonymized(
         (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns))
         return std::unexpected(
             ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
-    Anonymizer anonymizer(options.anonymizer, random);
-    auto written = exporting::exportTable(anonymizer, table, options, destination, progress);
-    if (!written) {
-        // A table source fails only with the export's own errors.
-        if (auto* error = std::get_if<ExportError>(&written.error()))
-            return std::unexpected(std::move(*error));
-        return std::unexpected(ExportError{Cancelled{}});
-    }
-    return FinishedExport{.replacedCells = anonymizer.replacedCount(),
-                          .file = std::move(written->file)};
+    return internal::failingOnOutOfMemory([&]() -> std::expected<FinishedExport, ExportError> {
+        Anonymizer anonymizer(options.anonymizer, random);
+        auto written = exporting::exportTable(anonymizer, table, options, destination, progress);
+        if (!written) {
+            // A table source fails only with the export's own errors.
+            if (auto* error = std::get_if<ExportError>(&written.error()))
+                return std::unexpected(std::move(*error));
+            return std::unexpected(ExportError{Cancelled{}});
+        }
+        return FinishedExport{.replacedCells = anonymizer.replacedCount(),
+                              .file = std::move(written->file)};
+    });
 }
 
-std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
+namespace {
+
+// exportAnonymizedCSVFile without its guard against running out of memory.
+std::expected<StreamedExport, StreamedExportError> exportCSVFile(
     const std::filesystem::path& source, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress,
     RandomSource& random) {
@@ -66,6 +72,19 @@ std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
     }
     // Not reached: read as Windows-1252, every batch is UTF-8 text.
     return std::unexpected(StreamedExportError{ExportError{Cancelled{}}});
+}
+
+}  // namespace
+
+std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
+    const std::filesystem::path& source, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress,
+    RandomSource& random) {
+    try {
+        return exportCSVFile(source, options, destination, progress, random);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected(StreamedExportError{ExportError{OutOfMemory{}}});
+    }
 }
 
 std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished) {

@@ -21,6 +21,10 @@ std::string XLSXError::description() const {
         case Kind::sheetTooLarge:
             return LF("langErrSheetTooLarge", text, static_cast<unsigned long long>(rows),
                       static_cast<unsigned long long>(columns));
+        case Kind::sheetTooSparse:
+            return LF("langErrSheetTooSparse", text, static_cast<long long>(number),
+                      static_cast<unsigned long long>(rows),
+                      static_cast<unsigned long long>(columns));
     }
     return L("langErrInvalidXML");
 }

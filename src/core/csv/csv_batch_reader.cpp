@@ -58,6 +58,7 @@ std::size_t blankRowsAtEnd(const DataTable& table) {
 struct CSVBatchReader::State {
     std::filesystem::path path;
     int fd = -1;
+    struct stat info {};  // as the file was opened
     std::uint64_t size = 0;
     std::uint64_t handedOut = 0;  // bytes of the file in batches so far
     bool windows1252 = false;
@@ -79,6 +80,16 @@ struct CSVBatchReader::State {
     ~State() {
         if (fd >= 0)
             ::close(fd);
+    }
+
+    // At the end of a regular file: false, with the error, when it is not the file that was
+    // opened any more (its size, its modification time, or the file at its name changed). What
+    // was read may then be half of one state and half of another.
+    bool unchanged() {
+        if (!S_ISREG(info.st_mode) || unchangedSince(fd, info, path))
+            return true;
+        error = CSVReadError{FileError{0, path, FileError::Kind::changedWhileRead}};
+        return false;
     }
 
     // Reads up to `count` more bytes onto `into`; false on a read error.
@@ -137,13 +148,12 @@ std::expected<CSVBatchReader, CSVReadError> CSVBatchReader::open(const std::file
     s.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (s.fd < 0)
         return fail(errno);
-    struct stat info {};
-    if (::fstat(s.fd, &info) != 0)
+    if (::fstat(s.fd, &s.info) != 0)
         return fail(errno);
-    if (S_ISDIR(info.st_mode))
+    if (S_ISDIR(s.info.st_mode))
         return fail(EISDIR);
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        s.size = static_cast<std::uint64_t>(info.st_size);
+    if (S_ISREG(s.info.st_mode) && s.info.st_size > 0)
+        s.size = static_cast<std::uint64_t>(s.info.st_size);
 #if defined(POSIX_FADV_SEQUENTIAL)
     ::posix_fadvise(s.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
@@ -157,6 +167,8 @@ std::expected<CSVBatchReader, CSVReadError> CSVBatchReader::open(const std::file
         while (!s.atEnd)
             if (!s.readMore(s.carry, std::size_t{1} << 20))
                 return std::unexpected(*s.error);
+        if (!s.unchanged())
+            return std::unexpected(*s.error);
         auto decoded = internal::decodeCSVBytes(std::move(s.carry));
         if (!decoded)
             return std::unexpected(CSVReadError{decoded.error()});
@@ -231,6 +243,8 @@ bool CSVBatchReader::read(Batch& batch) {
                 !s.readMore(batch.bytes, want - batch.bytes.size()))
                 return false;
             if (s.atEnd) {
+                if (!s.unchanged())
+                    return false;
                 cut = batch.bytes.size();
                 break;
             }
