@@ -22,9 +22,14 @@ inline constexpr QLatin1StringView emailSelectedRecipient{"emailSelectedRecipien
 inline constexpr QLatin1StringView emailLegacyRecipient{"emailRecipient"};  // older text, migrated
 
 // Views and launch checks.
-inline constexpr QLatin1StringView sidebarColumnsExpanded{"sidebarColumnsExpanded"};    // true
-inline constexpr QLatin1StringView lastLaunchedVersion{"LastLaunchedVersion"};          // text
-inline constexpr QLatin1StringView donationHintShown{"DonationHintShown"};              // false
+inline constexpr QLatin1StringView sidebarColumnsExpanded{"sidebarColumnsExpanded"};  // true
+// The main window's geometry and its splitter, as Qt saves them (Base64); absent at first.
+inline constexpr QLatin1StringView mainWindowGeometry{"mainWindowGeometry"};  // text
+inline constexpr QLatin1StringView mainWindowSplitter{"mainWindowSplitter"};  // text
+// File → Open Recent: absolute paths, newest first, at most ten (see recent_files.h).
+inline constexpr QLatin1StringView recentFiles{"recentFiles"};                  // list of texts
+inline constexpr QLatin1StringView lastLaunchedVersion{"LastLaunchedVersion"};  // text
+inline constexpr QLatin1StringView donationHintShown{"DonationHintShown"};      // false
 inline constexpr QLatin1StringView checkForUpdatesAtLaunch{"CheckForUpdatesAtLaunch"};  // false
 
 }  // namespace sw::prefkey

@@ -85,18 +85,27 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langNoMailApp", "s"},                 // save button title
     {"langOpenFailed", "s"},                // error description
     {"langPartLocalHeader", "s"},           // part name
-    {"langPreviewCount", "dd"},             // rows shown, data rows
+    {"langPreviewCount", "ss"},             // rows shown, data rows (counted)
     {"langReleasedOn", "s"},                // release date
-    {"langRowsColumns", "dd"},              // data rows, columns
+    {"langRowsColumns", "ss"},              // data rows, columns (counted)
     {"langSaveFailed", "s"},                // error description
     {"langSavedStatus", "dds"},             // replaced cells, selected columns, file name
-    {"langSelectedOf", "dd"},               // selected columns, all columns
+    {"langSelectedOf", "ss"},               // selected columns, all columns (grouped)
     {"langSheetN", "d"},                    // sheet position
     {"langUnsupportedFormat", "s"},         // file extension
     {"langUpToDateDetail", "s"},            // running version
     {"langUpdateAvailable", "s"},           // offered version
     {"langUseRecipientInfo", "s"},          // e-mail button title
     {"langVersion", "s"},                   // version text
+    {"langCountRowsOne", "s"},              // the number, grouped
+    {"langCountRowsOther", "s"},
+    {"langCountColumnsOne", "s"},
+    {"langCountColumnsOther", "s"},
+    {"langCountCellsOne", "s"},
+    {"langCountCellsOther", "s"},
+    {"langSavedCountStatus", "sss"},  // counted cells, counted columns, file name
+    {"langEmailCountStatus", "sss"},  // counted cells, counted columns, attachment name
+    {"langNoColumnMatches", "s"},     // filter text
 };
 
 struct NamedTable {
