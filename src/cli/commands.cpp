@@ -103,11 +103,10 @@ int printSaved(std::int64_t replaced, std::size_t columns, const std::filesystem
 
 // anonymise for a CSV file and listed columns: read, anonymised and written in one pass.
 int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& list,
-                      ExportOptions options) {
+                      ExportOptions options, InterruptGuard& interrupt) {
     for (const ColumnList::Column& column : list.columns)
         options.columns.insert(column.index);
     options.sheetName = exportSheetName({}, 0);
-    InterruptGuard interrupt;
     const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
@@ -261,6 +260,9 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         return exitFailure;
     }
 
+    // Until the export begins, a signal ends the process at once: nothing is written yet.
+    InterruptGuard interrupt;
+
     ExportOptions options;
     options.hasHeaderRow = !arguments.noHeader;
     options.anonymizer.consistentMapping = !arguments.noConsistent;
@@ -274,10 +276,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     const auto kind = documentKindForPath(arguments.file);
     if (kind && *kind == DocumentKind::csv && *sheet == 0 && !columnList->all &&
         !columnList->suggested)
-        return anonymiseStreamed(arguments, *columnList, std::move(options));
+        return anonymiseStreamed(arguments, *columnList, std::move(options), interrupt);
 
-    // Until the export begins, a signal ends the process at once: nothing is written yet.
-    InterruptGuard interrupt;
     const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
