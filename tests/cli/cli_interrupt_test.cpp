@@ -172,8 +172,9 @@ TEST_F(CliInterruptTest, WhileReadingEndsAtOnce) {
                                ASSERT_EQ(::write(writer, bytes.data(), bytes.size()),
                                          static_cast<ssize_t>(bytes.size()));
                            }
-                           // Give it time to block in the open or the read.
-                           std::this_thread::sleep_for(100ms);
+                           // Give it time to block in the open or the read: a tool built
+                           // with a sanitizer takes over 100 ms to get there on a busy machine.
+                           std::this_thread::sleep_for(500ms);
                            ASSERT_EQ(::kill(pid, signal), 0);
                            endedAtOnce = endsWithin(pid, 5s);
                            if (writer < 0)
