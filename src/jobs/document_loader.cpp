@@ -80,10 +80,9 @@ std::expected<DocumentKind, LoadError> documentKindForPath(const std::filesystem
                                                    .rows = 0,
                                                    .columns = 0}});
     }
-    if (extension == "csv" || extension == "txt" || extension == "tsv")
-        return DocumentKind::csv;
-    if (extension == "xlsx" || extension == "xlsm")
-        return DocumentKind::workbook;
+    for (const DocumentExtension& known : kDocumentExtensions)
+        if (extension == known.extension)
+            return known.kind;
     return std::unexpected(LoadError{UnsupportedFormatError{extension}});
 }
 

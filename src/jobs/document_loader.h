@@ -13,12 +13,14 @@
 // Everything here may run on any thread; nothing is shared between calls except the workbook,
 // which is immutable once open.
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -34,6 +36,20 @@ namespace sw {
 
 // Which reader a file goes to.
 enum class DocumentKind { csv, workbook };
+
+// The extensions a document may have, in the order the open dialog lists them, each with its
+// reader. Every other name is refused (xls as a legacy workbook).
+struct DocumentExtension {
+    std::string_view extension;  // lower case, without the dot
+    DocumentKind kind;
+};
+inline constexpr std::array<DocumentExtension, 5> kDocumentExtensions{{
+    {"csv", DocumentKind::csv},
+    {"txt", DocumentKind::csv},
+    {"tsv", DocumentKind::csv},
+    {"xlsx", DocumentKind::workbook},
+    {"xlsm", DocumentKind::workbook},
+}};
 
 // A file whose extension no reader takes; `extension` is lower-cased, without the dot, and
 // empty for a name without one.

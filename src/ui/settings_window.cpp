@@ -197,7 +197,7 @@ void EmailSettingsPage::reload() {
     write([&] { return migrateLegacyRecipient(store_, defaultAddress_); });
     addresses_ = store_.textList(prefkey::emailRecipientAddresses).value_or(QStringList());
     selected_ = selectedRecipient(store_, defaultAddress_);
-    useRecipient_->setChecked(store_.optionalBool(prefkey::emailUseRecipient).value_or(true));
+    useRecipient_->setChecked(store_.boolOrDefault(prefkey::emailUseRecipient));
     updateEnabledState();
     updateInputState();
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/csv/delimiters.h"
 #include "core/text/localization.h"
 #include "document/count_text.h"
 #include "document/preference_keys.h"
@@ -28,10 +29,6 @@ namespace {
 QString text(std::string_view key) {
     return QString::fromStdString(L(key));
 }
-
-constexpr std::array<char, 4> kDelimiters = {';', ',', '\t', '|'};
-constexpr std::array<std::string_view, 4> kDelimiterKeys = {"langSemicolon", "langComma", "langTab",
-                                                            "langPipe"};
 
 // Commands that ask for more before they act end in an ellipsis, written without a space.
 QString withEllipsis(std::string_view key) {
@@ -55,7 +52,7 @@ QWidget* labelledRow(const QString& title, QWidget* control, QWidget* parent) {
 
 int delimiterIndex(char delimiter) {
     for (std::size_t i = 0; i < kDelimiters.size(); ++i) {
-        if (kDelimiters[i] == delimiter)
+        if (kDelimiters[i].character == delimiter)
             return static_cast<int>(i);
     }
     return 0;
@@ -63,8 +60,8 @@ int delimiterIndex(char delimiter) {
 
 char delimiterAt(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kDelimiters.size())
-        return ';';
-    return kDelimiters[static_cast<std::size_t>(index)];
+        return kDefaultDelimiter;
+    return kDelimiters[static_cast<std::size_t>(index)].character;
 }
 
 // --- DisclosureButton ---
@@ -355,8 +352,8 @@ void SidebarView::buildExportGroup(QWidget* parent, QLayout* into) {
                                    text("langFormat"), row);
     format_->setToolTip(text("langFormat"));
     delimiter_ = new QComboBox(row);
-    for (std::string_view key : kDelimiterKeys)
-        delimiter_->addItem(text(key));
+    for (const Delimiter& delimiter : kDelimiters)
+        delimiter_->addItem(text(delimiter.nameKey));
     delimiter_->setAccessibleName(text("langDelimiter"));
     delimiter_->setToolTip(text("langDelimiter"));
     delimiter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -489,7 +486,7 @@ void SidebarView::syncCommands() {
 }
 
 bool SidebarView::columnsExpanded() const {
-    return preferences_.optionalBool(prefkey::sidebarColumnsExpanded).value_or(true);
+    return preferences_.boolOrDefault(prefkey::sidebarColumnsExpanded);
 }
 
 void SidebarView::syncExpanded() {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/text/localization.h"
+#include "core/text/utf8.h"
 #include "workbook/internal/zip_format.h"
 
 namespace sw {
@@ -27,16 +28,6 @@ constexpr std::uint64_t kDeclaredSizeSlack = 1024;
 
 ZipError corrupt(std::string text) {
     return ZipError{ZipError::Kind::corrupt, std::move(text)};
-}
-
-// Decodes `bytes` as UTF-8, replacing each maximal invalid subpart by U+FFFD (ICU follows the
-// Unicode recommendation for that), so a damaged name still shows and can be looked up.
-std::string decodeUtf8(std::string_view bytes) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(
-        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(bytes.size())))
-        .toUTF8String(out);
-    return out;
 }
 
 // The form names are looked up in when they do not match exactly: lower-cased with the
@@ -129,7 +120,8 @@ std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(ZipSou
         if (offset + kCentralHeaderSize + nameLength > size) {
             return std::unexpected(corrupt(L("langPartFileName")));
         }
-        std::string name = decodeUtf8(data.substr(offset - base + kCentralHeaderSize, nameLength));
+        // A damaged name still shows and can be looked up.
+        std::string name = toValidUTF8(data.substr(offset - base + kCentralHeaderSize, nameLength));
         Entry entry{name, method, compressedSize, uncompressedSize, localHeaderOffset, crc};
         reader->entries_.insert_or_assign(std::move(name), std::move(entry));
         // The extra field and comment are bounds-checked by the next header's test.

@@ -55,6 +55,10 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXMLTooDeep", "d"},             // deepest nesting allowed
     {"langErrTooManySharedStrings", "dd"},  // strings, bytes read
     {"langErrSharedTextTooLong", "dd"},     // text bytes, bytes read
+    {"langErrCSVEncodingAt", "d"},          // byte offset
+    {"langErrCSVWriteRow", "d"},            // row, counted from 1
+    {"langErrSheetNumberNotFound", "d"},    // sheet, counted from 1
+    {"langErrInvalidXMLPart", "s"},         // part
     {"langErrXMLDetail", "sdds"},           // part, line, column, parser message
     {"langPreferencesWriteFailed", "s"},    // preference key
     {"langEmailFolderStatus", "s"},         // folder of the attachment

@@ -109,7 +109,8 @@ TEST(LoadDocument, OpensWorkbooksAndReadsTheirSheets) {
         SCOPED_TRACE(bad);
         const auto read = readSheet(*opened, bad);
         ASSERT_FALSE(read.has_value());
-        EXPECT_EQ(read.error().description(), L("langErrSheetNotFound"));
+        EXPECT_EQ(read.error().description(),
+                  bad < 0 ? L("langErrSheetNotFound") : LF("langErrSheetNumberNotFound", bad + 1));
         EXPECT_EQ(opened->table.rowCount(), 0u);
         EXPECT_EQ(opened->sheetIndex, 0);
     }
@@ -135,7 +136,8 @@ TEST(LoadDocument, PassesReadFailuresOnUnchanged) {
     test::writeFile(dir / "utf16.csv", std::string("\xFF\xFE\x41", 3));
     const auto undecodable = loadDocument(dir / "utf16.csv");
     ASSERT_FALSE(undecodable.has_value());
-    EXPECT_EQ(undecodable.error().description(), L("langErrCSVEncoding"));
+    // Where decoding stopped: the odd byte after the byte-order mark.
+    EXPECT_EQ(undecodable.error().description(), LF("langErrCSVEncodingAt", 2));
 }
 
 // An allocation failure while a file is read ends the load with "not enough memory" (here it

@@ -20,6 +20,8 @@
 #include "document/preferences_store.h"
 #include "document/task_runner.h"
 #include "shot_support.h"
+#include "support/qt/fake_services.h"
+#include "support/qt/task_runners.h"
 #include "ui/drop_overlay.h"
 #include "ui/main_window.h"
 #include "ui/preview_table.h"

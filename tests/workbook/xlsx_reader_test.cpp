@@ -637,7 +637,7 @@ TEST(XLSXDocument, ReadsSheetsByRelationshipsAndTheirTables) {
     const auto* error = std::get_if<XLSXError>(&missing.error().cause);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->kind, XLSXError::Kind::sheetNotFound);
-    EXPECT_EQ(missing.error().description(), L("langErrSheetNotFound"));
+    EXPECT_EQ(missing.error().description(), LF("langErrSheetNumberNotFound", 3));
 }
 
 TEST(XLSXDocument, SheetListRules) {
