@@ -82,7 +82,11 @@ std::optional<sw::DataTable::Rows> readInBatches(const std::string& bytes, std::
             break;
         auto reader = sw::CSVBatchReader::open("/proc/self/fd/" + std::to_string(fd), windows1252,
                                                batchBytes);
-        check(reader.has_value());
+        if (!reader) {  // only a file that holds no text is refused on opening
+            check(reader.error().csvError() != nullptr &&
+                  reader.error().csvError()->kind == sw::CSVError::Kind::notText);
+            break;
+        }
         sw::DataTable::Rows read;
         sw::CSVBatchReader::Batch batch;
         bool utf8 = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "core/text/localization.h"
 #include "jobs/export_pipeline.h"
@@ -30,6 +31,19 @@ std::expected<FinishedExport, ExportError> exportAnonymized(
         (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns))
         return std::unexpected(
             ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
+    // Nor for one with a cell longer than a spreadsheet holds: found before the file is begun.
+    // An anonymised cell has as many characters as its value and no more code units, so the
+    // value decides.
+    for (std::size_t row = 0; options.format == OutputFormat::xlsx && row < table.rowCount();
+         ++row) {
+        std::optional<std::size_t> tooLong;
+        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+            if (!tooLong && isTooLongForACell(text))
+                tooLong = column;
+        });
+        if (tooLong)
+            return std::unexpected(ExportError{XLSXWriteError{XLSXCellTooLong{row, *tooLong}}});
+    }
     return internal::failingOnOutOfMemory([&]() -> std::expected<FinishedExport, ExportError> {
         Anonymizer anonymizer(options.anonymizer, random);
         auto written = exporting::exportTable(anonymizer, table, options, destination, progress);

@@ -8,7 +8,8 @@
 //
 // Extensions, compared in lower case: csv, txt, tsv → the CSV reader; xlsx, xlsm → the workbook
 // reader; xls → refused as a legacy workbook; anything else → refused as unsupported. The
-// extension decides, not the content: a workbook named .csv goes to the CSV reader.
+// extension decides, not the content: a workbook named .csv goes to the CSV reader (which
+// refuses it as holding no text).
 //
 // Everything here may run on any thread; nothing is shared between calls except the workbook,
 // which is immutable once open.

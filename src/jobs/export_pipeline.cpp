@@ -185,7 +185,10 @@ class XLSXOutput final : public Output {
             cells_.clear();
             item.anonymised.forEachCell(
                 r, [&](std::size_t, std::string_view cell) { cells_.push_back(cell); });
-            if (auto written = wrap(writer_.appendRow(cells_)); !written)
+            // A workbook keeps the kinds of the cells (dates stay dates); the anonymised
+            // columns are text columns there, so their replacements stay text.
+            if (auto written = wrap(writer_.appendRow(cells_, item.rows->rowKinds(item.first + r)));
+                !written)
                 return written;
         }
         return {};

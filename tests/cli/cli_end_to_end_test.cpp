@@ -369,6 +369,18 @@ TEST_F(CliTest, ShowPrintsTextAndJson) {
     EXPECT_EQ(show("empty.csv").at("rows"), nlohmann::json::array());
 }
 
+// A workbook's dates are shown as ISO 8601 dates, not as the serial numbers stored (the
+// fixture is written by openpyxl; see tests/data/xlsx/fidelity).
+TEST_F(CliTest, ShowPrintsTheDatesOfAWorkbookAsISODates) {
+    const fs::path book =
+        fs::path(SW_SOURCE_DIR) / "tests" / "data" / "xlsx" / "fidelity" / "dates.xlsx";
+    const CliResult result = run({"show", book.string(), "--limit", "2"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, ::testing::StartsWith("day\tat\ttime\tpaid\tamount\tcode\n"
+                                                  "2010-01-01\t2010-01-01 08:30:00\t08:30:00\t"));
+    EXPECT_THAT(result.out, ::testing::EndsWith("\t77932.74000000001\t0042\n"));
+}
+
 TEST_F(CliTest, RefusesToWriteOverTheSource) {
     writeCsv("people.csv");
     fs::create_directory(dir / "sub");

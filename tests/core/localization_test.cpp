@@ -46,6 +46,7 @@ std::set<std::string> keysUsedInSources() {
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},      // rows, columns
+    {"langErrXLSXCellTooLong", "s"},    // cell reference
     {"langErrSheetTooLarge", "sdd"},    // sheet name, rows, columns
     {"langErrSheetTooSparse", "sddd"},  // sheet name, cells with text, rows, columns
     {"langErrExpandsTooFar", "sd"},     // part name, ratio

@@ -158,10 +158,13 @@ std::expected<CSVBatchReader, CSVReadError> CSVBatchReader::open(const std::file
     ::posix_fadvise(s.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
 
-    // Marks first: six bytes tell UTF-16 and one or two UTF-8 marks apart.
-    while (s.carry.size() < 6 && !s.atEnd)
-        if (!s.readMore(s.carry, 6 - s.carry.size()))
+    // The first bytes tell a file that holds no text (see looksLikeBinary), and six of them
+    // UTF-16 and one or two UTF-8 marks apart.
+    while (s.carry.size() < kBinarySniffBytes && !s.atEnd)
+        if (!s.readMore(s.carry, kBinarySniffBytes - s.carry.size()))
             return std::unexpected(*s.error);
+    if (looksLikeBinary(s.carry))
+        return std::unexpected(CSVReadError{CSVError{CSVError::Kind::notText, {}, {}}});
     if (s.carry.size() >= 2 && ((s.carry[0] == '\xFF' && s.carry[1] == '\xFE') ||
                                 (s.carry[0] == '\xFE' && s.carry[1] == '\xFF'))) {
         while (!s.atEnd)
@@ -242,6 +245,10 @@ bool CSVBatchReader::read(Batch& batch) {
             if (batch.bytes.size() < want && !s.atEnd &&
                 !s.readMore(batch.bytes, want - batch.bytes.size()))
                 return false;
+            // What was read ahead on opening may hold more than a batch.
+            if (batch.bytes.size() > want &&
+                (cut = lastCut(std::string_view(batch.bytes).substr(0, want), 0, false)) > 0)
+                break;
             if (s.atEnd) {
                 if (!s.unchanged())
                     return false;

@@ -159,6 +159,37 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
 
 }  // namespace internal
 
+bool looksLikeBinary(std::string_view start) noexcept {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kSignatures[] = {
+        "PK\x03\x04"sv,
+        "PK\x05\x06"sv,
+        "PK\x07\x08"sv,  // ZIP (workbooks among them)
+        "\x1F\x8B"sv,    // gzip
+        "BZh"sv,         // bzip2
+        "\xFD"
+        "7zXZ\0"sv,                            // xz
+        "\x28\xB5\x2F\xFD"sv,                  // zstd
+        "7z\xBC\xAF\x27\x1C"sv,                // 7-Zip
+        "Rar!\x1A\x07"sv,                      // RAR
+        "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv,  // compound file (old office formats)
+        "%PDF-"sv,
+        "\x89PNG\r\n\x1A\n"sv,
+        "\xFF\xD8\xFF"sv,  // JPEG
+        "GIF87a"sv,
+        "GIF89a"sv,
+        "\x7F"
+        "ELF"sv,
+        "SQLite format 3\0"sv,
+    };
+    for (const std::string_view signature : kSignatures)
+        if (start.starts_with(signature))
+            return true;
+    if (start.starts_with("\xFF\xFE"sv) || start.starts_with("\xFE\xFF"sv))
+        return false;  // UTF-16: NUL bytes belong to its characters
+    return start.substr(0, kBinarySniffBytes).find('\0') != std::string_view::npos;
+}
+
 std::expected<std::string, CSVError> decodeCSVText(std::string bytes) {
     auto decoded = internal::decodeCSVBytes(std::move(bytes));
     if (!decoded)
@@ -306,6 +337,8 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
     auto bytes = readWholeFile(path, maxCSVBytes());
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});
+    if (looksLikeBinary(*bytes))
+        return std::unexpected(CSVReadError{CSVError{CSVError::Kind::notText, {}, {}}});
     // Reading and decoding are not interrupted; a stop asked for meanwhile is heeded here.
     if (progress.cancelled())
         return std::unexpected(CSVReadError{Cancelled{}});
