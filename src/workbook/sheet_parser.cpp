@@ -369,9 +369,12 @@ class SheetParser final : public XmlHandler {
         CellKind kind = CellKind::text;
         if (cellType_ == CellType::shared) {
             std::int64_t index = 0;
-            if (parseDecimal(trimmed(value_), index) == Parsed::ok && index >= 0 &&
+            const std::string_view reference = trimmed(value_);
+            if (parseDecimal(reference, index) == Parsed::ok && index >= 0 &&
                 static_cast<std::uint64_t>(index) < sharedStrings_.size())
                 text = sharedStrings_[static_cast<std::size_t>(index)];
+            else if (!reference.empty() && cellRow_ >= 0 && cellColumn_ >= 0)
+                ++unreadableCells_;  // kept empty, and counted so that the user hears of it
         } else if (cellType_ == CellType::inlineString) {
             text = unescaped(inlineText_);
         } else if (cellType_ == CellType::boolean) {
@@ -427,9 +430,14 @@ class SheetParser final : public XmlHandler {
         return decoded_;
     }
 
+  public:
+    [[nodiscard]] std::uint64_t unreadableCells() const noexcept { return unreadableCells_; }
+
+  private:
     const SharedStrings& sharedStrings_;
     const CellFormats& formats_;
     CellCollector& collector_;
+    std::uint64_t unreadableCells_ = 0;
     const std::string trueText_;
     const std::string falseText_;
 
@@ -512,7 +520,7 @@ using SheetPass = std::function<std::expected<void, XLSXReadError>(XmlHandler&)>
 std::expected<DataTable, XLSXReadError> readSheetTableWith(
     const SheetPass& pass, std::uint64_t sizeHint, const std::function<void()>& release,
     const SharedStrings& sharedStrings, std::string_view sheetName, std::uint64_t maxCells,
-    const CellFormats& formats) {
+    const CellFormats& formats, SheetReadNotes* notes) {
     auto run = [&](CellCollector& collector,
                    const XmlHandler** current = nullptr) -> std::expected<void, XLSXReadError> {
         SheetParser parser(sharedStrings, formats, collector);
@@ -520,6 +528,8 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
             *current = &parser;
         if (auto parsed = pass(parser); !parsed)
             return parsed;
+        if (notes != nullptr)
+            notes->unreadableCells = parser.unreadableCells();  // of the pass that counts
         return refusal(collector, sheetName);
     };
 
@@ -552,7 +562,7 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
 std::expected<DataTable, XLSXReadError> readSheetTable(
     std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
     std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells,
-    const CellFormats& formats) {
+    const CellFormats& formats, SheetReadNotes* notes) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         if (auto parsed = parseXml(xml, handler, partName, progress); !parsed)
             return std::unexpected(XLSXReadError{std::move(parsed.error())});
@@ -563,13 +573,13 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     // The XML is released before the table is finished, which may need a padded copy.
     return readSheetTableWith(
         pass, xml.size(), [&] { std::string().swap(xml); }, sharedStrings, sheetName, maxCells,
-        formats);
+        formats, notes);
 }
 
 std::expected<DataTable, XLSXReadError> readSheetTable(
     const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
     std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells,
-    const CellFormats& formats) {
+    const CellFormats& formats, SheetReadNotes* notes) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         auto parsed = internal::parseZipPart(
             zip, partName,
@@ -591,7 +601,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     if (const auto stream = zip.stream(partName))
         sizeHint = stream->declaredSize();
     return readSheetTableWith(
-        pass, sizeHint, [] {}, sharedStrings, sheetName, maxCells, formats);
+        pass, sizeHint, [] {}, sharedStrings, sheetName, maxCells, formats, notes);
 }
 
 }  // namespace sw

@@ -194,7 +194,8 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::
 
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
                                                             ProgressCallback progress,
-                                                            std::uint64_t maxCells) const {
+                                                            std::uint64_t maxCells,
+                                                            SheetReadNotes* notes) const {
     if (sheetIndex >= sheets_.size()) {
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
@@ -219,8 +220,8 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         }
     }
     const Sheet& sheet = sheets_[sheetIndex];
-    auto result =
-        readSheetTable(*zip_, sheet.path, *strings, sheet.name, progress, maxCells, formats_);
+    auto result = readSheetTable(*zip_, sheet.path, *strings, sheet.name, progress, maxCells,
+                                 formats_, notes);
     if (result && progress)
         progress(1.0);
     return result;

@@ -62,10 +62,11 @@ class XLSXDocument {
     // The table of sheet `sheetIndex`. Fails with XLSXError::sheetNotFound for an index outside
     // sheets(), XLSXError::sheetTooLarge when the cells span more than `maxCells` cells, a
     // ZipError (such as a sheet part missing from the archive, or the file changed since it was
-    // opened) or the XML error of the sheet or of the shared strings read again.
+    // opened) or the XML error of the sheet or of the shared strings read again. `notes`, if
+    // given, receives what the read was lenient about (see SheetReadNotes).
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
         std::size_t sheetIndex, ProgressCallback progress = {},
-        std::uint64_t maxCells = kMaxSheetCells) const;
+        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {

@@ -830,6 +830,54 @@ TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
     EXPECT_EQ(table->toRows(), (Rows{{"right"}}));
 }
 
+// Cells whose shared string is not there read as empty, and are counted so that the user
+// hears of them: an index out of range or not a number, in order or out of order (read twice,
+// counted once), and every shared-string cell when the shared-strings part is the sheet.
+TEST(XLSXDocument, CountsTheCellsWhoseSharedStringIsMissing) {
+    const SharedStrings shared = sharedOf({"zero", "one"});
+    const struct {
+        const char* label;
+        std::string sheetData;
+        Rows rows;
+        std::uint64_t unreadable;
+    } cases[] = {
+        {"in order",
+         R"(<row><c t="s"><v>1</v></c><c t="s"><v>2</v></c><c t="s"><v>-1</v></c><c t="s"><v>x</v></c><c t="s"/><c t="s"><v> 0 </v></c></row>)",
+         {{"one", "", "", "", "", "zero"}},
+         3},
+        {"out of order",
+         R"(<row r="2"><c r="B2" t="s"><v>7</v></c><c r="A2" t="s"><v>0</v></c></row><row r="1"><c r="A1" t="s"><v>9</v></c></row>)",
+         {{""}, {"zero"}},
+         2},
+        {"none", R"(<row><c t="s"><v>0</v></c><c><v>5</v></c></row>)", {{"zero", "5"}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SheetReadNotes notes;
+        notes.unreadableCells = 99;
+        const auto table =
+            readSheetTable(worksheet(c.sheetData), shared, "xl/worksheets/sheet1.xml", "S", {},
+                           kMaxSheetCells, {}, &notes);
+        ASSERT_TRUE(table.has_value());
+        EXPECT_EQ(table->toRows(), c.rows);
+        EXPECT_EQ(notes.unreadableCells, c.unreadable);
+    }
+
+    const auto document = openBytes(storedZip(
+        {{"xl/workbook.xml", workbookXml(R"(<sheet name="S" r:id="r1"/>)")},
+         {"xl/_rels/workbook.xml.rels",
+          relsXml(
+              R"(<Relationship Id="r1" Target="worksheets/s.xml"/><Relationship Id="r2" Type="x/sharedStrings" Target="worksheets/s.xml"/>)")},
+         {"xl/worksheets/s.xml",
+          worksheet(R"(<row><c t="s"><v>0</v></c><c t="s"><v>1</v></c><c><v>3</v></c></row>)")}}));
+    ASSERT_TRUE(document);
+    SheetReadNotes notes;
+    const auto table = document->table(0, {}, kMaxSheetCells, &notes);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->toRows(), (Rows{{"", "", "3"}}));
+    EXPECT_EQ(notes.unreadableCells, 2U);
+}
+
 TEST(XLSXDocument, OpeningFailures) {
     const std::string sheet = worksheet("");
     struct Case {
