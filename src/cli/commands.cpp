@@ -107,12 +107,9 @@ int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& lis
         return interrupt.exitStatus();
     };
     ProgressDisplay display(stderr, progressWanted());
-    // The export reads while it writes. A read from a regular file always comes back, so a
-    // signal can stop the job at its next look; a pipe or a device may block for good, so
-    // there a signal keeps ending the process at once (the unplaced file goes with it).
-    std::error_code notRegular;
-    if (std::filesystem::is_regular_file(arguments.file, notRegular))
-        interrupt.stopJobOnInterrupt();
+    // The export reads while it writes; a read from a regular file always comes back, so a
+    // signal can stop the job at its next look.
+    interrupt.stopJobOnInterrupt();
     auto streamed =
         exportAnonymizedCSVFile(arguments.file, options, arguments.output,
                                 display.stage(text("langCliWriting"), interrupt.stopToken()));
@@ -267,10 +264,12 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.threads = threads;
 
     // A CSV file with its columns named is anonymised as it is read, never held whole.
-    // "all" and "suggested" need the whole table first.
+    // "all" and "suggested" need the whole table first, and a pipe or a device is read once,
+    // whole: a file that turns out not to be UTF-8 is read a second time.
     const auto kind = documentKindForPath(arguments.file);
+    std::error_code notRegular;
     if (kind && *kind == DocumentKind::csv && *sheet == 0 && !columnList->all &&
-        !columnList->suggested)
+        !columnList->suggested && std::filesystem::is_regular_file(arguments.file, notRegular))
         return anonymiseStreamed(arguments, *columnList, std::move(options), interrupt);
 
     const auto interrupted = [&] {

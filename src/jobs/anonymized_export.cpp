@@ -3,6 +3,7 @@
 #include "jobs/anonymized_export.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 #include <optional>
 
@@ -83,6 +84,11 @@ std::expected<StreamedExport, StreamedExportError> exportCSVFile(
             return std::unexpected(StreamedExportError{std::move(*error)});
         if (auto* error = std::get_if<CSVReadError>(&written.error()))
             return std::unexpected(StreamedExportError{LoadError{std::move(*error)}});
+        // A pipe cannot be read a second time.
+        std::error_code notRegular;
+        if (!std::filesystem::is_regular_file(source, notRegular))
+            return std::unexpected(
+                StreamedExportError{LoadError{CSVReadError{FileError{ESPIPE, source}}}});
     }
     // Not reached: read as Windows-1252, every batch is UTF-8 text.
     return std::unexpected(StreamedExportError{ExportError{Cancelled{}}});

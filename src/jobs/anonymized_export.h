@@ -91,7 +91,9 @@ struct StreamedExportError {
 // CSVBatchReader): the file's table is never held, so memory grows with the distinct values of
 // the chosen columns (the consistent mapping remembers them) and not with the file. The rows
 // are those readCSVFile gives. The result says how wide the table was, so that the caller can
-// check the columns it asked for before it places the file.
+// check the columns it asked for before it places the file. `source` should be a regular file:
+// one that is not UTF-8 throughout is read a second time, as Windows-1252, which a pipe does
+// not allow (that fails with ESPIPE).
 [[nodiscard]] std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
     const std::filesystem::path& source, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress = {},
