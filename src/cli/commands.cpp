@@ -14,6 +14,7 @@
 #include "cli/column_list.h"
 #include "cli/interrupt_guard.h"
 #include "cli/progress_display.h"
+#include "cli/standard_streams.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
 #include "core/csv/delimiters.h"
@@ -77,7 +78,7 @@ bool progressWanted() {
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
                                                    std::int64_t sheet, ProgressDisplay& display) {
-    auto document = loadDocument(file, sheet, display.stage(text("langCliReading")));
+    auto document = loadInput(file, sheet, display.stage(text("langCliReading")));
     display.finish();
     if (!document) {
         printError(loadFailureMessage(document.error()));
@@ -88,9 +89,26 @@ std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& 
     return std::move(*document);
 }
 
-int printSaved(std::int64_t replaced, std::size_t columns, const std::filesystem::path& output) {
-    const std::string status = LF("langSavedStatus", replaced, static_cast<std::int64_t>(columns),
-                                  output.filename().string());
+// Puts a finished export where OUT says: in place, or onto standard output for "-". The data
+// goes to standard output, the report to standard error then.
+int deliver(FinishedExport finished, std::size_t columns, const std::filesystem::path& output) {
+    const auto columnCount = static_cast<std::int64_t>(columns);
+    if (isStandardStream(output)) {
+        const std::int64_t replaced = finished.replacedCells;
+        if (auto written = finished.file.writeTo(STDOUT_FILENO); !written) {
+            printError(LF("langSaveFailed", written.error().description()));
+            return exitFailure;
+        }
+        printError(textf("langCliWrittenToStandardOutput", replaced, columnCount));
+        return exitSuccess;
+    }
+    const auto replaced = placeExport(std::move(finished));
+    if (!replaced) {
+        printError(LF("langSaveFailed", replaced.error().description()));
+        return exitFailure;
+    }
+    const std::string status =
+        LF("langSavedStatus", *replaced, columnCount, output.filename().string());
     std::fputs(status.c_str(), stdout);
     std::fputc('\n', stdout);
     return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
@@ -110,9 +128,10 @@ int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& lis
     // The export reads while it writes; a read from a regular file always comes back, so a
     // signal can stop the job at its next look.
     interrupt.stopJobOnInterrupt();
-    auto streamed =
-        exportAnonymizedCSVFile(arguments.file, options, arguments.output,
-                                display.stage(text("langCliWriting"), interrupt.stopToken()));
+    auto streamed = exportAnonymizedCSVFile(
+        arguments.file, options,
+        isStandardStream(arguments.output) ? scratchDestination() : arguments.output,
+        display.stage(text("langCliWriting"), interrupt.stopToken()));
     display.finish();
     if (!streamed) {
         const auto& cause = streamed.error().cause;
@@ -137,12 +156,7 @@ int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& lis
     }
     if (interrupt.interrupted())
         return interrupted();
-    const auto replaced = placeExport(std::move(streamed->finished));
-    if (!replaced) {
-        printError(LF("langSaveFailed", replaced.error().description()));
-        return exitFailure;
-    }
-    return printSaved(*replaced, options.columns.size(), arguments.output);
+    return deliver(std::move(streamed->finished), options.columns.size(), arguments.output);
 }
 
 }  // namespace
@@ -184,7 +198,7 @@ int runShow(const ShowArguments& arguments) {
 
 int runSheets(const SheetsArguments& arguments) {
     ProgressDisplay display(stderr, progressWanted());
-    auto document = openDocument(arguments.file, display.stage(text("langCliReading")));
+    auto document = openInput(arguments.file, display.stage(text("langCliReading")));
     display.finish();
     if (!document) {
         printError(loadFailureMessage(document.error()));
@@ -224,7 +238,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(textf("langCliErrDelimiter", arguments.delimiter));
         return exitUsage;
     }
-    OutputFormat format = formatForPath(arguments.output);
+    const bool toStandardOutput = isStandardStream(arguments.output);
+    OutputFormat format = toStandardOutput ? OutputFormat::csv : formatForPath(arguments.output);
     if (arguments.format) {
         const std::optional<OutputFormat> chosen = parseFormat(*arguments.format);
         if (!chosen) {
@@ -238,6 +253,11 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(columnList.error().description());
         return exitUsage;
     }
+    // A workbook's bytes would only garble a terminal.
+    if (toStandardOutput && format == OutputFormat::xlsx && isatty(STDOUT_FILENO) == 1) {
+        printError(text("langCliErrWorkbookToTerminal"));
+        return exitUsage;
+    }
     std::size_t threads = 0;
     if (arguments.threads) {
         const std::optional<std::int64_t> value = parseNonNegative(*arguments.threads);
@@ -247,7 +267,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         }
         threads = static_cast<std::size_t>(*value);
     }
-    if (wouldOverwriteSource(arguments.file, arguments.output)) {
+    if (!toStandardOutput && !isStandardStream(arguments.file) &&
+        wouldOverwriteSource(arguments.file, arguments.output)) {
         printError(L("langDontOverwrite"));
         return exitFailure;
     }
@@ -264,12 +285,14 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.threads = threads;
 
     // A CSV file with its columns named is anonymised as it is read, never held whole.
-    // "all" and "suggested" need the whole table first, and a pipe or a device is read once,
-    // whole: a file that turns out not to be UTF-8 is read a second time.
+    // "all" and "suggested" need the whole table first, and a pipe or a device (standard input
+    // among them) is read once, whole: a file that turns out not to be UTF-8 is read a second
+    // time.
     const auto kind = documentKindForPath(arguments.file);
     std::error_code notRegular;
-    if (kind && *kind == DocumentKind::csv && *sheet == 0 && !columnList->all &&
-        !columnList->suggested && std::filesystem::is_regular_file(arguments.file, notRegular))
+    if (!isStandardStream(arguments.file) && kind && *kind == DocumentKind::csv && *sheet == 0 &&
+        !columnList->all && !columnList->suggested &&
+        std::filesystem::is_regular_file(arguments.file, notRegular))
         return anonymiseStreamed(arguments, *columnList, std::move(options), interrupt);
 
     const auto interrupted = [&] {
@@ -307,7 +330,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
     interrupt.stopJobOnInterrupt();
-    auto finished = exportAnonymized(document->table, options, arguments.output,
+    auto finished = exportAnonymized(document->table, options,
+                                     toStandardOutput ? scratchDestination() : arguments.output,
                                      display.stage(text("langCliWriting"), interrupt.stopToken()));
     display.finish();
     if (!finished) {
@@ -320,12 +344,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     // wanted. Dropping it leaves nothing.
     if (interrupt.interrupted())
         return interrupted();
-    const auto replaced = placeExport(std::move(*finished));
-    if (!replaced) {
-        printError(LF("langSaveFailed", replaced.error().description()));
-        return exitFailure;
-    }
-    return printSaved(*replaced, options.columns.size(), arguments.output);
+    return deliver(std::move(*finished), options.columns.size(), arguments.output);
 }
 
 }  // namespace sw::cli

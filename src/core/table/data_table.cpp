@@ -52,6 +52,19 @@ DataTable::Rows DataTable::toRows() const {
 bool operator==(const DataTable& a, const DataTable& b) {
     if (a.storage_ == b.storage_)
         return true;
+    if (a.storage_->pool || b.storage_->pool) {
+        // The stored bytes of referring cells are indices: compare the texts.
+        if (a.rowCount() != b.rowCount())
+            return false;
+        for (std::size_t r = 0; r < a.rowCount(); ++r) {
+            if (a.rowLength(r) != b.rowLength(r))
+                return false;
+            for (std::size_t c = 0; c < a.rowLength(r); ++c)
+                if (a.cell(r, c) != b.cell(r, c) || a.cellKind(r, c) != b.cellKind(r, c))
+                    return false;
+        }
+        return true;
+    }
     // Equal cell lengths and equal bytes per row mean equal cells, as cells are back to back.
     if (a.rowCount() != b.rowCount())
         return false;
@@ -135,7 +148,23 @@ void DataTableBuilder::splitOversizedRow() {
 void DataTableBuilder::appendRows(const DataTable& table) {
     DataTable::Storage& s = *storage_;
     const DataTable::Storage& t = *table.storage_;
+    if (t.pool || t.minimumRowLength > 0) {
+        // Cells that refer to a pool, or rows read longer than stored: cell by cell.
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            for (std::size_t c = 0; c < table.rowLength(r); ++c)
+                appendCellOf(table, r, c);
+            endRow();
+        }
+        return;
+    }
     const std::uint64_t cellBase = s.cellEnd.size();
+    if (!t.kinds.empty() || !s.kinds.empty()) {
+        s.kinds.resize(cellBase, CellKind::text);
+        if (t.kinds.empty())
+            s.kinds.resize(cellBase + t.cellEnd.size(), CellKind::text);
+        else
+            s.kinds.insert(s.kinds.end(), t.kinds.begin(), t.kinds.end());
+    }
     const std::uint64_t byteBase = size_;
     // Cell ends are relative to their row, so they stay as they are.
     appendToCell(t.bytes);
@@ -157,6 +186,10 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     s.cellEnd.resize(cells);
     if (s.kinds.size() > cells)
         s.kinds.resize(cells);
+    if (s.pooled.size() > (cells + 63) / 64)
+        s.pooled.resize((cells + 63) / 64);
+    if (!s.pooled.empty() && cells % 64 != 0)
+        s.pooled.back() &= (std::uint64_t{1} << (cells % 64)) - 1;  // the dropped cells
     size_ = bytes;
     cellBegin_ = bytes;
     openRowByteBegin_ = bytes;
@@ -172,7 +205,11 @@ void DataTableBuilder::recycle(DataTable&& table) {
     reused->cellEnd.clear();
     reused->rowCellEnd.clear();
     reused->rowByteBegin.clear();
+    reused->kinds.clear();
+    reused->pool.reset();
+    reused->pooled.clear();
     reused->knownValidUTF8 = false;
+    reused->minimumRowLength = 0;
     if (reused->bytes.capacity() > bytes_.capacity()) {
         bytes_ = std::move(reused->bytes);
         // All of it is room to write into (see growArena).
@@ -183,6 +220,26 @@ void DataTableBuilder::recycle(DataTable&& table) {
     size_ = cellBegin_ = openRowByteBegin_ = 0;
     cutLongCell_ = false;
     arenaReadEnd_ = bytes_.size();
+}
+
+void DataTableBuilder::appendCellOf(const DataTable& table, std::size_t row, std::size_t column) {
+    const DataTable::Storage& from = *table.storage_;
+    const CellKind kind = table.cellKind(row, column);
+    const std::uint64_t index = table.rowCellBegin(row) + column;
+    if (column < table.storedLength(row) && from.isPooled(index)) {
+        if (!storage_->pool)
+            storage_->pool = from.pool;
+        const std::uint64_t rowBytes = table.rowByteBegin(row);
+        const std::uint32_t begin = column == 0 ? 0 : from.cellEnd[index - 1];
+        const std::string_view stored{from.bytes.data() + rowBytes + begin,
+                                      from.cellEnd[index] - begin};
+        std::uint32_t poolIndex = 0;
+        for (std::size_t i = stored.size(); i-- > 0;)
+            poolIndex = poolIndex << 8 | static_cast<unsigned char>(stored[i]);
+        appendPooledCell(poolIndex, kind);
+        return;
+    }
+    appendCell(table.cell(row, column), kind);
 }
 
 DataTable DataTableBuilder::build() {
