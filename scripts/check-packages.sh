@@ -32,45 +32,72 @@ trap 'rm -rf "$work"' EXIT
 echo "== Packages"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" -G "DEB;TGZ" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/out/*.deb)
+app_deb=$(ls "$work"/out/schleierwerk_*.deb)
+cli_deb=$(ls "$work"/out/schleierwerk-cli_*.deb)
 tgz=$(ls "$work"/out/*.tar.gz)
-ls -l "$deb" "$tgz" | awk '{print $5, $9}' | sed "s|$work/out/||"
+ls -l "$app_deb" "$cli_deb" "$tgz" | awk '{print $5, $9}' | sed "s|$work/out/||"
 
 echo "== Package contents"
-dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/deb-files"
-expected=(./usr/bin/schleierwerk ./usr/bin/schleierwerk-cli
-          "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml"
-          "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-          ./usr/share/man/man1/schleierwerk.1.gz ./usr/share/man/man1/schleierwerk-cli.1.gz
-          ./usr/share/man/de/man1/schleierwerk.1.gz ./usr/share/man/de/man1/schleierwerk-cli.1.gz)
-for file in "${expected[@]}"; do
-    grep -qxF "$file" "$work/deb-files" || fail "the .deb lacks $file"
+# Each package holds exactly these files besides its own helper, data and doc folders: no
+# headers, libraries or test programs slip in, and nothing of the application reaches the
+# command-line package.
+app_files=(./usr/bin/schleierwerk
+           "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml"
+           "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+           ./usr/share/schleierwerk/install-kind
+           ./usr/share/man/man1/schleierwerk.1.gz ./usr/share/man/de/man1/schleierwerk.1.gz)
+cli_files=(./usr/bin/schleierwerk-cli
+           ./usr/share/man/man1/schleierwerk-cli.1.gz ./usr/share/man/de/man1/schleierwerk-cli.1.gz)
+check_contents() {
+    local deb=$1 others=$2
+    shift 2
+    dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/files"
+    for file in "$@"; do
+        grep -qxF "$file" "$work/files" || fail "$(basename "$deb") lacks $file"
+    done
+    unexpected=$(grep -v '/$' "$work/files" | grep -vxF -f <(printf '%s\n' "$@") |
+        grep -vE "^\./usr/($others)/" || true)
+    [ -z "$unexpected" ] || fail "unexpected files in $(basename "$deb"): $unexpected"
+    echo "$(basename "$deb"): $# files as expected"
+}
+check_contents "$app_deb" 'libexec/schleierwerk|share/doc/schleierwerk' "${app_files[@]}"
+check_contents "$cli_deb" 'share/doc/schleierwerk-cli' "${cli_files[@]}"
+for deb in "$app_deb" "$cli_deb"; do
+    [ "$(dpkg-deb --field "$deb" Version)" = "$version-$(cache_value SW_BUILD_NUMBER)" ] ||
+        fail "$(basename "$deb"): the version is not $version"
 done
-# Nothing beyond the files above except the program's own helper and data folders: no headers,
-# libraries or test programs slip in.
-unexpected=$(grep -v '/$' "$work/deb-files" | grep -vxF -f <(printf '%s\n' "${expected[@]}") |
-    grep -vE '^\./usr/(libexec/schleierwerk|share/schleierwerk|share/doc/schleierwerk)/' || true)
-[ -z "$unexpected" ] || fail "unexpected files in the .deb: $unexpected"
-echo "${#expected[@]} files as expected"
-depends=$(dpkg-deb --field "$deb" Depends)
-echo "Depends: $depends"
+app_depends=$(dpkg-deb --field "$app_deb" Depends)
+cli_depends=$(dpkg-deb --field "$cli_deb" Depends)
+echo "schleierwerk Depends: $app_depends"
+echo "schleierwerk-cli Depends: $cli_depends"
 for library in libc6 libstdc++6 libicu libqt6widgets6 libqt6gui6 libqt6core6; do
-    grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
+    grep -q "$library" <<<"$app_depends" || fail "schleierwerk: Depends lacks $library"
 done
-[ "$(dpkg-deb --field "$deb" Version)" = "$version-$(cache_value SW_BUILD_NUMBER)" ] ||
-    fail "package version is not $version"
+for library in libc6 libstdc++6 libicu; do
+    grep -q "$library" <<<"$cli_depends" || fail "schleierwerk-cli: Depends lacks $library"
+done
+! grep -qiE 'qt|libx|libgl|wayland' <<<"$cli_depends" ||
+    fail "schleierwerk-cli depends on graphical libraries"
 
 echo "== Relocatable tree"
 mkdir "$work/tgz" "$work/deb"
 tar -xzf "$tgz" -C "$work/tgz"
 tree=$(ls -d "$work"/tgz/*/)
 tree=${tree%/}
-dpkg-deb -x "$deb" "$work/deb"
+[ "$(basename "$tree")" = "$(basename "$tgz" .tar.gz)" ] ||
+    fail "the archive's folder $(basename "$tree") is not named like the archive"
+dpkg-deb -x "$app_deb" "$work/deb"
+dpkg-deb -x "$cli_deb" "$work/deb"
 [ -x "$tree/bin/schleierwerk" ] && [ -x "$tree/bin/schleierwerk-cli" ] ||
     fail "the archive has no bin/schleierwerk and bin/schleierwerk-cli"
-# The tree under the archive's folder is the same as the .deb's /usr.
+# The tree under the archive's folder holds what the two packages install under /usr.
 diff <(cd "$tree" && find . | sort) <(cd "$work/deb/usr" && find . | sort) ||
-    fail "the .tar.gz and the .deb hold different files"
+    fail "the .tar.gz and the .deb packages hold different files"
+# The self-update tells by this marker who owns the installation.
+[ "$(cat "$tree/share/schleierwerk/install-kind")" = tar.gz ] ||
+    fail "the archive's install-kind marker is not tar.gz"
+[ "$(cat "$work/deb/usr/share/schleierwerk/install-kind")" = deb ] ||
+    fail "the package's install-kind marker is not deb"
 for path in "$source_dir" "$build_dir"; do
     if grep -rlF "$path" "$tree" "$work/deb"; then
         fail "the files above contain the build path $path"
@@ -81,7 +108,7 @@ for binary in "$tree"/bin/*; do
     paths=$(readelf -d "$binary" | sed -n 's/.*(R\(UN\)\?PATH).*\[\(.*\)\]/\2/p')
     [ -z "$paths" ] || [[ $paths == '$ORIGIN'* ]] || fail "$binary has the RPATH $paths"
 done
-echo "no build paths, no absolute RPATH"
+echo "no build paths, no absolute RPATH, install-kind markers right"
 
 echo "== Desktop entry, metainfo, manual pages"
 desktop-file-validate "$tree/share/applications/$app_id.desktop"
@@ -131,6 +158,6 @@ run_from() {
     echo "schleierwerk: started offscreen and ran"
 }
 run_from "$tree" ".tar.gz"
-run_from "$work/deb/usr" ".deb"
+run_from "$work/deb/usr" ".deb packages"
 
 echo "Packages checked in $((SECONDS - started)) s"

@@ -31,7 +31,7 @@ namespace internal {
 struct JobControl {
     std::atomic<double> fraction{-1.0};  // below 0: nothing reported yet
     bool cancelled = false;              // main thread only
-    std::atomic<bool> stop{false};       // set with `cancelled`: the worker's engine work ends
+    std::stop_source stop;               // asked with `cancelled`: the worker's engine work ends
     bool ended = false;                  // main thread only: busy count released
 };
 
@@ -46,14 +46,14 @@ std::filesystem::path nativePath(const QString& path) {
 // The report keeps the job, and with it the stop flag, alive for as long as the work runs.
 ProgressCallback reportTo(const std::shared_ptr<internal::JobControl>& job) {
     return {[job](double fraction) { job->fraction.store(fraction, std::memory_order_relaxed); },
-            &job->stop};
+            job->stop.get_token()};
 }
 
 // Work whose result can no longer be installed stops early and frees its memory and processor;
 // its result still arrives, is dropped, and releases the busy count as usual.
 void stopSuperseded(std::shared_ptr<internal::JobControl>& job) {
     if (job)
-        job->stop.store(true, std::memory_order_relaxed);
+        job->stop.request_stop();
     job.reset();
 }
 
@@ -295,7 +295,7 @@ PersonalDataOptions DocumentModel::hintOptions() const {
 void DocumentModel::stopHintSearch() {
     latestHintSearch_ = 0;
     if (hintSearchStop_)
-        hintSearchStop_->store(true, std::memory_order_relaxed);
+        hintSearchStop_->request_stop();
     hintSearchStop_.reset();
 }
 
@@ -307,13 +307,13 @@ void DocumentModel::findHintsInBackground() {
     }
     const std::uint64_t ticket = ++nextTicket_;
     latestHintSearch_ = ticket;
-    hintSearchStop_ = std::make_shared<std::atomic<bool>>(false);
+    hintSearchStop_ = std::make_shared<std::stop_source>();
     TaskRunner& runner = services_.hintTasks != nullptr ? *services_.hintTasks : services_.tasks;
     runner.start(this,
                  [this, ticket, stop = hintSearchStop_, table = *table_,
                   options = hintOptions()]() -> TaskRunner::Finish {
-                     auto hints =
-                         detectPersonalData(table, options, ProgressCallback({}, stop.get()));
+                     auto hints = detectPersonalData(table, options,
+                                                     ProgressCallback({}, stop->get_token()));
                      if (!hints)
                          return {};  // superseded: a newer search or none counts
                      auto found = std::make_shared<ReadyHints>(options, std::move(*hints));
@@ -462,7 +462,7 @@ void DocumentModel::cancel() {
     const auto running = jobs_;
     for (const auto& job : running) {
         job->cancelled = true;
-        job->stop.store(true, std::memory_order_relaxed);
+        job->stop.request_stop();
         endBusy(job);
     }
     waitingForHints_.reset();  // its busy state ended above
@@ -794,38 +794,29 @@ void DocumentModel::runExport(ExportSnapshot snapshot, QString destination) {
     }
     auto job = std::make_shared<internal::JobControl>();
     beginBusy(job);
-    // Written under a temporary name beside the destination and renamed once it is complete
-    // and still wanted, so a cancelled export leaves nothing at the destination.
-    const QString partial =
-        QDir(QFileInfo(destination).absolutePath())
-            .filePath(QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
-                      QStringLiteral(".part"));
     const std::int64_t columns = static_cast<std::int64_t>(snapshot.options.columns.size());
     services_.tasks.start(
         this,
-        [this, job, partial, destination, columns,
+        [this, job, destination, columns,
          snapshot = std::move(snapshot)]() mutable -> TaskRunner::Finish {
-            auto written = std::make_shared<std::expected<std::int64_t, ExportError>>(
-                exportAnonymized(std::move(snapshot.table), snapshot.options, nativePath(partial),
-                                 reportTo(job)));
-            return [this, job, partial, destination, columns, written] {
+            // The job's file is complete but not in place: it is placed here only while the
+            // export is still wanted, and dropped (leaving nothing) otherwise.
+            auto written = std::make_shared<std::expected<FinishedExport, ExportError>>(
+                exportAnonymized(std::move(snapshot.table), snapshot.options,
+                                 nativePath(destination), reportTo(job)));
+            return [this, job, destination, columns, written] {
                 const bool cancelled = job->cancelled;
                 endBusy(job);
-                std::error_code ignored;
-                if (cancelled || !*written) {
-                    std::filesystem::remove(nativePath(partial), ignored);
-                    if (!cancelled)
-                        raiseAlert(qs(LF("langSaveFailed", written->error().description())));
+                if (cancelled)
+                    return;
+                std::expected<std::int64_t, ExportError> placed =
+                    *written ? placeExport(std::move(**written))
+                             : std::unexpected(std::move(written->error()));
+                if (!placed) {
+                    raiseAlert(qs(LF("langSaveFailed", placed.error().description())));
                     return;
                 }
-                std::error_code renamed;
-                std::filesystem::rename(nativePath(partial), nativePath(destination), renamed);
-                if (renamed) {
-                    std::filesystem::remove(nativePath(partial), ignored);
-                    raiseAlert(qs(LF("langSaveFailed", renamed.message())));
-                    return;
-                }
-                setStatus(qs(LF("langSavedStatus", **written, columns,
+                setStatus(qs(LF("langSavedStatus", *placed, columns,
                                 QFileInfo(destination).fileName().toStdString())));
                 services_.revealer.reveal(destination);
             };
@@ -851,19 +842,23 @@ void DocumentModel::runEmail(ExportSnapshot snapshot) {
         this,
         [this, job, folder = *folder, fileName, location, columns,
          snapshot = std::move(snapshot)]() mutable -> TaskRunner::Finish {
-            auto written = std::make_shared<std::expected<std::int64_t, ExportError>>(
+            auto written = std::make_shared<std::expected<FinishedExport, ExportError>>(
                 exportAnonymized(std::move(snapshot.table), snapshot.options, nativePath(location),
                                  reportTo(job)));
             return [this, job, folder, fileName, location, columns, written] {
                 std::error_code ignored;
-                if (job->cancelled || !*written) {
+                std::expected<std::int64_t, ExportError> placed =
+                    job->cancelled ? std::unexpected(ExportError{Cancelled{}})
+                    : *written     ? placeExport(std::move(**written))
+                                   : std::unexpected(std::move(written->error()));
+                if (!placed) {
                     endBusy(job);
                     std::filesystem::remove_all(nativePath(folder), ignored);
-                    if (!job->cancelled)
-                        raiseAlert(qs(LF("langCreateFailed", written->error().description())));
+                    if (!isCancelled(placed.error()))
+                        raiseAlert(qs(LF("langCreateFailed", placed.error().description())));
                     return;
                 }
-                const std::int64_t count = **written;
+                const std::int64_t count = *placed;
                 MailMessage message{
                     .subject = qs(LF("langEmailSubject", fileName.toStdString())),
                     .addresses = emailRecipients(services_.preferences),

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <vector>
 
 #include "core/anonymize/anonymizer.h"
@@ -271,8 +272,8 @@ class DocumentModel : public QObject {
     // The load and sheet read that count, so that they can be told to stop once superseded.
     std::shared_ptr<internal::JobControl> loadJob_;
     std::shared_ptr<internal::JobControl> sheetReadJob_;
-    std::uint64_t latestHintSearch_ = 0;  // the ticket of the hint search that counts
-    std::shared_ptr<std::atomic<bool>> hintSearchStop_;  // tells that search to stop
+    std::uint64_t latestHintSearch_ = 0;                // the ticket of the hint search that counts
+    std::shared_ptr<std::stop_source> hintSearchStop_;  // tells that search to stop
     std::optional<WaitingAction> waitingForHints_;
     int busyCount_ = 0;
     std::vector<std::shared_ptr<internal::JobControl>> jobs_;  // running, oldest first

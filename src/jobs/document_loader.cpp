@@ -29,6 +29,14 @@ LoadError sheetNotFound(std::int64_t sheetIndex) {
                                .columns = 0}};
 }
 
+// A reader's failure as a load error; a stop is the load's own Cancelled.
+template <typename ReaderError>
+LoadError loadError(ReaderError error) {
+    if (isCancelled(error))
+        return LoadError{Cancelled{}};
+    return LoadError{std::move(error)};
+}
+
 }  // namespace
 
 std::string UnsupportedFormatError::description() const {
@@ -72,14 +80,14 @@ std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::pat
     if (*kind == DocumentKind::csv) {
         auto file = readCSVFile(path, progress);
         if (!file)
-            return std::unexpected(LoadError{std::move(file.error())});
+            return std::unexpected(loadError(std::move(file.error())));
         document.table = std::move(file->table);
         document.delimiter = file->delimiter;
         return document;
     }
     auto workbook = XLSXDocument::open(path, progress);
     if (!workbook)
-        return std::unexpected(LoadError{std::move(workbook.error())});
+        return std::unexpected(loadError(std::move(workbook.error())));
     document.workbook = std::move(*workbook);
     document.sheetNames.reserve(document.workbook->sheets().size());
     for (const XLSXDocument::Sheet& sheet : document.workbook->sheets())
@@ -114,7 +122,7 @@ std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t 
         return std::unexpected(sheetNotFound(sheetIndex));
     auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress);
     if (!table)
-        return std::unexpected(LoadError{std::move(table.error())});
+        return std::unexpected(loadError(std::move(table.error())));
     document.table = std::move(*table);
     document.sheetIndex = sheetIndex;
     return {};

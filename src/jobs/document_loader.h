@@ -50,8 +50,11 @@ struct LoadError {
     // UnsupportedFormatError: refused by extension; XLSXError: a legacy .xls name
     // (legacyFormat) or a sheet index outside the document (sheetNotFound); CSVReadError: the
     // CSV reader's failure (unreadable file, undecodable text); XLSXOpenError, XLSXReadError:
-    // the workbook could not be opened, or the sheet could not be read.
-    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError>
+    // the workbook could not be opened, or the sheet could not be read; Cancelled: the caller
+    // stopped the load through its ProgressCallback (the readers' own Cancelled is lifted here,
+    // so it is never found inside another cause).
+    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError,
+                 Cancelled>
         cause;
 
     // The localised text of the cause, unchanged.

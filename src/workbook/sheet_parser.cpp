@@ -471,7 +471,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
         if (auto parsed = parseXml(xml, handler, partName, progress); !parsed)
             return std::unexpected(XLSXReadError{std::move(parsed.error())});
         if (progress.cancelled())
-            return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+            return std::unexpected(XLSXReadError{Cancelled{}});
         return {};
     };
     // The XML is released before the table is finished, which may need a padded copy.
@@ -492,7 +492,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
             },
             progress);
         if (progress.cancelled())
-            return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+            return std::unexpected(XLSXReadError{Cancelled{}});
         if (!parsed) {
             return std::unexpected(std::visit(
                 [](auto& error) { return XLSXReadError{std::move(error)}; }, parsed.error()));

@@ -19,8 +19,6 @@ std::string XLSXError::description() const {
         case Kind::sheetTooLarge:
             return LF("langErrSheetTooLarge", text, static_cast<unsigned long long>(rows),
                       static_cast<unsigned long long>(columns));
-        case Kind::cancelled:
-            return L("langErrCancelled");
     }
     return L("langErrInvalidXML");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "core/io/cancelled.h"
 #include "core/io/file_error.h"
 #include "workbook/xml_parser.h"
 #include "workbook/zip_error.h"
@@ -23,7 +24,6 @@ struct XLSXError {
         invalidXML,     // the XML parser failed without saying why; `text` is the part
         sheetTooLarge,  // the sheet's non-empty cells span more cells than a table may hold;
                         // `text` is the sheet's name, `rows` x `columns` the span
-        cancelled,      // the caller stopped the read through its ProgressCallback
     };
 
     Kind kind;
@@ -42,16 +42,17 @@ struct XLSXError {
 };
 
 // Why opening a workbook failed: the file could not be read, the container is damaged, the
-// workbook is refused, or one of its parts is not well-formed XML.
+// workbook is refused, one of its parts is not well-formed XML, or the caller stopped it
+// through its ProgressCallback.
 struct XLSXOpenError {
-    std::variant<FileError, ZipError, XLSXError, XMLParseError> cause;
+    std::variant<FileError, ZipError, XLSXError, XMLParseError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
 };
 
-// Why reading a sheet's table failed.
+// Why reading a sheet's table failed (Cancelled: the caller stopped it).
 struct XLSXReadError {
-    std::variant<ZipError, XLSXError, XMLParseError> cause;
+    std::variant<ZipError, XLSXError, XMLParseError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
 };

@@ -44,13 +44,13 @@ Error partError(internal::PartError error) {
 }
 
 // The shared strings, looking only at the stop flag of `progress`: the bar shows the sheet,
-// which takes far longer. Fails with the part's error, or XLSXError::cancelled.
+// which takes far longer. Fails with the part's error, or Cancelled.
 template <typename Error>
 std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
     const ZipReader& zip, std::string_view path, const ProgressCallback& progress) {
     auto read = readSharedStrings(zip, path, progress.withReport({}));
     if (progress.cancelled())
-        return std::unexpected(Error{XLSXError::of(XLSXError::Kind::cancelled)});
+        return std::unexpected(Error{Cancelled{}});
     if (!read)
         return std::unexpected(partError<Error>(std::move(read.error())));
     return std::move(*read);
@@ -147,7 +147,7 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     }
     // A stop asked for since opening ends here, before any reading.
     if (progress.cancelled())
-        return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+        return std::unexpected(XLSXReadError{Cancelled{}});
     std::optional<SharedStrings> strings;
     {
         const std::lock_guard lock(openedStringsMutex_);

@@ -45,7 +45,7 @@ class XLSXDocument {
     // or ::noSheets, a ZipError, or the XML error of the relationships, workbook or
     // shared-strings part. Missing relationships, workbook or shared-strings parts are no
     // failure: the sheets are then found by scanning xl/worksheets/. Reading the shared strings
-    // (a hundred megabytes and more) ends with XLSXError::cancelled when `progress` asks to
+    // (a hundred megabytes and more) ends with Cancelled when `progress` asks to
     // stop; it reports no progress.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> open(
         const std::filesystem::path& path, const ProgressCallback& progress = {});

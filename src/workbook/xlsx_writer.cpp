@@ -541,25 +541,36 @@ std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
     return {};
 }
 
-std::expected<void, XLSXWriteError> XLSXRowWriter::finish() {
+std::expected<FinishedFile, XLSXWriteError> XLSXRowWriter::finishUnplaced() {
     State& s = *state_;
     if (s.failure) {
         return std::unexpected(*s.failure);
     }
     s.formatter.finish(s.xml);
     if (auto flushed = s.flush(); !flushed) {
-        return flushed;
+        return std::unexpected(flushed.error());
     }
     if (auto ended = s.zip->endEntry(); !ended) {
         return s.fail(fromZip(std::move(ended.error())));
     }
-    auto committed = s.zip->commit();
+    auto finished = s.zip->finishUnplaced();
     s.zip.reset();
-    if (!committed) {
-        s.failure = fromZip(std::move(committed.error()));
+    if (!finished) {
+        s.failure = fromZip(std::move(finished.error()));
         return std::unexpected(*s.failure);
     }
     s.failure = XLSXWriteError{FileError{EBADF, {}}};  // the writer is spent
+    return std::move(*finished);
+}
+
+std::expected<void, XLSXWriteError> XLSXRowWriter::finish() {
+    auto finished = finishUnplaced();
+    if (!finished) {
+        return std::unexpected(std::move(finished.error()));
+    }
+    if (auto placed = finished->place(); !placed) {
+        return std::unexpected(XLSXWriteError{placed.error()});
+    }
     return {};
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/io/file_error.h"
+#include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
 #include "workbook/zip_error.h"
@@ -90,7 +91,10 @@ class XLSXRowWriter {
     // every further call fails the same way; a writer dropped unfinished leaves nothing either.
     [[nodiscard]] std::expected<void, XLSXWriteError> appendRow(
         std::span<const std::string_view> cells);
-    // Completes the sheet and the archive and puts the file in place. The writer is spent.
+    // Completes the sheet and the archive and syncs it: the file is complete but not in place
+    // (see FinishedFile). The writer is spent.
+    [[nodiscard]] std::expected<FinishedFile, XLSXWriteError> finishUnplaced();
+    // finishUnplaced(), then puts the file in place.
     [[nodiscard]] std::expected<void, XLSXWriteError> finish();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/io/file_io.h"
+#include "core/io/input_limits.h"
 
 namespace sw {
 
@@ -32,7 +33,7 @@ std::expected<ZipSource, FileError> ZipSource::openFile(const std::filesystem::p
     // Pipes and devices are read once, whole: opened only there, so that a pipe's writer sees
     // one reader. Directories fail there as they fail to read.
     const auto readWhole = [&]() -> std::expected<ZipSource, FileError> {
-        auto whole = readWholeFile(path);
+        auto whole = readWholeFile(path, kMaxWorkbookBytes);
         if (!whole)
             return std::unexpected(std::move(whole.error()));
         return fromBytes(std::move(*whole));

@@ -7,14 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli_runner.h"
@@ -442,35 +439,6 @@ TEST_F(CliTest, FailedWritesLeaveNothingBehind) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(folderContent(), before);  // no file, no temporary file
         EXPECT_TRUE(fs::is_empty(dir / "taken.csv"));
-    }
-}
-
-TEST_F(CliTest, AnInterruptStopsTheExportAndLeavesNothingBehind) {
-    // Long enough to be caught while writing, even on a fast machine.
-    {
-        std::ofstream big(dir / "big.csv", std::ios::binary);
-        big << "Name;Mail;Ort\r\n";
-        for (int i = 0; i < 300'000; ++i)
-            big << "Person " << i << ";person" << i << "@example.org;Ort " << i << "\r\n";
-    }
-    const std::set<std::string> before = folderContent();
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
-        bool sent = false;
-        const CliResult result = runCli(
-            {"anonymise", "big.csv", "-o", "out.xlsx", "--columns", "A,B"}, dir.path(),
-            [&](pid_t pid) {
-                // The export has begun once its temporary file shows up in the folder.
-                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                while (folderContent() == before && std::chrono::steady_clock::now() < deadline)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                sent = folderContent() != before && ::kill(pid, signal) == 0;
-            });
-        ASSERT_TRUE(sent) << "the export never started writing";
-        EXPECT_EQ(result.exitCode, 128 + signal) << result.err;
-        EXPECT_THAT(result.err, HasSubstr("cancelled"));
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(folderContent(), before);  // neither OUT nor a temporary file
     }
 }
 

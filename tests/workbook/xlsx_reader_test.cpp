@@ -678,14 +678,14 @@ TEST(XLSXDocument, OpeningStopsWhenAskedWhileReadingTheSharedStrings) {
     const auto path = dir / "book.xlsx";
     test::writeFile(path, simpleWorkbook({{"Eins", R"(<row><c t="s"><v>0</v></c></row>)"}},
                                          "<si><t>a</t></si>"));
-    std::atomic<bool> stop{true};
-    const auto stopped = XLSXDocument::open(path, ProgressCallback({}, &stop));
+    std::stop_source stop;
+    stop.request_stop();
+    const auto stopped = XLSXDocument::open(path, ProgressCallback({}, stop.get_token()));
     ASSERT_FALSE(stopped.has_value());
-    const auto* error = std::get_if<XLSXError>(&stopped.error().cause);
-    ASSERT_NE(error, nullptr) << stopped.error().description();
-    EXPECT_EQ(error->kind, XLSXError::Kind::cancelled);
-    stop = false;
-    const auto opened = XLSXDocument::open(path, ProgressCallback({}, &stop));
+    EXPECT_TRUE(std::holds_alternative<Cancelled>(stopped.error().cause))
+        << stopped.error().description();
+    const auto opened =
+        XLSXDocument::open(path, ProgressCallback({}, std::stop_source().get_token()));
     ASSERT_TRUE(opened.has_value()) << opened.error().description();
     EXPECT_EQ((*opened)->table(0)->toRows(), (Rows{{"a"}}));
 }

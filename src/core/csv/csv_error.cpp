@@ -12,8 +12,6 @@ std::string CSVError::description() const {
             return L("langErrCSVEncoding");
         case Kind::writeFailed:
             return L("langErrCSVWrite");
-        case Kind::cancelled:
-            return L("langErrCancelled");
     }
     return L("langErrCSVEncoding");
 }
