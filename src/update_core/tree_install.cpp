@@ -142,13 +142,16 @@ std::expected<void, InstallFailure> checkNewTree(const std::filesystem::path& tr
         return fail(InstallFailure::Kind::invalidUpdate,
                     fmt::format("the new tree has no marker {} saying {}", treepath::marker,
                                 kSelfUpdatingKind));
-    for (const std::string_view program : {treepath::app, treepath::cli}) {
+    // The helper is not run here, but the relaunch and every later update need it.
+    for (const std::string_view program : {treepath::app, treepath::cli, treepath::helper}) {
         const std::filesystem::path path = tree / program;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
             (info.st_mode & S_IXUSR) == 0)
             return fail(InstallFailure::Kind::noApp,
                         fmt::format("the new tree has no program {}", program));
+        if (program == treepath::helper)
+            continue;
         const auto status = runQuietly(path, {"--version"}, timeout);
         if (!status || *status != 0)
             return fail(InstallFailure::Kind::invalidUpdate,

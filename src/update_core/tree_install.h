@@ -9,9 +9,9 @@
 // temporary file); its signature is checked on the digest of exactly those bytes, and the new
 // tree is unpacked from the same file. A change to the downloaded file after that read has no
 // effect. The new tree is made in a new folder beside the installed one, checked (marker, both
-// programs answer --version), and swapped in with one rename; the old tree is removed only
-// after the swap. On every failure the installed tree is left as it was and the new folder is
-// removed.
+// programs answer --version, the helper is there), and swapped in with one rename; the old tree is
+// removed only after the swap. On every failure the installed tree is left as it was and the new
+// folder is removed.
 
 #include <chrono>
 #include <cstdint>

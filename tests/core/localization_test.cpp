@@ -66,6 +66,7 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langDonateMessage", "s"},            // product name
     {"langDonateTitle", "s"},              // product name
     {"langDownloading", "s"},              // offered version
+    {"langErrUpdateHelperUnsafe", "s"},    // why the helper is not trusted
     {"langEmailStatus", "dds"},            // replaced cells, selected columns, attachment name
     {"langEmailSubject", "s"},             // attachment name
     {"langErrCompression", "d"},           // compression method
@@ -87,6 +88,7 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langUnsupportedFormat", "s"},        // file extension
     {"langUpToDateDetail", "s"},           // running version
     {"langUpdateAvailable", "s"},          // offered version
+    {"langUpdateInstalled", "s"},          // installed version
     {"langUseRecipientInfo", "s"},         // e-mail button title
     {"langVersion", "s"},                  // version text
 };

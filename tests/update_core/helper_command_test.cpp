@@ -78,7 +78,8 @@ struct HelperTree {
 
     HelperTree() {
         test::writeTree(tree, test::treeEntries("x", std::string(product::kVersionText)));
-        std::filesystem::copy_file(SW_UPDATE_TEST_HELPER, helper);
+        std::filesystem::copy_file(SW_UPDATE_TEST_HELPER, helper,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 };
 
@@ -155,8 +156,9 @@ TEST(UpdateHelper, RelaunchesAProgramAtAHostilePathAfterTheProcessEnds) {
         ::unsetenv("SW_TEST_RELAUNCH_LOG");
         EXPECT_EQ(outcome.status, 0);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-        // The script writes its own path and its arguments, one per line.
-        EXPECT_EQ(test::readFile(log), program.string() + "\n");
+        // The script writes its version line, its own path and its arguments, one per line.
+        EXPECT_EQ(test::readFile(log), "Veil Works " + std::string(product::kVersionText) +
+                                           " (1)\n" + program.string() + "\n");
         EXPECT_FALSE(std::filesystem::exists(installation.dir / "pwned"));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
     }

@@ -15,18 +15,19 @@ namespace sw::test {
 
 namespace {
 
+// Prints `line`; when $SW_TEST_RELAUNCH_LOG names a file, also writes `line`, its own path and
+// its arguments there, one per line.
 std::string script(std::string_view line) {
+    const std::string text(line);
     return "#!/bin/sh\n"
-           "if [ -n \"$SW_TEST_RELAUNCH_LOG\" ]; then printf '%s\\n' \"$0\" \"$@\" "
-           "> \"$SW_TEST_RELAUNCH_LOG\"; fi\n"
-           "echo \"" +
-           std::string(line) + "\"\n";
+           "if [ -n \"$SW_TEST_RELAUNCH_LOG\" ]; then printf '%s\\n' '" +
+           text + "' \"$0\" \"$@\" > \"$SW_TEST_RELAUNCH_LOG\"; fi\necho '" + text + "'\n";
 }
 
 }  // namespace
 
 std::vector<TarEntry> treeEntries(std::string_view top, std::string_view version,
-                                  std::string_view kind) {
+                                  std::string_view kind, std::string_view helper) {
     const std::string t(top);
     const std::string v(version);
     return {
@@ -36,6 +37,8 @@ std::vector<TarEntry> treeEntries(std::string_view top, std::string_view version
         {t + "/bin/schleierwerk-cli", TarEntry::Type::file, script(v + " (1)"), 0755},
         {t + "/libexec", TarEntry::Type::folder, {}, 0755},
         {t + "/libexec/schleierwerk", TarEntry::Type::folder, {}, 0755},
+        {t + "/libexec/schleierwerk/schleierwerk-update-helper", TarEntry::Type::file,
+         helper.empty() ? std::string("#!/bin/sh\nexit 0\n") : std::string(helper), 0755},
         {t + "/share", TarEntry::Type::folder, {}, 0755},
         {t + "/share/schleierwerk", TarEntry::Type::folder, {}, 0755},
         {t + "/share/schleierwerk/install-kind", TarEntry::Type::file, std::string(kind) + "\n",

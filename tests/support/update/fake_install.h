@@ -24,10 +24,13 @@ struct TarEntry {
 };
 
 // The entries of a valid installation tree of `version` under the top folder `top`: both
-// programs (scripts that print the version, and write their arguments to the file named by
-// $SW_TEST_RELAUNCH_LOG when it is set), the helper's place, and the marker saying `kind`.
+// programs and the helper (scripts that print their version line, and write it, their path and
+// their arguments to the file named by $SW_TEST_RELAUNCH_LOG when it is set), and the marker saying
+// `kind`.
+// The helper is a script that does nothing unless `helper` gives the program's bytes.
 [[nodiscard]] std::vector<TarEntry> treeEntries(std::string_view top, std::string_view version,
-                                                std::string_view kind = "tar.gz");
+                                                std::string_view kind = "tar.gz",
+                                                std::string_view helper = {});
 
 // A gzip-compressed tar archive (pax format) of `entries`, in this order.
 [[nodiscard]] std::string makeTarGz(const std::vector<TarEntry>& entries);
