@@ -10,6 +10,7 @@
 
 #include "core/text/localization.h"
 #include "workbook/internal/zip_part.h"
+#include "workbook/text_escapes.h"
 
 namespace sw {
 
@@ -319,6 +320,7 @@ class SheetParser final : public XmlHandler {
         cellType_ = type == "s"           ? CellType::shared
                     : type == "inlineStr" ? CellType::inlineString
                     : type == "b"         ? CellType::boolean
+                    : type == "str"       ? CellType::formulaString
                                           : CellType::value;
         value_.clear();
         inlineText_.clear();
@@ -347,9 +349,11 @@ class SheetParser final : public XmlHandler {
                 static_cast<std::uint64_t>(index) < sharedStrings_.size())
                 text = sharedStrings_[static_cast<std::size_t>(index)];
         } else if (cellType_ == CellType::inlineString) {
-            text = inlineText_;
+            text = unescaped(inlineText_);
         } else if (cellType_ == CellType::boolean) {
             text = value_ == "1" ? trueText_ : falseText_;
+        } else if (cellType_ == CellType::formulaString) {
+            text = unescaped(value_);
         } else {
             text = value_;
         }
@@ -357,6 +361,15 @@ class SheetParser final : public XmlHandler {
             return;
         if (!collector_.add(cellRow_, cellColumn_, text))
             stopParsing();
+    }
+
+    // `text` with its escapes decoded (shared strings were decoded as they were read).
+    std::string_view unescaped(const std::string& text) {
+        if (text.find('_') == std::string::npos)
+            return text;
+        decoded_.clear();
+        xlsx::appendUnescaped(decoded_, text);
+        return decoded_;
     }
 
     const SharedStrings& sharedStrings_;
@@ -369,10 +382,11 @@ class SheetParser final : public XmlHandler {
     std::int64_t cellRow_ = 0;
     std::int64_t cellColumn_ = 0;
     // Every type other than these takes its stored value as written.
-    enum class CellType { value, shared, inlineString, boolean };
+    enum class CellType { value, shared, inlineString, boolean, formulaString };
     CellType cellType_ = CellType::value;
     std::string value_;
     std::string inlineText_;
+    std::string decoded_;
     bool inValue_ = false;
     bool inInline_ = false;
     bool inText_ = false;

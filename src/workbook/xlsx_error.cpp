@@ -10,6 +10,8 @@ std::string XLSXError::description() const {
     switch (kind) {
         case Kind::legacyFormat:
             return L("langErrLegacyXLS");
+        case Kind::encryptedWorkbook:
+            return L("langErrEncryptedWorkbook");
         case Kind::noSheets:
             return L("langErrNoSheets");
         case Kind::sheetNotFound:

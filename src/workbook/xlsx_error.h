@@ -18,12 +18,14 @@ namespace sw {
 // The workbook reader's own failures.
 struct XLSXError {
     enum class Kind {
-        legacyFormat,   // the file is a legacy compound-file workbook (starts with D0 CF 11 E0)
-        noSheets,       // neither the workbook part nor the folder of worksheets names a sheet
-        sheetNotFound,  // a table was asked for a sheet index outside the sheet list; `number`
-        invalidXML,     // the XML parser failed without saying why; `text` is the part
-        sheetTooLarge,  // the sheet's non-empty cells span more cells than a table may hold;
-                        // `text` is the sheet's name, `rows` x `columns` the span
+        legacyFormat,       // the file is a legacy compound-file workbook (starts with D0 CF 11 E0)
+        encryptedWorkbook,  // the file is a workbook saved with a password (a compound file
+                            // holding the encrypted package)
+        noSheets,           // neither the workbook part nor the folder of worksheets names a sheet
+        sheetNotFound,      // a table was asked for a sheet index outside the sheet list; `number`
+        invalidXML,         // the XML parser failed without saying why; `text` is the part
+        sheetTooLarge,      // the sheet's non-empty cells span more cells than a table may hold;
+                            // `text` is the sheet's name, `rows` x `columns` the span
     };
 
     Kind kind;

@@ -11,6 +11,7 @@
 
 #include "core/io/memory_advice.h"
 #include "core/text/localization.h"
+#include "workbook/text_escapes.h"
 
 namespace sw {
 
@@ -81,7 +82,13 @@ class SharedStringsParser final : public XmlHandler {
         } else if (local == "rPh") {
             inPhonetic_ = false;
         } else if (local == "si") {
-            strings.append(current_);
+            if (current_.find('_') == std::string::npos) {
+                strings.append(current_);
+            } else {
+                decoded_.clear();
+                xlsx::appendUnescaped(decoded_, current_);
+                strings.append(decoded_);
+            }
         }
     }
     void characters(std::string_view text) override {
@@ -91,6 +98,7 @@ class SharedStringsParser final : public XmlHandler {
 
   private:
     std::string current_;  // reused for every item
+    std::string decoded_;  // the item with its escapes decoded, when it has any
     bool inText_ = false;
     bool inPhonetic_ = false;
 };
@@ -164,12 +172,12 @@ std::expected<SharedStrings, XMLParseError> parseSharedStrings(XmlSource& source
     return std::move(parser.strings);
 }
 
-std::string resolveTarget(std::string_view target) {
+std::string resolveTarget(std::string_view target, std::string_view folder) {
     if (target.starts_with('/'))
         return std::string(target.substr(1));
-    if (target.starts_with("xl/"))
+    if (target.starts_with(folder))
         return std::string(target);
-    return "xl/" + std::string(target);
+    return std::string(folder) + std::string(target);
 }
 
 std::vector<std::string> fallbackSheetPaths(const std::vector<std::string>& names) {

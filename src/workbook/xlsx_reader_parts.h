@@ -94,9 +94,11 @@ struct WorkbookSheet {
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
     XmlSource& source, std::string_view partName, const ProgressCallback& progress = {});
 
-// The entry name of a relationship target: a leading "/" is dropped, a target beginning with
-// "xl/" stays, any other gets "xl/" in front. Dot segments are left as written.
-[[nodiscard]] std::string resolveTarget(std::string_view target);
+// The entry name of a relationship target of a part in `folder` (with its slash, "xl/" for
+// the workbook part xl/workbook.xml; "" for the package's own relationships): a leading "/" is
+// dropped, a target beginning with the folder stays, any other gets the folder in front. Dot
+// segments are left as written.
+[[nodiscard]] std::string resolveTarget(std::string_view target, std::string_view folder = "xl/");
 
 // The worksheet parts a workbook without a usable sheet list falls back to: the names that
 // begin with "xl/worksheets/" and end with ".xml" (case-sensitive), in the order a file browser

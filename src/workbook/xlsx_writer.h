@@ -151,12 +151,18 @@ class SheetXMLFormatter {
 // The column letters of zero-based column `column`: A ... Z, AA ... ZZ, AAA ...
 [[nodiscard]] std::string columnLetters(std::size_t column);
 
-// Appends `text` escaped for XML element content or a double-quoted attribute value: & " < >
-// become entities, a carriage return becomes a character reference (so parsers do not turn it
-// into a line feed), other control characters below U+0020 except tab and line feed and the
-// non-characters U+FFFE and U+FFFF are dropped, and any byte sequence that is not UTF-8 becomes
-// U+FFFD. Everything else, the apostrophe included, stays as it is.
+// Appends `text` escaped for a double-quoted attribute value: & " < > become entities, a
+// carriage return becomes a character reference (so parsers do not turn it into a line feed),
+// other control characters below U+0020 except tab and line feed and the non-characters U+FFFE
+// and U+FFFF are dropped, and any byte sequence that is not UTF-8 becomes U+FFFD. Everything
+// else, the apostrophe included, stays as it is.
 void appendEscapedXML(std::string& out, std::string_view text);
+
+// The same for the text of a string cell, which reads back as the same text: the characters
+// XML cannot hold (the control characters and non-characters above) are written as _xHHHH_
+// escapes instead of being dropped, and an underscore that would read back as the start of an
+// escape (see text_escapes.h) is written as "_x005F_".
+void appendEscapedCellText(std::string& out, std::string_view text);
 
 }  // namespace xlsx
 

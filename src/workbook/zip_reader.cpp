@@ -39,21 +39,24 @@ std::string decodeUtf8(std::string_view bytes) {
     return out;
 }
 
-// Lower-cases a UTF-8 name with the language-independent Unicode rules.
-std::string foldCase(std::string_view name) {
+// The form names are looked up in when they do not match exactly: lower-cased with the
+// language-independent Unicode rules, and with backslashes as slashes, which some producers
+// write between the folders of an entry name.
+std::string lookupForm(std::string_view name) {
+    std::string out;
     if (std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string out(name);
+        out = name;
         for (char& c : out) {
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
         }
-        return out;
+    } else {
+        icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
+        text.toLower(icu::Locale::getRoot());
+        text.toUTF8String(out);
     }
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
-    text.toLower(icu::Locale::getRoot());
-    std::string out;
-    text.toUTF8String(out);
+    std::ranges::replace(out, '\\', '/');
     return out;
 }
 
@@ -138,7 +141,7 @@ std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(ZipSou
     }
 
     for (const auto& [name, entry] : reader->entries_) {
-        reader->folded_.try_emplace(foldCase(name), &entry);
+        reader->folded_.try_emplace(lookupForm(name), &entry);
     }
     return reader;
 }
@@ -147,7 +150,7 @@ const ZipReader::Entry* ZipReader::find(std::string_view name) const {
     if (const auto exact = entries_.find(name); exact != entries_.end()) {
         return &exact->second;
     }
-    if (const auto folded = folded_.find(foldCase(name)); folded != folded_.end()) {
+    if (const auto folded = folded_.find(lookupForm(name)); folded != folded_.end()) {
         return folded->second;
     }
     return nullptr;
@@ -235,10 +238,11 @@ std::expected<std::string, ZipError> ZipReader::read(std::string_view name) cons
                 throw std::bad_alloc();
             }
             libdeflate_result result = LIBDEFLATE_BAD_DATA;
-            content.resize_and_overwrite(capacity, [&](char* out, std::size_t room) {
+            // The callback's size argument may be more than `capacity` (see ZipSource::bytes).
+            content.resize_and_overwrite(capacity, [&](char* out, std::size_t) {
                 std::size_t written = 0;
                 result = libdeflate_deflate_decompress(decompressor.get(), compressed.data(),
-                                                       compressed.size(), out, room, &written);
+                                                       compressed.size(), out, capacity, &written);
                 return result == LIBDEFLATE_SUCCESS ? written : 0;
             });
             // Too little room means the stream is longer than the archive says: refusing it

@@ -71,8 +71,9 @@ class ZipReader {
     [[nodiscard]] static std::expected<std::shared_ptr<const ZipReader>, ZipError> open(
         std::string bytes);
 
-    // The entry of exactly that name; else the first (in name order) whose lower-cased name
-    // equals the lower-cased request; else nothing.
+    // The entry of exactly that name; else the first (in name order) whose lower-cased name,
+    // with backslashes read as slashes, equals the request in that form; else nothing. Entry
+    // names are only ever looked up, never used as paths on disk.
     [[nodiscard]] std::optional<Entry> entry(std::string_view name) const;
 
     // The uncompressed bytes of the entry found as by `entry`, decoded afresh on every call.
@@ -113,7 +114,7 @@ class ZipReader {
 
     ZipSource source_;
     std::map<std::string, Entry, std::less<>> entries_;
-    // Lower-cased name -> the first entry (in name order) with that lower-cased name.
+    // Lookup form (see entry) -> the first entry (in name order) with that form.
     std::map<std::string, const Entry*, std::less<>> folded_;
 };
 

@@ -164,6 +164,10 @@ std::shared_ptr<const XLSXDocument> openBytes(std::string bytes) {
     return document ? *document : nullptr;
 }
 
+std::filesystem::path fidelityFixture(std::string_view name) {
+    return std::filesystem::path(SW_TEST_DATA_DIR) / "xlsx" / "fidelity" / name;
+}
+
 std::vector<std::string> sheetNames(const XLSXDocument& document) {
     std::vector<std::string> names;
     for (const auto& sheet : document.sheets())
@@ -420,6 +424,41 @@ TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
     EXPECT_EQ(error->part, "xl/worksheets/x.xml");
 }
 
+// Spreadsheet programs write characters XML cannot hold as _xHHHH_ in every kind of string:
+// shared, inline and cached formula strings, never in plain values.
+TEST(SheetTable, DecodesEscapesInEveryKindOfString) {
+    struct Case {
+        std::string_view escaped;
+        std::string decoded;
+    };
+    const Case cases[] = {
+        {"a_x000D_b", "a\rb"},
+        {"_x0009_tab_x000A_", "\ttab\n"},
+        {"_x005F_x0000_", "_x0000_"},  // an escaped underscore ends the escape
+        {"_x005f_", "_"},              // the digits in either case
+        {"_X0041_ _x41_ _x00G1_ _x0041", "_X0041_ _x41_ _x00G1_ _x0041"},  // no escapes
+        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"},  // a surrogate pair is one character
+        {"_xD83D_ _xDE00_", "_xD83D_ _xDE00_"},  // lone surrogates stay as written
+        {"_x00e4__x0000_!", std::string("\xC3\xA4\0!", 4)},
+        {"__x0041__", "_A_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        const std::string inlineCell =
+            R"(<c t="inlineStr"><is><t>)" + std::string(c.escaped) + "</t></is></c>";
+        const std::string formulaCell =
+            R"(<c t="str"><f>A1</f><v>)" + std::string(c.escaped) + "</v></c>";
+        const std::string sharedCell = R"(<c t="s"><v>0</v></c>)";
+        const std::string valueCell = "<c><v>" + std::string(c.escaped) + "</v></c>";
+        const auto shared = parseSharedStrings(
+            sharedStringsXml("<si><t>" + std::string(c.escaped) + "</t></si>"), "s.xml");
+        ASSERT_TRUE(shared.has_value());
+        EXPECT_EQ(readRows("<row>" + inlineCell + formulaCell + sharedCell + valueCell + "</row>",
+                           *shared),
+                  (Rows{{c.decoded, c.decoded, c.decoded, std::string(c.escaped)}}));
+    }
+}
+
 // --- Small parts -----------------------------------------------------------------------------
 
 TEST(SharedStringsPart, JoinsRunsDropsPhoneticKeepsSpace) {
@@ -539,6 +578,61 @@ TEST(XLSXDocument, SheetListRules) {
     }
 }
 
+// Where the workbook part is comes from the package's root relationships when they name it;
+// some producers write entry names with backslashes, which are looked up as slashes.
+TEST(XLSXDocument, FindsTheWorkbookPartThroughThePackageRelationships) {
+    const std::string rootRels = relsXml(
+        R"(<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/book/main.xml"/>)");
+    const std::string bookRels = relsXml(
+        R"(<Relationship Id="s1" Target="sheets/one.xml"/><Relationship Id="s2" Target="/book/sheets/two.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="strings.xml"/>)");
+    const std::string book =
+        workbookXml(R"(<sheet name="One" r:id="s1"/><sheet name="Two" r:id="s2"/>)");
+    struct Case {
+        std::string_view name;
+        Parts parts;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"workbook part named by _rels/.rels",
+         {{"_rels/.rels", rootRels},
+          {"book/main.xml", book},
+          {"book/_rels/main.xml.rels", bookRels},
+          {"book/sheets/one.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"book/sheets/two.xml", worksheet("")},
+          {"book/strings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=book/sheets/one.xml", "Two=book/sheets/two.xml"}},
+        {"a root relationship to a missing part keeps the usual place",
+         {{"_rels/.rels", rootRels},
+          {"xl/workbook.xml", workbookXml(R"(<sheet name="One" r:id="s1"/>)")},
+          {"xl/_rels/workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="s1" Target="worksheets/a.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="sharedStrings.xml"/>)")},
+          {"xl/worksheets/a.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"xl/sharedStrings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=xl/worksheets/a.xml"}},
+        {"entry names with backslashes",
+         {{"xl\\workbook.xml", workbookXml(R"(<sheet name="One" r:id="s1"/>)")},
+          {"xl\\_rels\\workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="s1" Target="worksheets/sheet1.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="sharedStrings.xml"/>)")},
+          {"xl\\worksheets\\sheet1.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"xl\\sharedStrings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=xl/worksheets/sheet1.xml"}},
+        {"backslashes without a sheet list: the worksheets folder is scanned",
+         {{"xl\\worksheets\\sheet1.xml", worksheet(R"(<row><c><v>found</v></c></row>)")}},
+         {LF("langSheetN", 1) + "=xl/worksheets/sheet1.xml"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = openBytes(storedZip(c.parts));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(sheetNames(*document), c.expected);
+        const auto table = document->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), (Rows{{"found"}}));
+    }
+}
+
 TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
     const auto document = openBytes(storedZip(
         {{"xl/workbook.xml", workbookXml(R"(<sheet name="S" r:id="r1"/>)")},
@@ -608,6 +702,43 @@ TEST(XLSXDocument, OpeningFailures) {
     const auto unreadable = XLSXDocument::open("/nonexistent/folder/book.xlsx");
     ASSERT_FALSE(unreadable.has_value());
     EXPECT_TRUE(std::holds_alternative<FileError>(unreadable.error().cause));
+}
+
+// A workbook saved with a password is a compound file like the old format, but it needs other
+// advice: the fixtures are such a file and an old-format one; the encrypted file's directory
+// continues in a later sector (sector 1 -> 27), which a reader must follow, and may not loop.
+TEST(XLSXDocument, TellsAPasswordProtectedWorkbookFromTheOldFormat) {
+    const std::string encrypted = test::readFile(fidelityFixture("encrypted.xlsx"));
+    std::string looping = encrypted;
+    looping.replace(512 + 4, 4, std::string("\x01\0\0\0", 4));  // sector 1 -> 1
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        XLSXError::Kind kind;
+    };
+    const Case cases[] = {
+        {"encrypted", encrypted, XLSXError::Kind::encryptedWorkbook},
+        {"old format", test::readFile(fidelityFixture("legacy.xlsx")),
+         XLSXError::Kind::legacyFormat},
+        {"directory chain looping before the streams", looping, XLSXError::Kind::legacyFormat},
+        {"signature only", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8),
+         XLSXError::Kind::legacyFormat},
+    };
+    const test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(dir / "book.xlsx", c.bytes);
+        for (const auto& opened :
+             {XLSXDocument::openFromBytes(c.bytes), XLSXDocument::open(dir / "book.xlsx")}) {
+            ASSERT_FALSE(opened.has_value());
+            const auto* error = std::get_if<XLSXError>(&opened.error().cause);
+            ASSERT_NE(error, nullptr) << opened.error().description();
+            EXPECT_EQ(error->kind, c.kind);
+        }
+    }
+    EXPECT_EQ(XLSXError::of(XLSXError::Kind::encryptedWorkbook).description(),
+              L("langErrEncryptedWorkbook"));
+    EXPECT_NE(L("langErrEncryptedWorkbook"), "langErrEncryptedWorkbook");
 }
 
 TEST(XLSXDocument, ASheetPartMissingFromTheArchiveFailsOnlyItsTable) {
@@ -781,6 +912,39 @@ TEST(XLSXDocument, ReadsWorkbooksOfRealProducers) {
         const auto other = (*document)->table(1);
         ASSERT_TRUE(other.has_value()) << other.error().description();
         EXPECT_EQ(other->toRows(), second);
+    }
+}
+
+// --- Small workbooks of things real files carry (tests/data/xlsx/fidelity, made and checked
+// against LibreOffice by make_fixtures.py there) ----------------------------------------------
+
+TEST(XLSXDocument, ReadsTheFidelityFixtures) {
+    struct Case {
+        std::string_view file;
+        std::vector<std::string> sheets;
+        Rows rows;  // of the first sheet
+    };
+    const Case cases[] = {
+        {"escapes.xlsx",
+         {"Data"},
+         {{"line\r\nbreak", "tab\there", "_x0000_ stays", "smile \xF0\x9F\x98\x80"},
+          {"in\x01line", "formula\r", "snake_case_x", ""}}},
+        {"longest_comment.xlsx", {"Data"}, {{"comment", "1"}}},
+        {"trailing_bytes.xlsx", {"Data"}, {{"trailing", "1"}}},
+        {"workbook_elsewhere.xlsx", {"Elsewhere"}, {{"found", "2"}}},
+        {"backslashes.xlsx", {"Backslashes"}, {{"found", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto document = XLSXDocument::open(fidelityFixture(c.file));
+        ASSERT_TRUE(document.has_value()) << document.error().description();
+        std::vector<std::string> names;
+        for (const auto& sheet : (*document)->sheets())
+            names.push_back(sheet.name);
+        EXPECT_EQ(names, c.sheets);
+        const auto table = (*document)->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), c.rows);
     }
 }
 

@@ -71,23 +71,43 @@ TEST(ZipReader, CentralDirectoryRulesOverLocalHeader) {
     EXPECT_EQ((*reader)->read("x.xml"), repeated("abc", 300));
 }
 
+// The end record may stand up to 65 535 bytes before the end: behind the longest comment, or
+// behind as many bytes of junk that no length field declares. An archive read from its open file
+// must be found there exactly as one in memory, and an empty archive is no changed file.
 TEST(ZipReader, FindsTheEndRecordBehindCommentsUpToTheLongestPossible) {
     const struct {
         std::size_t commentLength;
+        std::size_t junkLength;
         bool opens;
-    } cases[] = {{0, true}, {1, true}, {65535, true}, {65536, false}};
+    } cases[] = {{0, 0, true},      {1, 0, true},     {65535, 0, true},
+                 {65536, 0, false}, {0, 65535, true}, {0, 65536, false}};
+    const test::TempDir dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.commentLength);
-        RawArchive archive;
-        archive.entries = {{.name = "a", .content = "1"}};
-        archive.comment = std::string(c.commentLength, 'c');
-        const auto reader = ZipReader::open(archive.build());
-        if (c.opens) {
-            ASSERT_TRUE(reader);
-            EXPECT_EQ((*reader)->read("a"), "1");
-        } else {
-            ASSERT_FALSE(reader);
-            EXPECT_EQ(reader.error().kind, ZipError::Kind::notAZip);
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "comment " << c.commentLength << ", junk "
+                                            << c.junkLength << (empty ? ", no entries" : ""));
+            RawArchive archive;
+            if (!empty)
+                archive.entries = {{.name = "a", .content = "1"}};
+            archive.comment = std::string(c.commentLength, 'c');
+            const std::string bytes = archive.build() + std::string(c.junkLength, 'j');
+            test::writeFile(dir / "a.zip", bytes);
+            auto file = ZipSource::openFile(dir / "a.zip");
+            ASSERT_TRUE(file.has_value());
+            ASSERT_FALSE(file->inMemory());
+            for (auto reader : {ZipReader::open(bytes), ZipReader::open(std::move(*file))}) {
+                if (!c.opens) {
+                    ASSERT_FALSE(reader);
+                    EXPECT_EQ(reader.error().kind, ZipError::Kind::notAZip);
+                    continue;
+                }
+                ASSERT_TRUE(reader) << reader.error().description();
+                if (empty) {
+                    EXPECT_TRUE((*reader)->entryNames().empty());
+                } else {
+                    EXPECT_EQ((*reader)->read("a"), "1");
+                }
+            }
         }
     }
 }
