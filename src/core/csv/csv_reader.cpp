@@ -402,8 +402,12 @@ DataTable parseCSVRevealedInPieces(std::string text, char delimiter, std::size_t
 std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
     std::size_t piece) {
-    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Opening a pipe here and again in the whole read would lose what its writer sent between
+    // the two (or kill the writer with SIGPIPE): only regular files are opened here.
     struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
         static_cast<std::size_t>(info.st_size) < std::max<std::size_t>(minimum, 8))
         return std::nullopt;
