@@ -154,6 +154,11 @@ void UpdateViewModel::cancelDownload() {
         setState({Kind::installing, state_.product, {}, {}});
 }
 
+void UpdateViewModel::openProductPage() {
+    if (services_.openUrl)
+        services_.openUrl(productPage());
+}
+
 void UpdateViewModel::manualDownload(const ProductData& product) {
     if (!services_.openUrl)
         return;

@@ -110,6 +110,8 @@ class UpdateViewModel final : public QObject {
     void cancelDownload();
     // Opens the product's download address in the browser, or the product page without one.
     void manualDownload(const ProductData& product);
+    // Opens the product page for the user's region in the browser.
+    void openProductPage();
     // Asks for the relaunch again (after `installed`).
     void relaunchNow();
 
