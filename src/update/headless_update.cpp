@@ -81,13 +81,25 @@ int failInstall(const InstallError& error, std::optional<CheckResult> check, boo
 
 int runHeadlessUpdate(const HeadlessRequest& request, const HeadlessServices& services,
                       std::FILE* out, std::FILE* err) {
+    // An installation that does not update itself is updated by whoever installed it: said
+    // before any request, for a check as for an installation.
+    if (!checkLocation(services.tree, services.location)) {
+        if (!request.json) {
+            line(err, L("langErrUpdateLocation"));
+            return 1;
+        }
+        QJsonObject object{
+            {"code", static_cast<qint64>(checkcode::unsupportedLocation)},
+            {"message",
+             QString::fromUtf8(checkmessage::unsupportedLocation.data(),
+                               static_cast<qsizetype>(checkmessage::unsupportedLocation.size()))}};
+        if (request.install)
+            object.insert("installed", false);
+        printJson(out, object);
+        return 1;
+    }
     if (!request.install)
         return reportCheck(runCheck(services), services, request.json, out, err);
-
-    // What can be known without the network is said first.
-    if (!checkLocation(services.tree, services.location))
-        return failInstall(InstallError{InstallError::UnsupportedLocation{}}, std::nullopt,
-                           request.json, out, err);
     if (services.installingSwitchedOff)
         return failInstall(InstallError{InstallError::Disabled{}}, std::nullopt, request.json, out,
                            err);

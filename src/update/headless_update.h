@@ -35,7 +35,8 @@ struct HeadlessServices {
 
 // Runs the command to its end inside a local event loop and returns the exit status: for a
 // check 0 when it completed (codes 0 and 5), for an installation 0 when the new version is in
-// place or nothing newer exists; 1 otherwise. The JSON object has "code", "message" and, with a
+// place or nothing newer exists; 1 otherwise, also for an installation that does not update
+// itself (code 6, before any request). The JSON object has "code", "message" and, with a
 // record, "version"; an installation adds "installed" and, on failure, "error".
 [[nodiscard]] int runHeadlessUpdate(const HeadlessRequest& request,
                                     const HeadlessServices& services, std::FILE* out,

@@ -125,9 +125,18 @@ TEST(HeadlessUpdate, RefusesAPackagedInstallationBeforeAnyRequest) {
     Headless h(test::newerVersion());
     ASSERT_TRUE(h.server.running());
     test::writeFile(h.tree / treepath::marker, "deb\n");
-    Capture out, err;
-    EXPECT_EQ(h.run(true, false, out, err), 1);
-    EXPECT_EQ(err.text(), L("langErrUpdateLocation") + "\n");
+    {
+        Capture out, err;
+        EXPECT_EQ(h.run(true, false, out, err), 1);
+        EXPECT_EQ(err.text(), L("langErrUpdateLocation") + "\n");
+    }
+    {
+        Capture out, err;
+        EXPECT_EQ(h.run(false, true, out, err), 1);
+        EXPECT_EQ(out.text(),
+                  "{\"code\":6,\"message\":\"This installation is updated by the "
+                  "system's package manager\"}\n");
+    }
     EXPECT_EQ(h.server.requests("feed.plist"), 0);
 }
 
