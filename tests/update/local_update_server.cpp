@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "local_update_server.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
