@@ -15,6 +15,7 @@
 #include "cli/progress_display.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
+#include "core/csv/delimiters.h"
 #include "core/text/localization.h"
 #include "jobs/anonymized_export.h"
 #include "jobs/document_loader.h"
@@ -44,14 +45,6 @@ std::string lowerCased(std::string_view text) {
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return lower;
-}
-
-std::optional<char> parseDelimiter(std::string_view text) {
-    if (text == ";" || text == "," || text == "|")
-        return text.front();
-    if (text == "\t" || lowerCased(text) == "tab")
-        return '\t';
-    return std::nullopt;
 }
 
 std::optional<OutputFormat> parseFormat(std::string_view text) {

@@ -4,11 +4,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <new>
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/update_command.h"
 #include "core/text/app_identity.h"
+#include "core/text/localization.h"
 
 int main(int argc, char** argv) {
     using namespace sw::cli;
@@ -87,13 +89,21 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
 
-    if (showCommand->parsed())
-        return runShow(show);
-    if (sheetsCommand->parsed())
-        return runSheets(sheets);
-    if (suggestCommand->parsed())
-        return runSuggest(suggest);
-    if (updateCommand->parsed())
-        return runUpdate(update);
-    return runAnonymise(anonymise);
+    // Loads and exports report running out of memory themselves (and remove what they began
+    // to write); what else runs out (the hints, printing a table) ends here, as a failure.
+    try {
+        if (showCommand->parsed())
+            return runShow(show);
+        if (sheetsCommand->parsed())
+            return runSheets(sheets);
+        if (suggestCommand->parsed())
+            return runSuggest(suggest);
+        if (updateCommand->parsed())
+            return runUpdate(update);
+        return runAnonymise(anonymise);
+    } catch (const std::bad_alloc&) {
+        std::fputs(sw::L("langErrOutOfMemory").c_str(), stderr);
+        std::fputc('\n', stderr);
+        return exitFailure;
+    }
 }

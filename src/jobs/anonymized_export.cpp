@@ -109,11 +109,14 @@ std::expected<FinishedExport, ExportError> exportAnonymized(
     for (const std::int64_t column : options.columns)
         if (column >= 0)
             columns.push_back(static_cast<std::size_t>(column));
-    Anonymizer anonymizer(options.anonymizer, random);
-    auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
-    if (!written)
-        return std::unexpected(std::move(written.error()));
-    return FinishedExport{.replacedCells = anonymizer.replacedCount(), .file = std::move(*written)};
+    return internal::failingOnOutOfMemory([&]() -> std::expected<FinishedExport, ExportError> {
+        Anonymizer anonymizer(options.anonymizer, random);
+        auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
+        if (!written)
+            return std::unexpected(std::move(written.error()));
+        return FinishedExport{.replacedCells = anonymizer.replacedCount(),
+                              .file = std::move(*written)};
+    });
 }
 
 std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished) {

@@ -20,6 +20,7 @@
 #include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/out_of_memory.h"
 #include "workbook/output_format.h"
 #include "workbook/xlsx_writer.h"
 
@@ -37,8 +38,9 @@ struct ExportOptions {
 // Why an export failed: the writer's error, unchanged.
 struct ExportError {
     // Cancelled: the caller stopped the export through its ProgressCallback; FileError: the
-    // finished file could not be put in place (placeExport).
-    std::variant<CSVWriteError, XLSXWriteError, Cancelled, FileError> cause;
+    // finished file could not be put in place (placeExport); OutOfMemory: an allocation
+    // failed, and the file begun is removed as after any failure.
+    std::variant<CSVWriteError, XLSXWriteError, Cancelled, FileError, OutOfMemory> cause;
 
     [[nodiscard]] std::string description() const;
 };

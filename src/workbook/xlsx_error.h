@@ -24,8 +24,12 @@ struct XLSXError {
         noSheets,           // neither the workbook part nor the folder of worksheets names a sheet
         sheetNotFound,      // a table was asked for a sheet index outside the sheet list; `number`
         invalidXML,         // the XML parser failed without saying why; `text` is the part
-        sheetTooLarge,      // the sheet's non-empty cells span more cells than a table may hold;
-                            // `text` is the sheet's name, `rows` x `columns` the span
+        sheetTooLarge,      // the sheet's non-empty cells span more cells than a table may hold,
+                            // or lie beyond the grid of a worksheet; `text` is the sheet's name,
+                            // `rows` x `columns` the span
+        sheetTooSparse,     // the sheet's `number` non-empty cells lie so far apart in their rows
+                            // that the empty cells between them would take too much memory;
+                            // `text` is the sheet's name, `rows` x `columns` the span so far
     };
 
     Kind kind;

@@ -84,11 +84,22 @@ class SharedStringsParser final : public XmlHandler {
         } else if (local == "si") {
             if (current_.find('_') == std::string::npos) {
                 strings.append(current_);
+                textBytes_ += current_.size();
             } else {
                 decoded_.clear();
                 xlsx::appendUnescaped(decoded_, current_);
                 strings.append(decoded_);
+                textBytes_ += decoded_.size();
             }
+            // Markup makes neither more items nor more text than it has bytes: only entities
+            // expanded within the part can, and nothing a real workbook holds needs them.
+            const std::uint64_t read = bytesRead();
+            if (strings.size() > read / kSmallestItemBytes + 1)
+                refuse(LF("langErrTooManySharedStrings", static_cast<long long>(strings.size()),
+                          static_cast<long long>(read)));
+            else if (textBytes_ > read)
+                refuse(LF("langErrSharedTextTooLong", static_cast<long long>(textBytes_),
+                          static_cast<long long>(read)));
         }
     }
     void characters(std::string_view text) override {
@@ -97,7 +108,11 @@ class SharedStringsParser final : public XmlHandler {
     }
 
   private:
+    // "<si/>", the shortest item.
+    static constexpr std::uint64_t kSmallestItemBytes = 5;
+
     std::string current_;  // reused for every item
+    std::uint64_t textBytes_ = 0;
     std::string decoded_;  // the item with its escapes decoded, when it has any
     bool inText_ = false;
     bool inPhonetic_ = false;

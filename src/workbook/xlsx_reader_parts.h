@@ -86,7 +86,9 @@ struct WorkbookSheet {
     std::string_view xml, std::string_view partName);
 
 // Every `si` item's text: the texts of its `t` elements joined, phonetic runs (`rPh`) left out,
-// white space kept as written.
+// white space kept as written. A part that holds more items than one per 5 of its bytes, or
+// more text than it has bytes (which only entities expanded in it can make), fails with an
+// XMLParseError saying so.
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
     std::string_view xml, std::string_view partName);
 // The same, read piece by piece from `source`. A stop asked for through `progress` ends the

@@ -17,7 +17,9 @@
 
 #include "core/io/file_io.h"
 #include "core/io/memory_advice.h"
+#include "core/table/column_letters.h"
 #include "core/text/localization.h"
+#include "core/text/utf8.h"
 #include "workbook/sheet_name.h"
 #include "workbook/text_escapes.h"
 #include "workbook/zip_file_writer.h"
@@ -146,39 +148,6 @@ char* writeUnitEscape(char* out, unsigned unit) {
     return out;
 }
 
-bool isContinuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence that starts at `p` (lead byte 0x80 or above), or 0
-// when it is ill-formed (RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF).
-std::size_t utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char b0 = p[0];
-    const auto left = static_cast<std::size_t>(end - p);
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        return left >= 2 && isContinuation(p[1]) ? 2 : 0;
-    }
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2])) {
-            return 0;
-        }
-        if ((b0 == 0xE0 && p[1] < 0xA0) || (b0 == 0xED && p[1] > 0x9F)) {
-            return 0;
-        }
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3])) {
-            return 0;
-        }
-        if ((b0 == 0xF0 && p[1] < 0x90) || (b0 == 0xF4 && p[1] > 0x8F)) {
-            return 0;
-        }
-        return 4;
-    }
-    return 0;
-}
-
 // Writes the escaped form of `text` at `out`, which has room for kMaxEscapeGrowth bytes per
 // input byte; returns the end of what was written.
 template <EscapeFor kFor>
@@ -227,7 +196,7 @@ char* writeEscaped(char* out, std::string_view text) {
                                   ? std::string_view("_x005F_")
                                   : std::string_view("_");
                 break;
-            default:
+            default: {
                 if (b < 0x80) {
                     // Another control character: XML cannot hold it. Cell text keeps it as an
                     // escape; an attribute drops it.
@@ -236,10 +205,11 @@ char* writeEscaped(char* out, std::string_view text) {
                     }
                     break;
                 }
-                consumed = utf8SequenceLength(p, end);
-                if (consumed == 0) {
-                    replacement = "\xEF\xBF\xBD";  // not UTF-8: U+FFFD
-                    consumed = 1;
+                const UTF8Step step = utf8Step(std::string_view(reinterpret_cast<const char*>(p),
+                                                                static_cast<std::size_t>(end - p)));
+                consumed = step.length;
+                if (!step.valid) {
+                    replacement = kReplacementCharacter;  // not UTF-8
                 } else if (consumed == 3 && b == 0xEF && p[1] == 0xBF && p[2] >= 0xBE) {
                     // U+FFFE and U+FFFF are not allowed in XML either.
                     if constexpr (kCell) {
@@ -249,6 +219,7 @@ char* writeEscaped(char* out, std::string_view text) {
                     replacement = std::string_view(reinterpret_cast<const char*>(p), consumed);
                 }
                 break;
+            }
         }
         if (!replacement.empty()) {  // empty for dropped or escaped characters
             std::memcpy(out, replacement.data(), replacement.size());
@@ -364,15 +335,7 @@ bool isNumberText(std::string_view text) noexcept {
 }
 
 std::string columnLetters(std::size_t column) {
-    std::string letters;
-    std::size_t n = column + 1;  // bijective base 26: A = 1 ... Z = 26
-    while (n > 0) {
-        const std::size_t digit = (n - 1) % 26;
-        letters.push_back(static_cast<char>('A' + digit));
-        n = (n - 1) / 26;
-    }
-    std::reverse(letters.begin(), letters.end());
-    return letters;
+    return sw::columnLetters(static_cast<std::int64_t>(column));
 }
 
 SheetXMLFormatter::SheetXMLFormatter(bool headerRow, const std::set<std::int64_t>& textColumns)

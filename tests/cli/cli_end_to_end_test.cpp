@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
@@ -440,6 +441,37 @@ TEST_F(CliTest, FailedWritesLeaveNothingBehind) {
         EXPECT_EQ(folderContent(), before);  // no file, no temporary file
         EXPECT_TRUE(fs::is_empty(dir / "taken.csv"));
     }
+}
+
+// A file larger than the memory the tool may take ends in "not enough memory" and exit
+// status 1, not in an abort (134) with a temporary file left beside the output. The child gets
+// a small address-space limit; sanitizers reserve terabytes of it, so their builds skip this.
+TEST_F(CliTest, RunningOutOfMemoryIsAFailureThatLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizers need more address space than the limit leaves";
+#else
+    {
+        std::ofstream big(dir / "big.csv", std::ios::binary);
+        big << "Name;Mail;Ort\r\n";
+        for (int i = 0; big.tellp() < (std::streampos{128} << 20); ++i)
+            big << "Person " << i << ";person" << i << "@example.org;Ort " << i << "\r\n";
+    }
+    const std::set<std::string> before = folderContent();
+    // The tool and its libraries take about 50 MiB; the file alone needs more than the rest.
+    constexpr rlim_t kLimit = rlim_t{112} << 20;
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limited), 0);  // the child inherits it
+    const CliResult result = runCli({"anonymise", "big.csv", "-o", "out.csv", "--columns", "A"},
+                                    dir.path(), [&](pid_t) { ::setrlimit(RLIMIT_AS, &previous); });
+    ::setrlimit(RLIMIT_AS, &previous);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("not enough memory"));
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(folderContent(), before);
+#endif
 }
 
 TEST_F(CliTest, ArgumentErrorsExitWithTwoBeforeTouchingFiles) {

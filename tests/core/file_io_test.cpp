@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "core/internal/background_sync.h"
@@ -97,6 +98,50 @@ TEST(ReadWholeFileTest, RefusesInputsPastTheLimit) {
             ASSERT_FALSE(read.has_value());
             EXPECT_EQ(read.error().code, EFBIG);
         }
+    }
+}
+
+// What tells a file changed while it was read: its size, its modification time, or another
+// file at its name. The whole-file read and the CSV reader refuse the read then.
+TEST(ReadWholeFileTest, TellsAFileChangedSinceItWasOpened) {
+    test::TempDir dir;
+    const std::filesystem::path path = dir / "data.csv";
+    const struct {
+        const char* label;
+        std::function<void(int fd)> change;
+        bool unchanged;
+    } cases[] = {
+        {"nothing", [](int) {}, true},
+        {"read only",
+         [](int fd) {
+             char c;
+             ASSERT_EQ(::pread(fd, &c, 1, 0), 1);
+         },
+         true},
+        {"truncated", [&](int) { ASSERT_EQ(::truncate(path.c_str(), 2), 0); }, false},
+        {"modified",
+         [](int fd) {
+             const timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+             ASSERT_EQ(::futimens(fd, times), 0);
+         },
+         false},
+        {"replaced",
+         [&](int) {
+             test::writeFile(dir / "new.csv", "a;b;c");
+             std::filesystem::rename(dir / "new.csv", path);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::writeFile(path, "a;b;c");
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct stat before {};
+        ASSERT_EQ(::fstat(fd, &before), 0);
+        c.change(fd);
+        EXPECT_EQ(unchangedSince(fd, before, path), c.unchanged);
+        ::close(fd);
     }
 }
 
@@ -389,6 +434,28 @@ TEST_P(AtomicFileWriterKindTest, RenameFailureRemovesTheTemporaryFile) {
     auto noFolder = AtomicFileWriter::create(dir / "missing" / "out.txt", GetParam());
     ASSERT_FALSE(noFolder.has_value());
     EXPECT_EQ(noFolder.error().code, ENOENT);
+}
+
+// Only a regular file is replaced: a FIFO (or a device) given as the destination stays what it
+// is and nothing is written; a symbolic link is replaced by the file, its target untouched.
+TEST(AtomicFileWriterTest, RefusesADestinationThatIsNoRegularFile) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const auto refused = writeFileAtomically(dir / "pipe", "new");
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error(), (FileError{0, std::filesystem::absolute(dir / "pipe"),
+                                          FileError::Kind::notARegularFile}));
+    struct stat pipe {};
+    ASSERT_EQ(::lstat((dir / "pipe").c_str(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+
+    test::writeFile(dir / "target", "old");
+    std::filesystem::create_symlink(dir / "target", dir / "link");
+    ASSERT_TRUE(writeFileAtomically(dir / "link", "new").has_value());
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link"));
+    EXPECT_EQ(test::readFile(dir / "link"), "new");
+    EXPECT_EQ(test::readFile(dir / "target"), "old");
 }
 
 }  // namespace

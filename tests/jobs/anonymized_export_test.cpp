@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <span>
 #include <tuple>
 
@@ -213,6 +214,35 @@ TEST(ExportAnonymized, TheFinishedFileAppearsOnlyWhenPlaced) {
         EXPECT_EQ(*placed, 3);
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
         EXPECT_NE(test::readFile(dir / "out"), "old");
+    }
+}
+
+// Running out of memory while the file is written is a failure like any other: no file and no
+// temporary file is left, and an existing destination stays as it was. The allocation failure
+// is injected where the export reports progress, after the rows went to the writer.
+TEST(ExportAnonymized, RunningOutOfMemoryLeavesNothingBehind) {
+    const test::TempDir dir;
+    test::writeFile(dir / "out", "keep me");
+    for (const OutputFormat format : allOutputFormats) {
+        SCOPED_TRACE(std::string(rawValue(format)));
+        ExportOptions options;
+        options.columns = {0};
+        options.format = format;
+        options.sheetName = "S";
+        bool thrown = false;
+        const auto failed = exportAnonymized(DataTable(kRows), options, dir / "out", [&](double) {
+            thrown = true;
+            throw std::bad_alloc();
+        });
+        ASSERT_TRUE(thrown);
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_TRUE(std::holds_alternative<OutOfMemory>(failed.error().cause));
+        EXPECT_EQ(failed.error().description(), L("langErrOutOfMemory"));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"out"});
+        EXPECT_EQ(test::readFile(dir / "out"), "keep me");
     }
 }
 

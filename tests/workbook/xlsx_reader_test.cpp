@@ -260,6 +260,68 @@ TEST(XmlParser, LoadsNoExternalEntitiesAndStopsEntityExpansion) {
     EXPECT_LT(bomb.log.size(), std::size_t{100'000'000});
 }
 
+// Every part may nest elements 256 levels deep, not deeper.
+TEST(XmlParser, RefusesElementsNestedDeeperThanTheLimit) {
+    for (const std::uint32_t depth : {kMaxXmlDepth, kMaxXmlDepth + 1}) {
+        SCOPED_TRACE(depth);
+        std::string xml;
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "<a>";
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "</a>";
+        Recorder recorder;
+        const auto parsed = parseXml(xml, recorder, "xl/deep.xml");
+        if (depth == kMaxXmlDepth) {
+            EXPECT_TRUE(parsed.has_value());
+            continue;
+        }
+        ASSERT_FALSE(parsed.has_value());
+        EXPECT_EQ(parsed.error().part, "xl/deep.xml");
+        EXPECT_EQ(parsed.error().message, LF("langErrXMLTooDeep", 256));
+        EXPECT_EQ(recorder.log.find("</a>"), std::string::npos) << "no event after the refusal";
+    }
+}
+
+// Markup cannot make more shared strings than one per 5 bytes, nor more text than it has
+// bytes; entities expanded in the part can, and are refused before they cost memory.
+TEST(SharedStringsPart, RefusesMoreItemsOrTextThanThePartHolds) {
+    std::string items;
+    for (int i = 0; i < 100; ++i)
+        items += "<si/>";
+    std::string text(1000, 'x');
+    const std::string plain = "<sst>" + items + "<si><t>" + text + "</t></si></sst>";
+    const std::string manyItems =
+        "<!DOCTYPE sst [<!ENTITY e \"" + items + "\">]><sst>&e;&e;&e;&e;&e;</sst>";
+    const std::string longText =
+        "<!DOCTYPE sst [<!ENTITY t \"" + text + "\">]><sst><si><t>&t;&t;</t></si></sst>";
+    // The parts are read whole, so the bytes read are all of them: the first item past one
+    // per 5 bytes is refused, and so is the first text longer than the part.
+    const struct {
+        const char* label;
+        const std::string& xml;
+        std::string message;  // empty: read
+    } cases[] = {
+        {"plain", plain, ""},
+        {"items from an entity", manyItems,
+         LF("langErrTooManySharedStrings", static_cast<long long>(manyItems.size() / 5 + 2),
+            static_cast<long long>(manyItems.size()))},
+        {"text from an entity", longText,
+         LF("langErrSharedTextTooLong", 2000, static_cast<long long>(longText.size()))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto parsed = parseSharedStrings(c.xml, "xl/sharedStrings.xml");
+        if (c.message.empty()) {
+            ASSERT_TRUE(parsed.has_value()) << parsed.error().description();
+            EXPECT_EQ(parsed->size(), 101U);
+            continue;
+        }
+        ASSERT_FALSE(parsed.has_value());
+        EXPECT_EQ(parsed.error().message, c.message);
+        EXPECT_EQ(parsed.error().part, "xl/sharedStrings.xml");
+    }
+}
+
 // --- Sheet rules -----------------------------------------------------------------------------
 
 TEST(CellReference, TakesLettersAndDigitsWhereverTheyStand) {
@@ -415,6 +477,61 @@ TEST(SheetTable, RefusesARectangleBeyondTheLimitOnBothSides) {
     EXPECT_NE(huge.error().description().find("1048576"), std::string::npos);
 }
 
+// A sheet costs memory for its cells with text, not for the rectangle they span: empty rows
+// and the empty ends of rows are not stored, yet every row reads as wide as the table.
+TEST(SheetTable, MemoryFollowsTheCellsWithTextNotTheRectangle) {
+    const auto far = readSheetTable(
+        worksheet(
+            R"(<row r="1"><c r="A1"><v>a</v></c></row><row r="1048576"><c r="IV1048576"><v>z</v></c></row>)"),
+        {}, "xl/worksheets/s.xml", "Far");
+    ASSERT_TRUE(far.has_value()) << far.error().description();
+    EXPECT_EQ(far->rowCount(), 1048576U);
+    EXPECT_EQ(far->columnCount(), 256);
+    EXPECT_EQ(far->rowLength(0), 256U);
+    EXPECT_EQ(far->rowLength(5000), 256U);
+    EXPECT_EQ(far->cell(0, 0), "a");
+    EXPECT_EQ(far->cell(1048575, 255), "z");
+    EXPECT_EQ(far->cell(1048575, 254), "");
+    // Row 1 holds one cell, the last row its 255 empty cells before "z": nothing else.
+    EXPECT_EQ(far->cellCount(), 257U);
+}
+
+// The empty cells before a cell in its row are stored: a sheet may have 64 of them per cell
+// with text, or 2^24 in all. One cell per row in column XFD (16 383 empty cells before it):
+// 1024 rows stay within the allowance, 1025 do not.
+TEST(SheetTable, RefusesCellsSpreadTooThinlyOnBothSidesOfTheLimit) {
+    for (const int rows : {1024, 1025}) {
+        SCOPED_TRACE(rows);
+        std::string data;
+        for (int r = 1; r <= rows; ++r)
+            data += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) +
+                    "\"><v>1</v></c></row>";
+        const auto table = readSheetTable(worksheet(data), {}, "xl/worksheets/s.xml", "Thin");
+        if (rows == 1024) {
+            ASSERT_TRUE(table.has_value()) << table.error().description();
+            EXPECT_EQ(table->cell(1023, 16383), "1");
+            continue;
+        }
+        ASSERT_FALSE(table.has_value());
+        const auto* error = std::get_if<XLSXError>(&table.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, XLSXError::Kind::sheetTooSparse);
+        EXPECT_EQ(table.error().description(),
+                  LF("langErrSheetTooSparse", "Thin", 1025, 1025, 16384));
+    }
+    // Beyond the grid of a worksheet (row 1 048 577, column XFE) nothing is placed.
+    for (const std::string_view cell : {"A1048577", "XFE1"}) {
+        SCOPED_TRACE(cell);
+        const auto table =
+            readSheetTable(worksheet("<row><c r=\"" + std::string(cell) + "\"><v>1</v></c></row>"),
+                           {}, "xl/worksheets/s.xml", "Grid");
+        ASSERT_FALSE(table.has_value());
+        const auto* error = std::get_if<XLSXError>(&table.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, XLSXError::Kind::sheetTooLarge);
+    }
+}
+
 TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
     const auto table =
         readSheetTable(worksheet("<row><c><v>1</c></row>"), {}, "xl/worksheets/x.xml", "X");
@@ -520,7 +637,7 @@ TEST(XLSXDocument, ReadsSheetsByRelationshipsAndTheirTables) {
     const auto* error = std::get_if<XLSXError>(&missing.error().cause);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->kind, XLSXError::Kind::sheetNotFound);
-    EXPECT_EQ(missing.error().description(), L("langErrSheetNotFound"));
+    EXPECT_EQ(missing.error().description(), LF("langErrSheetNumberNotFound", 3));
 }
 
 TEST(XLSXDocument, SheetListRules) {

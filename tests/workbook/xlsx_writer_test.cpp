@@ -265,7 +265,9 @@ TEST(XlsxWriterCells, Escaping) {
          "\xf4\x90\x80\x80",
          "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd",
          {}},
-        {"sequence cut at the end", "ab\xe2\x82", "ab\xef\xbf\xbd\xef\xbf\xbd", {}},
+        // The start of a sequence that could still have become a character is one bad
+        // character, replaced once (the program's one UTF-8 rule).
+        {"sequence cut at the end", "ab\xe2\x82", "ab\xef\xbf\xbd", {}},
         {"empty", "", "", {}},
     };
     for (const Case& c : cases) {

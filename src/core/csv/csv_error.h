@@ -29,7 +29,8 @@ struct CSVError {
     std::optional<std::uint64_t> byteOffset;
     std::optional<std::uint64_t> row;
 
-    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite).
+    // The localised text of the case, with the offset or the row (counted from 1) where known
+    // (langErrCSVEncodingAt, langErrCSVWriteRow; else langErrCSVEncoding, langErrCSVWrite).
     [[nodiscard]] std::string description() const;
 
     friend bool operator==(const CSVError&, const CSVError&) = default;

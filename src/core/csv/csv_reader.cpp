@@ -429,10 +429,16 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     }
     // Not UTF-8 (UTF-16 starts with bytes that are not), an unreadable file, or one that changes
     // while it is read: read again the usual way, which decides what it is.
+    // A file that changes while it is read is refused, not read again: a second read would
+    // take whatever half-written state it is in then.
     const auto otherwise = [&]() -> std::optional<std::expected<CSVFile, CSVReadError>> {
-        if (reader->finish() == CheckedFileReader::Outcome::failed)
+        const CheckedFileReader::Outcome outcome = reader->finish();
+        if (outcome == CheckedFileReader::Outcome::failed)
             return std::expected<CSVFile, CSVReadError>(
                 std::unexpect, CSVReadError{FileError{reader->error(), path}});
+        if (outcome == CheckedFileReader::Outcome::changed || !unchangedSince(file.fd, info, path))
+            return std::expected<CSVFile, CSVReadError>(
+                std::unexpect, CSVReadError{FileError{0, path, FileError::Kind::changedWhileRead}});
         return std::nullopt;
     };
     // Marks: a UTF-8 one, then possibly a U+FEFF that belongs to the text (dropped as well).
@@ -470,7 +476,8 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
     if (progress.cancelled())  // the reader's destructor stops and joins its thread
         return std::expected<CSVFile, CSVReadError>(std::unexpect, CSVReadError{Cancelled{}});
-    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete)
+    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete ||
+        !unchangedSince(file.fd, info, path))
         return otherwise();
     return CSVFile{finishTable(builder, progress, true), delimiter};
 }

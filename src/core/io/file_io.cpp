@@ -34,6 +34,15 @@ std::unexpected<FileError> failure(const std::filesystem::path& path, int code =
 }
 }  // namespace
 
+bool unchangedSince(int fd, const struct stat& before, const std::filesystem::path& path) {
+    struct stat now {};
+    struct stat named {};
+    return ::fstat(fd, &now) == 0 && now.st_size == before.st_size &&
+           now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && ::stat(path.c_str(), &named) == 0 &&
+           named.st_dev == before.st_dev && named.st_ino == before.st_ino;
+}
+
 std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path,
                                                     std::uint64_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -92,9 +101,14 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
         room = static_cast<std::size_t>(
             std::min<std::uint64_t>(std::max<std::uint64_t>(std::uint64_t{room} * 2, 65536), cap));
     }
+    // A regular file written to (or replaced) meanwhile may have given half of its old and
+    // half of its new content; a pipe or a device has no such state to compare.
+    const bool changed = code == 0 && S_ISREG(info.st_mode) && !unchangedSince(fd, info, path);
     ::close(fd);
     if (code != 0)
         return failure(path, code);
+    if (changed)
+        return std::unexpected(FileError{0, path, FileError::Kind::changedWhileRead});
     return content;
 }
 
@@ -198,6 +212,13 @@ std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
     destination = std::filesystem::absolute(destination, error);
     if (error)
         return failure(destination, error.value());
+    // Only a regular file is replaced: placing over a device or a FIFO would swap it for a
+    // file. A symbolic link is replaced by the file, as rename() does; over a folder placing
+    // fails (EISDIR), leaving it as it was.
+    struct stat present {};
+    if (::lstat(destination.c_str(), &present) == 0 && !S_ISREG(present.st_mode) &&
+        !S_ISLNK(present.st_mode) && !S_ISDIR(present.st_mode))
+        return std::unexpected(FileError{0, destination, FileError::Kind::notARegularFile});
     const std::filesystem::path folder = destination.parent_path();
     if (kind == TemporaryFile::unnamedWherePossible) {
         const int fd = openUnnamed(folder);

@@ -4,6 +4,8 @@
 
 // Reading whole files and writing files atomically.
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -23,6 +25,8 @@ class BackgroundSync;
 // The whole content of the file at `path`: a regular file, or a pipe, device or anything else
 // that can be read to its end. More than `maxBytes` fails with EFBIG: a regular file claiming
 // more at once, a stream once it has delivered more (an endless device behind a table's name).
+// A regular file whose size or modification time, or the file at `path`, is not the same after
+// the read as before fails with FileError::Kind::changedWhileRead.
 [[nodiscard]] std::expected<std::string, FileError> readWholeFile(
     const std::filesystem::path& path, std::uint64_t maxBytes = UINT64_MAX);
 
@@ -69,8 +73,16 @@ enum class TemporaryFile {
     named,
 };
 
+// True when the open file `fd`, of which `before` was taken with fstat, still has the same
+// size and modification time, and `path` still names it.
+[[nodiscard]] bool unchangedSince(int fd, const struct stat& before,
+                                  const std::filesystem::path& path);
+
 // Writes a file so that readers see either the old content or the complete new one.
 //
+// A destination that exists must be a regular file, a symbolic link (which is replaced) or a
+// folder (placing fails): anything else, such as a device or a FIFO, fails with
+// FileError::Kind::notARegularFile before a file is made.
 // The data goes to a temporary file in the destination's folder (see TemporaryFile); finish()
 // flushes and syncs it and hands it over unplaced, commit() also places it. If neither is
 // reached or they fail, the temporary file is removed and an existing destination is left
