@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: Apache-2.0
 """A small HTTPS server for the update tests, on 127.0.0.1 and a free port.
 
-    update_server.py CERTIFICATE KEY FOLDER
+    update_server.py CERTIFICATE KEY FOLDER [PORT]
 
-Prints "PORT <n>" on a line of its own once it listens, then serves until it is killed:
-  /files/NAME                  the file FOLDER/NAME, with its length
+Prints "PORT <n>" on a line of its own once it listens (on PORT when given, else a free one), then serves until it is killed:
+  /files/NAME, /updates/NAME   the file FOLDER/NAME, with its length
   /trickle/NAME?chunk=N&pause=S  the same in pieces of N bytes, S seconds apart
   /unknown-length/NAME         the same without a length (the end of the body ends the answer)
   /status/CODE                 an answer with that status and a short body (none for 204, 304)
@@ -23,6 +23,7 @@ import time
 import urllib.parse
 
 certificate, key, folder = sys.argv[1:4]
+port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
 requests = {}
 lock = threading.Lock()
 
@@ -53,11 +54,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         query = dict(urllib.parse.parse_qsl(url.query))
         part, _, rest = url.path.lstrip("/").partition("/")
         try:
-            if part in ("files", "trickle", "unknown-length"):
+            if part in ("files", "updates", "trickle", "unknown-length"):
                 body = self.file(rest)
                 if body is None:
                     return self.send_body(404, b"not found")
-                if part == "files":
+                if part in ("files", "updates"):
                     return self.send_body(200, body)
                 if part == "unknown-length":
                     return self.send_body(200, body, length=False)
@@ -95,7 +96,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return None
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(certificate, key)
 server.socket = context.wrap_socket(server.socket, server_side=True)
