@@ -36,7 +36,7 @@ namespace sw::internal {
 // The public rule (core/text/utf8.h), under the name the engine's kernels use.
 using ::sw::firstInvalidUTF8;
 
-// The public encoder, under the name the engine's kernels use.
+// The public rule (core/text/utf8.h).
 using ::sw::appendUTF8;
 
 }  // namespace sw::internal

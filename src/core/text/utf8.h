@@ -56,14 +56,6 @@ struct UTF8Step {
     return {length, true};
 }
 
-// The offset of the first byte that does not start a well-formed sequence, or npos when the
-// whole text is well-formed. Fast on long texts.
-[[nodiscard]] std::size_t firstInvalidUTF8(std::string_view text) noexcept;
-
-[[nodiscard]] inline bool isValidUTF8(std::string_view text) noexcept {
-    return firstInvalidUTF8(text) == std::string_view::npos;
-}
-
 // Appends the UTF-8 form of scalar `c` (which must be a Unicode scalar value).
 inline void appendUTF8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -81,6 +73,14 @@ inline void appendUTF8(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+// The offset of the first byte that does not start a well-formed sequence, or npos when the
+// whole text is well-formed. Fast on long texts.
+[[nodiscard]] std::size_t firstInvalidUTF8(std::string_view text) noexcept;
+
+[[nodiscard]] inline bool isValidUTF8(std::string_view text) noexcept {
+    return firstInvalidUTF8(text) == std::string_view::npos;
 }
 
 // Appends `text` to `out` with every maximal ill-formed subpart replaced by U+FFFD.
