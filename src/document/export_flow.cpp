@@ -13,6 +13,7 @@
 
 #include "core/text/localization.h"
 #include "document/attachment_folder.h"
+#include "document/count_text.h"
 #include "document/file_names.h"
 #include "document/qt_text.h"
 #include "document/recipients.h"
@@ -28,8 +29,17 @@ std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString saveEllipsis() {
-    return qs(L("langSave")) + QStringLiteral(" \u2026");
+// The Save button's text, which the e-mail alerts point to: "Save…".
+std::string saveEllipsis() {
+    return L("langSave") + "\u2026";
+}
+
+// "5 cells in 2 columns": the counts of a status text.
+std::string cellsText(std::int64_t count) {
+    return countText(Counted::cells, count).toStdString();
+}
+std::string columnsText(std::int64_t columns) {
+    return countText(Counted::columns, columns).toStdString();
 }
 
 FlowMessage alert(QString text) {
@@ -55,15 +65,17 @@ FlowMessage mailHandOverMessage(MailOutcome outcome, std::int64_t count, std::in
             // No route tells whether the mail program kept the attachment: say where the file
             // is, so it can be attached by hand.
             return {FlowMessage::Kind::status,
-                    qs(LF("langEmailStatus", count, columns, fileName.toStdString())) + u'\n' +
+                    qs(LF("langEmailCountStatus", cellsText(count), columnsText(columns),
+                          fileName.toStdString())) +
+                        u'\n' +
                         qs(LF("langEmailFolderStatus",
                               QDir::toNativeSeparators(folder).toStdString()))};
         case MailOutcome::noMailApp:
-            return alert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
+            return alert(qs(LF("langNoMailApp", saveEllipsis())));
         case MailOutcome::failed:
             break;
     }
-    return alert(qs(LF("langMailOpenFailed", saveEllipsis().toStdString())));
+    return alert(qs(LF("langMailOpenFailed", saveEllipsis())));
 }
 
 ExportFlow::ExportFlow(Services services, Confirm confirm, Tell tell, QObject* parent)
@@ -112,7 +124,7 @@ void ExportFlow::proceed(ExportAction action, ExportSnapshot snapshot) {
         return;
     if (action == ExportAction::email) {
         if (!services_.mail.isAvailable()) {
-            tell_(alert(qs(LF("langNoMailApp", saveEllipsis().toStdString()))));
+            tell_(alert(qs(LF("langNoMailApp", saveEllipsis()))));
             return;
         }
         email(std::move(snapshot));
@@ -153,7 +165,7 @@ void ExportFlow::save(ExportSnapshot snapshot, const QString& destination) {
                 return;
             }
             tell_({FlowMessage::Kind::status,
-                   qs(LF("langSavedStatus", *placed, columns,
+                   qs(LF("langSavedCountStatus", cellsText(*placed), columnsText(columns),
                          QFileInfo(destination).fileName().toStdString()))});
             services_.revealer.reveal(destination);
         });
@@ -187,12 +199,19 @@ void ExportFlow::email(ExportSnapshot snapshot) {
                 .addresses = emailRecipients(services_.preferences),
                 .attachment = location,
             };
-            // The hand-over keeps the document busy until the mail program answered.
+            // The hand-over keeps the document busy until the mail program answered. Only a
+            // message it took needs the attachment: otherwise the folder goes at once.
             const JobTracker::Id handOver = services_.jobs.hold(JobKind::email);
             const std::int64_t count = *placed;
             services_.mail.compose(
                 message, this,
                 [this, handOver, count, columns, fileName, folder](MailOutcome outcome) {
+                    if (outcome != MailOutcome::handedOver) {
+                        std::error_code ignored;
+                        std::filesystem::remove_all(nativePath(folder), ignored);
+                    }
+                    if (!services_.jobs.isCurrent(handOver))
+                        return;  // cancelled meanwhile
                     services_.jobs.end(handOver);
                     tell_(mailHandOverMessage(outcome, count, columns, fileName, folder));
                 });

@@ -60,9 +60,8 @@ TEST_F(ExportTest, WritesTheAnonymisedCopyAndReportsIt) {
     finish();
     EXPECT_FALSE(model->isBusy());
     EXPECT_EQ(model->alertMessage(), std::nullopt);
-    EXPECT_EQ(
-        model->statusMessage(),
-        std::optional<QString>(QString::fromStdString(LF("langSavedStatus", 2, 1, "out.csv"))));
+    EXPECT_EQ(model->statusMessage(), std::optional<QString>(QStringLiteral(
+                                          "2 cells in 1 column anonymised – saved as “out.csv”.")));
     EXPECT_EQ(revealer.revealed, QStringList{qpath(dir / "out.csv")});
     const DataTable::Rows rows = readRows(dir / "out.csv");
     ASSERT_EQ(rows.size(), 3u);
@@ -163,9 +162,8 @@ TEST_F(ExportTest, WritesWhatWasOnScreenWhenTheActionStarted) {
     const DataTable::Rows rows = readRows(dir / "out.csv");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "Mail"}));
-    EXPECT_EQ(
-        model->statusMessage(),
-        std::optional<QString>(QString::fromStdString(LF("langSavedStatus", 2, 1, "out.csv"))));
+    EXPECT_EQ(model->statusMessage(), std::optional<QString>(QStringLiteral(
+                                          "2 cells in 1 column anonymised – saved as “out.csv”.")));
 }
 
 TEST_F(ExportTest, CancelledExportLeavesNothingAtTheDestination) {
@@ -251,10 +249,12 @@ TEST_F(ExportTest, EmailsTheCopyFromAPrivateFolder) {
     EXPECT_EQ(attachment.fileName(), name);
     EXPECT_EQ(readRows(message.attachment.toStdString()).size(), 3u);
     const QString folder = attachment.absolutePath();
-    EXPECT_EQ(model->statusMessage(),
-              std::optional<QString>(
-                  QString::fromStdString(LF("langEmailStatus", 2, 1, name.toStdString())) + u'\n' +
-                  QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString()))));
+    EXPECT_EQ(
+        model->statusMessage(),
+        std::optional<QString>(
+            QStringLiteral("2 cells in 1 column anonymised – “%1” attached to a new e-mail.")
+                .arg(name) +
+            u'\n' + QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString()))));
 
     for (const QString& path : {qpath(dir / "mail"), folder}) {
         SCOPED_TRACE(path.toStdString());
@@ -271,23 +271,42 @@ TEST_F(ExportTest, EmailsTheCopyFromAPrivateFolder) {
     EXPECT_NE(QFileInfo(mail.messages[1].attachment).absolutePath(), folder);
 }
 
+// A hand-over the mail program did not take is no success: it alerts, and the attachment's
+// folder goes; only a message handed over keeps it for the mail program to read.
 TEST_F(ExportTest, EmailReportsEachWayTheHandOverCanFail) {
-    const QString save = tr("langSave") + QStringLiteral(" \u2026");
+    const std::string save = L("langSave") + "\u2026";  // the button's text: "Save…"
     mail.available = false;
     model->emailFile();
-    EXPECT_EQ(
-        model->alertMessage(),
-        std::optional<QString>(QString::fromStdString(LF("langNoMailApp", save.toStdString()))));
+    EXPECT_EQ(model->alertMessage(),
+              std::optional<QString>(QString::fromStdString(LF("langNoMailApp", save))));
     EXPECT_EQ(tasks.pendingCount(), 0u);
     model->dismissAlert();
 
     mail.available = true;
-    mail.outcome = MailOutcome::failed;
-    model->emailFile();
-    finish();
-    EXPECT_EQ(model->alertMessage(), std::optional<QString>(QString::fromStdString(
-                                         LF("langMailOpenFailed", save.toStdString()))));
-    EXPECT_FALSE(model->isBusy());
+    struct Case {
+        MailOutcome outcome;
+        std::optional<std::string> alert;
+    };
+    const Case cases[] = {
+        {MailOutcome::noMailApp, LF("langNoMailApp", save)},
+        {MailOutcome::failed, LF("langMailOpenFailed", save)},
+        {MailOutcome::handedOver, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        mail.outcome = c.outcome;
+        model->emailFile();
+        finish();
+        ASSERT_FALSE(mail.messages.empty());
+        const QString folder = QFileInfo(mail.messages.back().attachment).absolutePath();
+        EXPECT_EQ(model->alertMessage(),
+                  c.alert ? std::optional<QString>(QString::fromStdString(*c.alert))
+                          : std::optional<QString>());
+        EXPECT_EQ(model->statusMessage().has_value(), !c.alert);
+        EXPECT_EQ(QFileInfo::exists(folder), !c.alert);
+        EXPECT_FALSE(model->isBusy());
+        model->dismissAlert();
+    }
 }
 
 TEST_F(ExportTest, RefusesAnAttachmentRootThatIsNotPrivate) {
