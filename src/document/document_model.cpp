@@ -56,6 +56,12 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
         jobs_.useRunner(JobKind::hints, *services_.hintTasks);
     connect(&jobs_, &JobTracker::busyChanged, this, &DocumentModel::isBusyChanged);
     connect(&jobs_, &JobTracker::progressChanged, this, &DocumentModel::progressChanged);
+    // What the status line says is about the work before: a job that starts ends it (a
+    // cancelled export must not leave the previous success standing).
+    connect(&jobs_, &JobTracker::started, this, [this](JobKind kind) {
+        if (kind != JobKind::hints)
+            setStatus(std::nullopt);
+    });
     connect(&selection_, &ColumnSelection::selectedChanged, this,
             &DocumentModel::selectedColumnsChanged);
     connect(&selection_, &ColumnSelection::hintsChanged, this, &DocumentModel::columnHintsChanged);
@@ -268,9 +274,17 @@ void DocumentModel::open(const QString& path) {
                 raiseAlert(qs(LF("langOpenFailed", loaded.error().description())));
                 return;
             }
+            // A file without data is refused like one that cannot be read: the document shown
+            // before stays. A workbook with other sheets to choose from opens all the same.
+            const bool empty = loaded->table.rowCount() == 0 || loaded->table.columnCount() == 0;
+            if (empty && loaded->sheetNames.size() < 2) {
+                raiseAlert(qs(L("langTableEmpty")));
+                return;
+            }
             applyLoaded(std::move(*loaded), path);
+            if (empty)
+                setStatus(qs(L("langSheetEmpty")));
         });
-    setStatus(std::nullopt);
 }
 
 void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
@@ -286,8 +300,6 @@ void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     setSheetNames(previousSheets);
     tableReplaced();
     refreshPreview();
-    if (table()->rowCount() == 0 || table()->columnCount() == 0)
-        raiseAlert(qs(L("langTableEmpty")));
 }
 
 void DocumentModel::startSheetRead(int index) {

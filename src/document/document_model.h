@@ -142,7 +142,9 @@ class DocumentModel : public QObject {
 
     // --- Operations ---
     void showOpenPanel();
-    // Checks the extension and starts loading `path`.
+    // Checks the extension and starts loading `path`. An open that fails in any way (a name
+    // refused, a file that cannot be read or holds no data) alerts and leaves the document
+    // shown before as it was; a workbook whose first sheet is empty opens with a status.
     void open(const QString& path);
     void selectAllColumns();
     void toggleColumn(std::int64_t index);

@@ -180,6 +180,43 @@ TEST_F(ExportTest, CancelledExportLeavesNothingAtTheDestination) {
     EXPECT_TRUE(revealer.revealed.isEmpty());
 }
 
+// A job that starts ends what the status line said about the one before: a cancelled export
+// must not leave the previous success standing.
+TEST_F(ExportTest, AJobStartClearsThePreviousStatus) {
+    const std::function<void()> starts[] = {
+        [this] { model->exportFile(); },
+        [this] { model->emailFile(); },
+        [this] { model->open(qpath(dir / "b.csv")); },
+    };
+    int n = 0;
+    for (const auto& start : starts) {
+        SCOPED_TRACE(n++);
+        openAndFinish(dir / "a.csv");
+        model->toggleColumn(1);
+        settle();
+        dialogs.saveAnswer = qpath(dir / "out.csv");
+        model->exportFile();
+        finish();
+        ASSERT_TRUE(model->statusMessage());
+        start();
+        EXPECT_EQ(model->statusMessage(), std::nullopt);
+        model->cancel();
+        settle();
+        EXPECT_EQ(model->statusMessage(), std::nullopt);
+        tasks.runAll();
+        settle();
+    }
+    // Reading another sheet of a workbook is a job too.
+    openAndFinish(dir / "book.xlsx");
+    model->selectAllColumns();
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    finish();
+    ASSERT_TRUE(model->statusMessage());
+    model->setSelectedSheet(1);
+    EXPECT_EQ(model->statusMessage(), std::nullopt);
+}
+
 TEST_F(ExportTest, CancelStopsTheExportWork) {
     // Rows enough that the anonymiser looks at the stop flag before its end.
     std::string text = "Name;Mail\r\n";

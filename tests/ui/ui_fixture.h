@@ -18,7 +18,6 @@
 #include "document/preferences_store.h"
 #include "document/task_runner.h"
 #include "support/qt/fake_services.h"
-#include "support/qt/qt_printers.h"
 #include "support/qt/task_runners.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
