@@ -139,23 +139,27 @@ void ExportFlow::proceed(ExportAction action, ExportSnapshot snapshot) {
          .extension = ext});
     if (!chosen || chosen->isEmpty())
         return;
-    const QString destination =
-        withExtension(*chosen, ext, fileNameLimit(QFileInfo(*chosen).absolutePath()));
-    if (destination != *chosen && QFileInfo::exists(destination) &&
-        !services_.dialogs.confirmReplace(destination))
-        return;
-    if (wouldOverwriteSource(nativePath(snapshot.sourcePath), nativePath(destination))) {
+    const ExportTarget target = exportTarget(*chosen, snapshot.options.format,
+                                             fileNameLimit(QFileInfo(*chosen).absolutePath()));
+    // The source first: the user must not be asked to replace a file that is then refused.
+    if (wouldOverwriteSource(nativePath(snapshot.sourcePath), nativePath(target.path))) {
         tell_(alert(qs(L("langDontOverwrite"))));
         return;
     }
-    save(std::move(snapshot), destination);
+    const QFileInfo existing(target.path);
+    if (existing.exists() && !existing.isDir() && !services_.dialogs.confirmReplace(target.path))
+        return;
+    const bool otherFormat = target.format != snapshot.options.format;
+    snapshot.options.format = target.format;
+    save(std::move(snapshot), target.path, otherFormat);
 }
 
-void ExportFlow::save(ExportSnapshot snapshot, const QString& destination) {
+void ExportFlow::save(ExportSnapshot snapshot, const QString& destination, bool typedFormat) {
     const auto columns = static_cast<std::int64_t>(snapshot.options.columns.size());
+    const std::string format(rawValue(snapshot.options.format));
     services_.jobs.start<ExportResult>(
         JobKind::save, exportWork(std::move(snapshot), destination),
-        [this, destination, columns](ExportResult finished) {
+        [this, destination, columns, typedFormat, format](ExportResult finished) {
             // Still wanted: put the finished file in place (rename and folder sync).
             const auto placed = finished ? placeExport(std::move(*finished))
                                          : std::expected<std::int64_t, ExportError>(
@@ -164,9 +168,11 @@ void ExportFlow::save(ExportSnapshot snapshot, const QString& destination) {
                 tell_(alert(qs(LF("langSaveFailed", placed.error().description()))));
                 return;
             }
-            tell_({FlowMessage::Kind::status,
-                   qs(LF("langSavedCountStatus", cellsText(*placed), columnsText(columns),
-                         QFileInfo(destination).fileName().toStdString()))});
+            QString status = qs(LF("langSavedCountStatus", cellsText(*placed), columnsText(columns),
+                                   QFileInfo(destination).fileName().toStdString()));
+            if (typedFormat)
+                status += u' ' + qs(LF("langSavedInTypedFormat", format));
+            tell_({FlowMessage::Kind::status, std::move(status)});
             services_.revealer.reveal(destination);
         });
 }

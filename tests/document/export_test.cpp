@@ -150,6 +150,67 @@ TEST_F(ExportTest, AddsAMissingExtensionAndAsksBeforeReplacingThatFile) {
     EXPECT_TRUE(std::filesystem::exists(dir / "REPORT.XLSX"));
 }
 
+// A name typed with the other format's extension is written in that format, under that name,
+// and the status line says so.
+TEST_F(ExportTest, TheTypedExtensionDecidesTheFormatWritten) {
+    struct Case {
+        OutputFormat chosen;
+        const char* typed;
+        bool workbook;  // what is written
+    };
+    const Case cases[] = {
+        {OutputFormat::xlsx, "x.csv", false},
+        {OutputFormat::csv, "y.XLSX", true},
+        {OutputFormat::csv, "plain.csv", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model->setOutputFormat(c.chosen);
+        const std::vector<std::string> before = filesIn(dir.path());
+        dialogs.saveAnswer = qpath(dir / c.typed);
+        model->exportFile();
+        finish();
+        ASSERT_EQ(model->alertMessage(), std::nullopt);
+        std::vector<std::string> expected = before;
+        expected.push_back(c.typed);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filesIn(dir.path()), expected);
+        EXPECT_EQ(test::readFile(dir / c.typed).starts_with("PK"), c.workbook);
+        const bool otherFormat = (c.chosen == OutputFormat::xlsx) == !c.workbook;
+        const QString note =
+            QString::fromStdString(LF("langSavedInTypedFormat", c.workbook ? "XLSX" : "CSV"));
+        ASSERT_TRUE(model->statusMessage());
+        EXPECT_EQ(model->statusMessage()->endsWith(note), otherFormat)
+            << model->statusMessage()->toStdString();
+        EXPECT_EQ(model->outputFormat(), c.chosen) << "the setting stays";
+    }
+}
+
+// The source is checked before anything else, and the model, not the dialog, asks before an
+// existing file is replaced: the user is never asked to replace the file that is then refused.
+TEST_F(ExportTest, ChecksTheSourceBeforeAskingToReplace) {
+    for (const char* name : {"a.csv", "a"}) {
+        SCOPED_TRACE(name);
+        dialogs.saveAnswer = qpath(dir / name);
+        model->exportFile();
+        EXPECT_EQ(model->alertMessage(), std::optional<QString>(tr("langDontOverwrite")));
+        EXPECT_TRUE(dialogs.replaceQuestions.isEmpty());
+        model->dismissAlert();
+    }
+    const std::string other = test::readFile(dir / "b.csv");
+    dialogs.saveAnswer = qpath(dir / "b.csv");
+    dialogs.replaceAnswer = false;
+    model->exportFile();
+    EXPECT_EQ(dialogs.replaceQuestions, QStringList{qpath(dir / "b.csv")});
+    EXPECT_EQ(tasks.pendingCount(), 0u);
+    EXPECT_EQ(test::readFile(dir / "b.csv"), other);
+    dialogs.replaceAnswer = true;
+    model->exportFile();
+    finish();
+    EXPECT_EQ(dialogs.replaceQuestions.size(), 2);
+    EXPECT_NE(test::readFile(dir / "b.csv"), other);
+}
+
 TEST_F(ExportTest, WritesWhatWasOnScreenWhenTheActionStarted) {
     // A load finishes while the save dialog is open: the export still writes a.csv's table.
     model->open(qpath(dir / "b.csv"));
