@@ -110,6 +110,9 @@ struct LoadedDocument {
     std::vector<std::string> sheetNames;           // the workbook's sheets in order; empty for CSV
     std::int64_t sheetIndex = 0;                   // the sheet `table` comes from (0 for CSV)
     std::shared_ptr<const XLSXDocument> workbook;  // null for CSV
+    // Cells of `table` that could not be read and were left empty (see SheetReadNotes); the
+    // app and the tool say so once (langUnreadableCells). Always 0 for CSV.
+    std::uint64_t unreadableCells = 0;
 };
 
 // Opens `path` without reading a sheet: a CSV file is read whole (its table is the document's
@@ -123,6 +126,16 @@ struct LoadedDocument {
 [[nodiscard]] std::expected<LoadedDocument, LoadError> loadDocument(
     const std::filesystem::path& path, std::int64_t sheetIndex = 0,
     const ProgressCallback& progress = {});
+
+// A document without a name, such as standard input, given as its whole content: the content
+// picks the reader, since there is no extension. A ZIP archive is a workbook, a legacy
+// compound-file workbook is refused (XLSXError::legacyFormat), anything else is CSV.
+[[nodiscard]] std::expected<DocumentKind, LoadError> documentKindForContent(std::string_view bytes);
+// openDocument and loadDocument for such a document.
+[[nodiscard]] std::expected<LoadedDocument, LoadError> openDocumentFromBytes(
+    std::string bytes, const ProgressCallback& progress = {});
+[[nodiscard]] std::expected<LoadedDocument, LoadError> loadDocumentFromBytes(
+    std::string bytes, std::int64_t sheetIndex = 0, const ProgressCallback& progress = {});
 
 // Reads sheet `sheetIndex` of the document's workbook into `document.table` and sets
 // `document.sheetIndex`. On failure the document is left as it was.

@@ -62,18 +62,19 @@ class XLSXDocument {
     // The table of sheet `sheetIndex`. Fails with XLSXError::sheetNotFound for an index outside
     // sheets(), XLSXError::sheetTooLarge when the cells span more than `maxCells` cells, a
     // ZipError (such as a sheet part missing from the archive, or the file changed since it was
-    // opened) or the XML error of the sheet or of the shared strings read again.
+    // opened) or the XML error of the sheet or of the shared strings read again. `notes`, if
+    // given, receives what the read was lenient about (see SheetReadNotes).
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
         std::size_t sheetIndex, ProgressCallback progress = {},
-        std::uint64_t maxCells = kMaxSheetCells) const;
+        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
         explicit Token() = default;
     };
     XLSXDocument(Token, std::shared_ptr<const ZipReader> zip, std::vector<Sheet> sheets,
-                 std::optional<std::string> sharedStringsPath, SharedStrings sharedStrings,
-                 CellFormats formats)
+                 std::optional<std::string> sharedStringsPath,
+                 std::shared_ptr<const SharedStrings> sharedStrings, CellFormats formats)
         : zip_(std::move(zip)),
           sheets_(std::move(sheets)),
           sharedStringsPath_(std::move(sharedStringsPath)),
@@ -85,9 +86,11 @@ class XLSXDocument {
     std::vector<Sheet> sheets_;
     std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings
     CellFormats formats_;                           // which numbers are dates, from the styles
-    // The shared strings read at opening, until a table read takes them.
+    // The shared strings read at opening, until a table read takes them; then the ones the
+    // last table read, for as long as a table that refers to them lives.
     mutable std::mutex openedStringsMutex_;
-    mutable std::optional<SharedStrings> openedStrings_;
+    mutable std::shared_ptr<const SharedStrings> openedStrings_;
+    mutable std::weak_ptr<const SharedStrings> lastStrings_;
 };
 
 }  // namespace sw

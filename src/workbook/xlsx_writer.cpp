@@ -154,6 +154,25 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     return table;
 }();
 
+// True when the underscore at `text[at]` would read back as the start of an escape: the text
+// holds one there, or it holds "_xHHHH" followed by a character that is written as an escape
+// (a control character, U+FFFE, U+FFFF), whose leading underscore would close it.
+bool readsAsEscape(std::string_view text, std::size_t at) noexcept {
+    if (xlsx::escapeAt(text, at))
+        return true;
+    const std::size_t next = at + xlsx::kEscapeLength - 1;
+    if (next >= text.size())
+        return false;
+    std::string candidate(text.substr(at, xlsx::kEscapeLength - 1));
+    candidate += '_';
+    if (!xlsx::escapeAt(candidate, 0))
+        return false;
+    const auto c = static_cast<unsigned char>(text[next]);
+    if (c < 0x20)
+        return c != '\t' && c != '\n' && c != '\r';
+    return text.substr(next, 3) == "\xEF\xBF\xBE" || text.substr(next, 3) == "\xEF\xBF\xBF";
+}
+
 // Writes "_xHHHH_" for code unit `unit`.
 char* writeUnitEscape(char* out, unsigned unit) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -209,8 +228,9 @@ char* writeEscaped(char* out, std::string_view text) {
                 break;
             case '_':
                 // Only in cell text: an underscore that would read back as the start of an
-                // escape is escaped itself.
-                replacement = xlsx::escapeAt(text, static_cast<std::size_t>(p - begin))
+                // escape is escaped itself, also where the escape of the character after
+                // "_xHHHH" would supply its closing underscore.
+                replacement = readsAsEscape(text, static_cast<std::size_t>(p - begin))
                                   ? std::string_view("_x005F_")
                                   : std::string_view("_");
                 break;

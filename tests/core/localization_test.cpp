@@ -51,6 +51,7 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrSheetTooSparse", "sddd"},  // sheet name, cells with text, rows, columns
     {"langErrExpandsTooFar", "sd"},     // part name, ratio
     {"langErrTableTooWide", "dd"},
+    {"langUnreadableCells", "d"},           // cells left empty
     {"langErrNotARegularFile", "s"},        // destination
     {"langErrChangedWhileRead", "s"},       // file          // columns, most allowed
     {"langErrXMLTooDeep", "d"},             // deepest nesting allowed
