@@ -12,6 +12,7 @@
 #include "core/csv/delimiters.h"
 #include "core/table/column_letters.h"
 #include "core/text/localization.h"
+#include "document/count_text.h"
 #include "document/preference_keys.h"
 #include "document/qt_text.h"
 #include "jobs/document_loader.h"
@@ -22,6 +23,10 @@ namespace {
 
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool isEmpty(const DataTable& table) {
+    return table.rowCount() == 0 || table.columnCount() == 0;
 }
 
 // A sheet read's outcome and the table it read.
@@ -277,14 +282,14 @@ void DocumentModel::open(const QString& path) {
             }
             // A file without data is refused like one that cannot be read: the document shown
             // before stays. A workbook with other sheets to choose from opens all the same.
-            const bool empty = loaded->table.rowCount() == 0 || loaded->table.columnCount() == 0;
-            if (empty && loaded->sheetNames.size() < 2) {
-                raiseAlert(qs(L("langTableEmpty")));
+            if (isEmpty(loaded->table) && loaded->sheetNames.size() < 2) {
+                QString message = qs(L("langTableEmpty"));
+                if (loaded->unreadableCells > 0)
+                    message += u'\n' + unreadableCellsText(loaded->unreadableCells);
+                raiseAlert(std::move(message));
                 return;
             }
             applyLoaded(std::move(*loaded), path);
-            if (empty)
-                setStatus(qs(L("langSheetEmpty")));
         });
 }
 
@@ -302,13 +307,19 @@ void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     setSheetNames(previousSheets);
     tableReplaced();
     refreshPreview();
-    reportUnreadableCells(unreadable);
+    reportSheetRead(unreadable);
 }
 
-void DocumentModel::reportUnreadableCells(std::uint64_t count) {
-    // The reader kept going past cells it could not read; say so once, where results go.
-    if (count > 0)
-        setStatus(qs(LF("langUnreadableCells", static_cast<long long>(count))));
+void DocumentModel::reportSheetRead(std::uint64_t unreadableCells) {
+    // An empty sheet is no failure: the user picks another. The reader kept going past cells
+    // it could not read; say so once, where results go.
+    QStringList parts;
+    if (isEmpty(*table()))
+        parts.append(qs(L("langSheetEmpty")));
+    if (unreadableCells > 0)
+        parts.append(unreadableCellsText(unreadableCells));
+    if (!parts.isEmpty())
+        setStatus(parts.join(u' '));
 }
 
 void DocumentModel::startSheetRead(int index) {
@@ -330,9 +341,7 @@ void DocumentModel::startSheetRead(int index) {
             tableReplaced();
             setSelectedColumnsAndNotify({});
             refreshPreview();
-            if (table()->rowCount() == 0 || table()->columnCount() == 0)
-                setStatus(qs(L("langSheetEmpty")));
-            reportUnreadableCells(sheet.unreadableCells);
+            reportSheetRead(sheet.unreadableCells);
         });
 }
 

@@ -194,7 +194,9 @@ class DocumentModel : public QObject {
     void setSheetNames(const QStringList& before);
     void applyLoaded(LoadedDocument document, const QString& path);
     void startSheetRead(int index);
-    void reportUnreadableCells(std::uint64_t count);
+    // The status after the table on screen was read: whether it is empty, how many cells
+    // could not be read.
+    void reportSheetRead(std::uint64_t unreadableCells);
     void startExportAction(ExportAction action);
     [[nodiscard]] std::optional<ExportSnapshot> takeSnapshot();
 

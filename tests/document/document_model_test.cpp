@@ -435,12 +435,15 @@ TEST_F(DocumentModelTest, SaysHowManyCellsCouldNotBeRead) {
         {{"One", R"(<row r="1"><c r="A1" t="s"><v>4</v></c></row>)"},
          {"Two", R"(<row r="1"><c r="A1" t="s"><v>4</v></c><c r="B1" t="s"><v>5</v></c></row>)"}});
     openAndFinish(dir / "lenient.xlsx");
+    // The first sheet's one cell is unreadable, so the sheet is empty too.
     EXPECT_EQ(model->statusMessage(),
-              std::optional<QString>(QString::fromStdString(LF("langUnreadableCells", 1LL))));
+              std::optional<QString>(QStringLiteral(
+                  "This worksheet is empty. 1 cell could not be read and is empty.")));
     model->setSelectedSheet(1);
     finish();
     EXPECT_EQ(model->statusMessage(),
-              std::optional<QString>(QString::fromStdString(LF("langUnreadableCells", 2LL))));
+              std::optional<QString>(QStringLiteral(
+                  "This worksheet is empty. 2 cells could not be read and are empty.")));
 }
 
 }  // namespace
