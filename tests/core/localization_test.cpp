@@ -75,6 +75,7 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langSavedInTypedFormat", "s"},        // format written
     {"langUnreadableCellsOne", "s"},        // grouped number
     {"langUnreadableCellsOther", "s"},      // grouped number
+    {"langErrInFolder", "ss"},              // system's reason, folder
     {"langHintMarked", "s"},                // reasons
     {"langAbout", "s"},                     // product name
     {"langAdminPrompt", "s"},               // product name

@@ -310,6 +310,10 @@ TEST_F(ExportTest, AFailedWriteAlertsAndLeavesNoFile) {
     finish();
     ASSERT_TRUE(model->alertMessage());
     EXPECT_TRUE(model->alertMessage()->startsWith(tr("langSaveFailed").section(u'%', 0, 0)));
+    // The folder is what refused; no name of a file that never was.
+    EXPECT_TRUE(model->alertMessage()->contains(qpath(dir / "missing")))
+        << model->alertMessage()->toStdString();
+    EXPECT_FALSE(model->alertMessage()->contains(QStringLiteral("out.csv")));
     EXPECT_FALSE(model->isBusy());
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
