@@ -52,8 +52,13 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
            .preferences = services_.preferences,
            .jobs = jobs_,
            .attachmentRoot = services_.attachmentRoot},
+          // Row 1 first: going back to switch the header row off changes the hints the
+          // question about unticked columns rests on.
           [this](const ExportSnapshot& snapshot) {
-              return selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
+              return headerRow_.confirm(snapshot.table, selection_.headerCellsLikeData(),
+                                        snapshot.options.columns, snapshot.options.hasHeaderRow,
+                                        snapshot.sourcePath, services_.dialogs) &&
+                     selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
                                                 columnNames(), services_.dialogs);
           },
           [this](FlowMessage message) { tell(std::move(message)); }),

@@ -7,11 +7,12 @@
 // getter and a change signal; views hold no document state of their own. Main thread only.
 //
 // The model is the one object the views bind to; it composes the parts that do the work:
-//   OpenDocument     the file, workbook, sheet and table on screen
-//   ColumnSelection  the ticked columns and the personal-data hints
-//   buildPreviewRows the preview, a pure function of table, selection and options
-//   ExportFlow       save and e-mail, from the snapshot to the file in place
-//   JobTracker       every background job, and whether its result is still current
+//   OpenDocument       the file, workbook, sheet and table on screen
+//   ColumnSelection    the ticked columns and the personal-data hints
+//   HeaderRowQuestion  whether a row 1 taken as the header holds data
+//   buildPreviewRows   the preview, a pure function of table, selection and options
+//   ExportFlow         save and e-mail, from the snapshot to the file in place
+//   JobTracker         every background job, and whether its result is still current
 // Only the latest load and the latest sheet read count: a result that is no longer current
 // (another file opened, another sheet chosen, the file closed, Cancel) is dropped silently.
 
@@ -33,6 +34,7 @@
 #include "document/export_flow.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
+#include "document/header_row_question.h"
 #include "document/job_tracker.h"
 #include "document/mail_composer.h"
 #include "document/open_document.h"
@@ -204,6 +206,7 @@ class DocumentModel : public QObject {
     JobTracker jobs_;  // first in, last out: the parts below hold on to it
     OpenDocument document_;
     ColumnSelection selection_;
+    HeaderRowQuestion headerRow_;
     ExportFlow flow_;
     DocumentSettings settings_;
     int selectedSheet_ = 0;  // the picker's value; document_.shownSheet() is on screen
