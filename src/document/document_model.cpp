@@ -83,10 +83,6 @@ DocumentModel::~DocumentModel() = default;
 
 // --- Derived values ---
 
-std::int64_t DocumentModel::previewColumnCount() const {
-    return std::min<std::int64_t>(columnCount(), static_cast<std::int64_t>(kPreviewColumnLimit));
-}
-
 std::int64_t DocumentModel::dataRowCount() const {
     return document_.dataRowCount(settings_.hasHeaderRow);
 }
@@ -364,9 +360,9 @@ void DocumentModel::closeFile() {
     setSheetNames(previousSheets);
     setSheetIndexSilently(0);
     setSelectedColumnsAndNotify({});
-    if (!previewRows_.empty()) {
-        previewRows_.clear();
-        emit previewRowsChanged();
+    if (preview_.rowCount() > 0) {
+        preview_ = PreviewCells();
+        emit previewChanged();
     }
     setStatus(std::nullopt);
 }
@@ -397,12 +393,12 @@ void DocumentModel::schedulePreviewRefresh() {
 }
 
 void DocumentModel::refreshPreview() {
-    previewRows_ = table() ? buildPreviewRows(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
-                                                         .anonymized = showAnonymizedPreview_,
-                                                         .options = settings_.options,
-                                                         .columns = selection_.selected()})
-                           : std::vector<QStringList>{};
-    emit previewRowsChanged();
+    preview_ = table() ? PreviewCells(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
+                                                 .anonymized = showAnonymizedPreview_,
+                                                 .options = settings_.options,
+                                                 .columns = selection_.selected()})
+                       : PreviewCells();
+    emit previewChanged();
 }
 
 // --- Export and e-mail ---

@@ -10,7 +10,7 @@
 //   OpenDocument       the file, workbook, sheet and table on screen
 //   ColumnSelection    the ticked columns and the personal-data hints
 //   HeaderRowQuestion  whether a row 1 taken as the header holds data
-//   buildPreviewRows   the preview, a pure function of table, selection and options
+//   PreviewCells       the preview, its cells made as the view asks for them
 //   ExportFlow         save and e-mail, from the snapshot to the file in place
 //   JobTracker         every background job, and whether its result is still current
 // Only the latest load and the latest sheet read count: a result that is no longer current
@@ -68,7 +68,6 @@ class DocumentModel : public QObject {
 
     // The preview's limits (see preview_builder.h).
     static constexpr std::size_t kPreviewRowLimit = ::sw::kPreviewRowLimit;
-    static constexpr std::size_t kPreviewColumnLimit = ::sw::kPreviewColumnLimit;
     static constexpr qsizetype kPreviewCellLimit = ::sw::kPreviewCellLimit;
 
     // Reads the stored settings.
@@ -93,7 +92,8 @@ class DocumentModel : public QObject {
     [[nodiscard]] bool showAnonymizedPreview() const { return showAnonymizedPreview_; }
     [[nodiscard]] OutputFormat outputFormat() const { return settings_.outputFormat; }
     [[nodiscard]] char csvDelimiter() const { return settings_.csvDelimiter; }
-    [[nodiscard]] const std::vector<QStringList>& previewRows() const { return previewRows_; }
+    // The preview of the table on screen (no rows without one), rebuilt by refreshPreview.
+    [[nodiscard]] const PreviewCells& preview() const { return preview_; }
     // True while any load, sheet read, export or e-mail preparation runs, and while a save or
     // e-mail waits for the hints of a wide sheet.
     [[nodiscard]] bool isBusy() const { return jobs_.isBusy(); }
@@ -109,8 +109,6 @@ class DocumentModel : public QObject {
 
     // --- Derived values ---
     [[nodiscard]] std::int64_t columnCount() const { return document_.columnCount(); }
-    // The number of columns the preview rows cover: columnCount(), at most kPreviewColumnLimit.
-    [[nodiscard]] std::int64_t previewColumnCount() const;
     [[nodiscard]] std::int64_t dataRowCount() const;
     [[nodiscard]] QStringList columnNames() const;
     // Spreadsheet column letters of a zero-based index: 0 → A, 25 → Z, 26 → AA.
@@ -176,7 +174,7 @@ class DocumentModel : public QObject {
     void showAnonymizedPreviewChanged();
     void outputFormatChanged();
     void csvDelimiterChanged();
-    void previewRowsChanged();
+    void previewChanged();
     void isBusyChanged();
     void alertMessageChanged();
     void statusMessageChanged();
@@ -211,7 +209,7 @@ class DocumentModel : public QObject {
     DocumentSettings settings_;
     int selectedSheet_ = 0;  // the picker's value; document_.shownSheet() is on screen
     bool showAnonymizedPreview_ = false;
-    std::vector<QStringList> previewRows_;
+    PreviewCells preview_;
     bool previewRefreshScheduled_ = false;
     std::deque<std::optional<QString>> alerts_;
     const std::optional<QString> noAlert_;

@@ -240,8 +240,8 @@ TEST_F(ColumnHintsTest, TheHeaderRowQuestionComesFirstAndARealHeaderIsNotAsked) 
     model->setSelectedColumns({2});
     model->setShowAnonymizedPreview(true);
     settle();
-    EXPECT_NE(model->previewRows().at(0).at(2), QStringLiteral("E-Mail"));
-    EXPECT_EQ(model->previewRows().at(0).at(2).size(), 6);
+    EXPECT_NE(model->preview().cell(0, 2), QStringLiteral("E-Mail"));
+    EXPECT_EQ(model->preview().cell(0, 2).size(), 6);
 }
 
 // A wide row 1 of data is named by its first cells and the count, not cell by cell.
