@@ -219,11 +219,17 @@ void DocumentModel::setSheetNames(const QStringList& before) {
 
 // --- Messages ---
 
-void DocumentModel::setStatus(std::optional<QString> message) {
-    if (message == statusMessage_)
+void DocumentModel::setStatus(std::optional<QString> message, QString file) {
+    if (message == statusMessage_ && file == statusFile_)
         return;
     statusMessage_ = std::move(message);
+    statusFile_ = std::move(file);
     emit statusMessageChanged();
+}
+
+void DocumentModel::revealStatusFile() {
+    if (!statusFile_.isEmpty())
+        services_.revealer.reveal(statusFile_);
 }
 
 void DocumentModel::clearStatusMessage() {
@@ -240,7 +246,7 @@ void DocumentModel::tell(FlowMessage message) {
     if (message.kind == FlowMessage::Kind::alert)
         raiseAlert(std::move(message.text));
     else
-        setStatus(std::move(message.text));
+        setStatus(std::move(message.text), std::move(message.file));
 }
 
 void DocumentModel::dismissAlert() {

@@ -103,6 +103,10 @@ class DocumentModel : public QObject {
         return alerts_.empty() ? noAlert_ : alerts_.front();
     }
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    // The file the status message tells of (a saved copy, an e-mail's attachment), which the
+    // user may want to see in the file browser; empty for other messages. Changes with the
+    // message.
+    [[nodiscard]] const QString& statusFile() const { return statusFile_; }
     // The fraction done of the most recently started load, sheet read or export, 0 to 1;
     // nothing when it does not report progress or nothing runs.
     [[nodiscard]] std::optional<double> progress() const { return jobs_.progress(); }
@@ -162,6 +166,8 @@ class DocumentModel : public QObject {
     // Closes the alert shown; the next queued one follows.
     void dismissAlert();
     void clearStatusMessage();
+    // Shows statusFile() selected in the file browser.
+    void revealStatusFile();
 
   signals:
     void filePathChanged();
@@ -184,7 +190,7 @@ class DocumentModel : public QObject {
   private:
     void raiseAlert(QString message);
     void tell(FlowMessage message);
-    void setStatus(std::optional<QString> message);
+    void setStatus(std::optional<QString> message, QString file = {});
     void storeWriteResult(const PreferencesWriteResult& result);
     // After the table on screen changed: its hints follow from the background, a save or
     // e-mail waiting for the old one's is dropped.
@@ -214,6 +220,7 @@ class DocumentModel : public QObject {
     std::deque<std::optional<QString>> alerts_;
     const std::optional<QString> noAlert_;
     std::optional<QString> statusMessage_;
+    QString statusFile_;
 };
 
 }  // namespace sw

@@ -86,12 +86,15 @@ TEST(MailHandOverMessage, SaysWhereTheFileIsOrWhatFailed) {
         handedOver.text,
         QStringLiteral("5 cells in 2 columns anonymised – “a.csv” attached to a new e-mail.\n") +
             QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString())));
+    EXPECT_EQ(handedOver.file, QStringLiteral("mail/abc/a.csv"));
     EXPECT_EQ(mailHandOverMessage(MailOutcome::noMailApp, 5, 2, {}, folder),
               (FlowMessage{FlowMessage::Kind::alert,
-                           QString::fromStdString(LF("langNoMailApp", save.toStdString()))}));
+                           QString::fromStdString(LF("langNoMailApp", save.toStdString())),
+                           {}}));
     EXPECT_EQ(mailHandOverMessage(MailOutcome::failed, 5, 2, {}, folder),
               (FlowMessage{FlowMessage::Kind::alert,
-                           QString::fromStdString(LF("langMailOpenFailed", save.toStdString()))}));
+                           QString::fromStdString(LF("langMailOpenFailed", save.toStdString())),
+                           {}}));
 }
 
 }  // namespace

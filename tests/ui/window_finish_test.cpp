@@ -304,6 +304,18 @@ TEST(StatusBar, ShowsTheMessageOnOneLineAndWholeInItsTooltip) {
     for (const QLabel* label : f.window.sidebar()->findChildren<QLabel*>())
         EXPECT_NE(label->text(), *f.document.statusMessage()) << "the sidebar shows the status";
 
+    // Beside it, a link shows the saved file in the file browser again.
+    QPushButton* link = f.window.revealLink();
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_EQ(link->text(), QString::fromStdString(L("langShowInFolder")));
+    EXPECT_EQ(f.revealer.revealed.size(), 1);
+    link->click();
+    EXPECT_EQ(f.revealer.revealed,
+              QStringList(2, QString::fromStdString((f.dir / "out.csv").string())));
+    f.document.closeFile();
+    settle();
+    EXPECT_FALSE(link->isVisible());
+
     line->setMessage(QStringLiteral("first line\nsecond line ") + QString(400, u'y'));
     settle();
     EXPECT_FALSE(line->text().contains(u'\n'));
