@@ -47,7 +47,8 @@ app_files=(./usr/bin/schleierwerk
            ./usr/share/schleierwerk/install-kind
            ./usr/share/man/man1/schleierwerk.1.gz ./usr/share/man/de/man1/schleierwerk.1.gz)
 cli_files=(./usr/bin/schleierwerk-cli
-           ./usr/share/man/man1/schleierwerk-cli.1.gz ./usr/share/man/de/man1/schleierwerk-cli.1.gz)
+           ./usr/share/man/man1/schleierwerk-cli.1.gz ./usr/share/man/de/man1/schleierwerk-cli.1.gz
+           ./usr/share/bash-completion/completions/schleierwerk-cli)
 check_contents() {
     local deb=$1 others=$2
     shift 2

@@ -73,8 +73,8 @@ class XLSXDocument {
         explicit Token() = default;
     };
     XLSXDocument(Token, std::shared_ptr<const ZipReader> zip, std::vector<Sheet> sheets,
-                 std::optional<std::string> sharedStringsPath, SharedStrings sharedStrings,
-                 CellFormats formats)
+                 std::optional<std::string> sharedStringsPath,
+                 std::shared_ptr<const SharedStrings> sharedStrings, CellFormats formats)
         : zip_(std::move(zip)),
           sheets_(std::move(sheets)),
           sharedStringsPath_(std::move(sharedStringsPath)),
@@ -86,9 +86,11 @@ class XLSXDocument {
     std::vector<Sheet> sheets_;
     std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings
     CellFormats formats_;                           // which numbers are dates, from the styles
-    // The shared strings read at opening, until a table read takes them.
+    // The shared strings read at opening, until a table read takes them; then the ones the
+    // last table read, for as long as a table that refers to them lives.
     mutable std::mutex openedStringsMutex_;
-    mutable std::optional<SharedStrings> openedStrings_;
+    mutable std::shared_ptr<const SharedStrings> openedStrings_;
+    mutable std::weak_ptr<const SharedStrings> lastStrings_;
 };
 
 }  // namespace sw
