@@ -109,9 +109,11 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langCountColumnsOther", "s"},
     {"langCountCellsOne", "s"},
     {"langCountCellsOther", "s"},
-    {"langSavedCountStatus", "sss"},  // counted cells, counted columns, file name
-    {"langEmailCountStatus", "sss"},  // counted cells, counted columns, attachment name
-    {"langNoColumnMatches", "s"},     // filter text
+    {"langSavedCountStatus", "sss"},     // counted cells, counted columns, file name
+    {"langEmailCountStatus", "sss"},     // counted cells, counted columns, attachment name
+    {"langNoColumnMatches", "s"},        // filter text
+    {"langErrUpdateHelperUnsafe", "s"},  // why the helper is not trusted
+    {"langUpdateInstalled", "s"},        // installed version
 };
 
 struct NamedTable {
