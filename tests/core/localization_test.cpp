@@ -72,6 +72,9 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langHintHeader", "s"},                // kind of data
     {"langHintValues", "ds"},               // percent, kind of data
     {"langHintUntickedQuestion", "s"},      // column names
+    {"langSavedInTypedFormat", "s"},        // format written
+    {"langUnreadableCellsOne", "s"},        // grouped number
+    {"langUnreadableCellsOther", "s"},      // grouped number
     {"langHintMarked", "s"},                // reasons
     {"langAbout", "s"},                     // product name
     {"langAdminPrompt", "s"},               // product name
