@@ -13,8 +13,12 @@ set(SW_MAKER_WEBSITE "https://example.org/" CACHE STRING "The maker's web site")
 set(SW_PRODUCT_PAGE "https://example.org/schleierwerk/" CACHE STRING "The product's web page")
 set(SW_DONATION_PAGE "https://example.org/donate/" CACHE STRING "Where the donation button leads")
 set(SW_COPYRIGHT_FIRST_YEAR "2026" CACHE STRING "First year of the copyright line")
+set(SW_PRODUCT_PAGE_DE "https://example.org/de/schleierwerk/" CACHE STRING
+    "The product's web page in German (the update window links to it in Germany, Austria and Switzerland)")
 set(SW_UPDATE_FEED_URL "https://example.org/updates/veil_works.plist" CACHE STRING
     "HTTPS address of the update feed")
+set(SW_UPDATE_PUBLIC_KEY "" CACHE STRING
+    "The key line of the minisign public key that signs update payloads; empty switches installing updates off (the update window then offers the manual download only)")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/product/product_settings.h @ONLY)

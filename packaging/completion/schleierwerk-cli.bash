@@ -11,13 +11,13 @@ _schleierwerk_cli() {
     command=
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            show|sheets|suggest|anonymise|anonymize) command=${COMP_WORDS[i]}; break ;;
+            show|sheets|suggest|anonymise|anonymize|update) command=${COMP_WORDS[i]}; break ;;
         esac
     done
 
     local tables='@(csv|CSV|tsv|TSV|txt|TXT|xlsx|XLSX|xlsm|XLSM)'
     case $prev in
-        --sheet|--limit|--delimiter)
+        --sheet|--limit|--delimiter|--threads)
             [[ $prev == --delimiter ]] && COMPREPLY=($(compgen -W "';' , tab '|'" -- "$cur"))
             return ;;
         --format)
@@ -36,7 +36,7 @@ _schleierwerk_cli() {
     case $command in
         '') options='-h --help --version'
             if [[ $cur != -* ]]; then
-                COMPREPLY=($(compgen -W 'show sheets suggest anonymise anonymize' -- "$cur"))
+                COMPREPLY=($(compgen -W 'show sheets suggest anonymise anonymize update' -- "$cur"))
                 return
             fi ;;
         show) options='-h --help --sheet --json --limit' ;;
@@ -44,7 +44,10 @@ _schleierwerk_cli() {
         suggest) options='-h --help --sheet --no-header --json' ;;
         anonymise|anonymize)
             options='-h --help -o --output --columns --sheet --no-header --format --delimiter
-                     --no-consistent --keep-special' ;;
+                     --no-consistent --keep-special --threads' ;;
+        update)
+            COMPREPLY=($(compgen -W '-h --help --check --install --json' -- "$cur"))
+            return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -39,9 +39,9 @@ QList<QKeySequence> manualShortcuts() {
 
 }  // namespace
 
-AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences) {
-    auto* windows =
-        new AppWindows(preferences, defaultRecipient(), AppWindows::Services{}, &window);
+AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences,
+                                  AppWindows::Services services) {
+    auto* windows = new AppWindows(preferences, defaultRecipient(), std::move(services), &window);
     windows->setMainWindow(&window);
 
     QAction* settings = window.editMenu()->addAction(qs(L("langMenuPreferences")));
@@ -58,6 +58,10 @@ AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& pref
     QAction* notes = help->addAction(qs(L("langNewInRelease")));
     notes->setObjectName(QStringLiteral("releaseNotesAction"));
     QObject::connect(notes, &QAction::triggered, windows, &AppWindows::showReleaseNotes);
+    help->addSeparator();
+    QAction* updates = help->addAction(qs(L("langCheckForUpdates")) + QStringLiteral("\u2026"));
+    updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
+    QObject::connect(updates, &QAction::triggered, windows, &AppWindows::checkForUpdates);
     help->addSeparator();
     QAction* donate = help->addAction(qs(L("langDonateMenu")));
     donate->setObjectName(QStringLiteral("donateAction"));

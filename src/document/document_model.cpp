@@ -12,6 +12,7 @@
 #include "core/csv/delimiters.h"
 #include "core/table/column_letters.h"
 #include "core/text/localization.h"
+#include "document/count_text.h"
 #include "document/preference_keys.h"
 #include "document/qt_text.h"
 #include "jobs/document_loader.h"
@@ -22,6 +23,10 @@ namespace {
 
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool isEmpty(const DataTable& table) {
+    return table.rowCount() == 0 || table.columnCount() == 0;
 }
 
 // A sheet read's outcome and the table it read.
@@ -47,8 +52,13 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
            .preferences = services_.preferences,
            .jobs = jobs_,
            .attachmentRoot = services_.attachmentRoot},
+          // Row 1 first: going back to switch the header row off changes the hints the
+          // question about unticked columns rests on.
           [this](const ExportSnapshot& snapshot) {
-              return selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
+              return headerRow_.confirm(snapshot.table, selection_.headerCellsLikeData(),
+                                        snapshot.options.columns, snapshot.options.hasHeaderRow,
+                                        snapshot.sourcePath, services_.dialogs) &&
+                     selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
                                                 columnNames(), services_.dialogs);
           },
           [this](FlowMessage message) { tell(std::move(message)); }),
@@ -57,6 +67,12 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
         jobs_.useRunner(JobKind::hints, *services_.hintTasks);
     connect(&jobs_, &JobTracker::busyChanged, this, &DocumentModel::isBusyChanged);
     connect(&jobs_, &JobTracker::progressChanged, this, &DocumentModel::progressChanged);
+    // What the status line says is about the work before: a job that starts ends it (a
+    // cancelled export must not leave the previous success standing).
+    connect(&jobs_, &JobTracker::started, this, [this](JobKind kind) {
+        if (kind != JobKind::hints)
+            setStatus(std::nullopt);
+    });
     connect(&selection_, &ColumnSelection::selectedChanged, this,
             &DocumentModel::selectedColumnsChanged);
     connect(&selection_, &ColumnSelection::hintsChanged, this, &DocumentModel::columnHintsChanged);
@@ -66,10 +82,6 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
 DocumentModel::~DocumentModel() = default;
 
 // --- Derived values ---
-
-std::int64_t DocumentModel::previewColumnCount() const {
-    return std::min<std::int64_t>(columnCount(), static_cast<std::int64_t>(kPreviewColumnLimit));
-}
 
 std::int64_t DocumentModel::dataRowCount() const {
     return document_.dataRowCount(settings_.hasHeaderRow);
@@ -207,11 +219,17 @@ void DocumentModel::setSheetNames(const QStringList& before) {
 
 // --- Messages ---
 
-void DocumentModel::setStatus(std::optional<QString> message) {
-    if (message == statusMessage_)
+void DocumentModel::setStatus(std::optional<QString> message, QString file) {
+    if (message == statusMessage_ && file == statusFile_)
         return;
     statusMessage_ = std::move(message);
+    statusFile_ = std::move(file);
     emit statusMessageChanged();
+}
+
+void DocumentModel::revealStatusFile() {
+    if (!statusFile_.isEmpty())
+        services_.revealer.reveal(statusFile_);
 }
 
 void DocumentModel::clearStatusMessage() {
@@ -228,7 +246,7 @@ void DocumentModel::tell(FlowMessage message) {
     if (message.kind == FlowMessage::Kind::alert)
         raiseAlert(std::move(message.text));
     else
-        setStatus(std::move(message.text));
+        setStatus(std::move(message.text), std::move(message.file));
 }
 
 void DocumentModel::dismissAlert() {
@@ -269,9 +287,17 @@ void DocumentModel::open(const QString& path) {
                 raiseAlert(qs(LF("langOpenFailed", loaded.error().description())));
                 return;
             }
+            // A file without data is refused like one that cannot be read: the document shown
+            // before stays. A workbook with other sheets to choose from opens all the same.
+            if (isEmpty(loaded->table) && loaded->sheetNames.size() < 2) {
+                QString message = qs(L("langTableEmpty"));
+                if (loaded->unreadableCells > 0)
+                    message += u'\n' + unreadableCellsText(loaded->unreadableCells);
+                raiseAlert(std::move(message));
+                return;
+            }
             applyLoaded(std::move(*loaded), path);
         });
-    setStatus(std::nullopt);
 }
 
 void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
@@ -288,15 +314,19 @@ void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     setSheetNames(previousSheets);
     tableReplaced();
     refreshPreview();
-    if (table()->rowCount() == 0 || table()->columnCount() == 0)
-        raiseAlert(qs(L("langTableEmpty")));
-    reportUnreadableCells(unreadable);
+    reportSheetRead(unreadable);
 }
 
-void DocumentModel::reportUnreadableCells(std::uint64_t count) {
-    // The reader kept going past cells it could not read; say so once, where results go.
-    if (count > 0)
-        setStatus(qs(LF("langUnreadableCells", static_cast<long long>(count))));
+void DocumentModel::reportSheetRead(std::uint64_t unreadableCells) {
+    // An empty sheet is no failure: the user picks another. The reader kept going past cells
+    // it could not read; say so once, where results go.
+    QStringList parts;
+    if (isEmpty(*table()))
+        parts.append(qs(L("langSheetEmpty")));
+    if (unreadableCells > 0)
+        parts.append(unreadableCellsText(unreadableCells));
+    if (!parts.isEmpty())
+        setStatus(parts.join(u' '));
 }
 
 void DocumentModel::startSheetRead(int index) {
@@ -318,9 +348,7 @@ void DocumentModel::startSheetRead(int index) {
             tableReplaced();
             setSelectedColumnsAndNotify({});
             refreshPreview();
-            if (table()->rowCount() == 0 || table()->columnCount() == 0)
-                setStatus(qs(L("langSheetEmpty")));
-            reportUnreadableCells(sheet.unreadableCells);
+            reportSheetRead(sheet.unreadableCells);
         });
 }
 
@@ -338,9 +366,9 @@ void DocumentModel::closeFile() {
     setSheetNames(previousSheets);
     setSheetIndexSilently(0);
     setSelectedColumnsAndNotify({});
-    if (!previewRows_.empty()) {
-        previewRows_.clear();
-        emit previewRowsChanged();
+    if (preview_.rowCount() > 0) {
+        preview_ = PreviewCells();
+        emit previewChanged();
     }
     setStatus(std::nullopt);
 }
@@ -371,12 +399,12 @@ void DocumentModel::schedulePreviewRefresh() {
 }
 
 void DocumentModel::refreshPreview() {
-    previewRows_ = table() ? buildPreviewRows(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
-                                                         .anonymized = showAnonymizedPreview_,
-                                                         .options = settings_.options,
-                                                         .columns = selection_.selected()})
-                           : std::vector<QStringList>{};
-    emit previewRowsChanged();
+    preview_ = table() ? PreviewCells(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
+                                                 .anonymized = showAnonymizedPreview_,
+                                                 .options = settings_.options,
+                                                 .columns = selection_.selected()})
+                       : PreviewCells();
+    emit previewChanged();
 }
 
 // --- Export and e-mail ---

@@ -42,6 +42,7 @@ struct FlowMessage {
     enum class Kind { alert, status };
     Kind kind = Kind::alert;
     QString text;
+    QString file;  // the file a status tells of (the saved copy, the attachment), if any
 
     friend bool operator==(const FlowMessage&, const FlowMessage&) = default;
 };
@@ -78,7 +79,8 @@ class ExportFlow : public QObject {
 
   private:
     void proceed(ExportAction action, ExportSnapshot snapshot);
-    void save(ExportSnapshot snapshot, const QString& destination);
+    // `typedFormat`: the format was chosen by the name typed, not the setting.
+    void save(ExportSnapshot snapshot, const QString& destination, bool typedFormat);
     void email(ExportSnapshot snapshot);
     // The proposed name of an export of the snapshot for a folder whose names take at most
     // `limitBytes`.

@@ -96,10 +96,12 @@ std::optional<QString> QtFileDialogs::chooseFileToOpen(const OpenDialogRequest& 
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest& request) {
-    QFileDialog dialog(parent_, request.title);
+void prepareSaveDialog(QFileDialog& dialog, const SaveDialogRequest& request) {
+    dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The model asks before replacing, after it has checked that the name is not the source's.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
     if (!request.extension.isEmpty()) {
@@ -107,7 +109,11 @@ std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.proposedName);
-    // The dialog asks before replacing an existing file (QFileDialog's default).
+}
+
+std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest& request) {
+    QFileDialog dialog(parent_);
+    prepareSaveDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -125,12 +131,9 @@ bool QtFileDialogs::confirmReplace(const QString& path) {
     return box.clickedButton() == static_cast<QAbstractButton*>(replace);
 }
 
-UntickedColumnsAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& columnNames) {
-    QMessageBox box(
-        QMessageBox::Warning, text("langNotice"),
-        QString::fromStdString(
-            LF("langHintUntickedQuestion", columnNames.join(QStringLiteral(", ")).toStdString())),
-        QMessageBox::NoButton, parent_);
+ExportQuestionAnswer QtFileDialogs::askToGoOn(const QString& question) {
+    QMessageBox box(QMessageBox::Warning, text("langNotice"), question, QMessageBox::NoButton,
+                    parent_);
     box.setTextFormat(Qt::PlainText);
     QPushButton* proceed = box.addButton(text("langHintContinue"), QMessageBox::AcceptRole);
     QPushButton* back = box.addButton(text("langCancel"), QMessageBox::RejectRole);
@@ -139,9 +142,20 @@ UntickedColumnsAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& 
     box.setCheckBox(dontAsk);
     box.exec();
     if (box.clickedButton() != static_cast<QAbstractButton*>(proceed))
-        return UntickedColumnsAnswer::cancel;
-    return dontAsk->isChecked() ? UntickedColumnsAnswer::proceedAndDontAskAgain
-                                : UntickedColumnsAnswer::proceed;
+        return ExportQuestionAnswer::cancel;
+    return dontAsk->isChecked() ? ExportQuestionAnswer::proceedAndDontAskAgain
+                                : ExportQuestionAnswer::proceed;
+}
+
+ExportQuestionAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& columnNames) {
+    return askToGoOn(QString::fromStdString(
+        LF("langHintUntickedQuestion", columnNames.join(QStringLiteral(", ")).toStdString())));
+}
+
+ExportQuestionAnswer QtFileDialogs::askAboutHeaderRow(const QStringList& cells) {
+    return askToGoOn(QString::fromStdString(LF("langHeaderRowQuestion",
+                                               cells.join(QStringLiteral(", ")).toStdString(),
+                                               L("langHeaderRow"))));
 }
 
 }  // namespace sw::ui

@@ -5,6 +5,7 @@
 // The open and save dialogs as Qt's file dialogs (the desktop's own through the platform theme
 // or portal where there is one).
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,9 +22,12 @@ class QtFileDialogs final : public FileDialogs {
     std::optional<QString> chooseFileToOpen(const OpenDialogRequest& request) override;
     std::optional<QString> chooseSaveLocation(const SaveDialogRequest& request) override;
     bool confirmReplace(const QString& path) override;
-    UntickedColumnsAnswer askAboutUntickedColumns(const QStringList& columnNames) override;
+    ExportQuestionAnswer askAboutUntickedColumns(const QStringList& columnNames) override;
+    ExportQuestionAnswer askAboutHeaderRow(const QStringList& cells) override;
 
   private:
+    // A warning with `question`, Continue and Cancel (the default) and "don't ask again".
+    ExportQuestionAnswer askToGoOn(const QString& question);
     QPointer<QWidget> parent_;
 };
 
@@ -37,5 +41,9 @@ class QtFileDialogs final : public FileDialogs {
 [[nodiscard]] QStringList openNameFilters(const QStringList& extensions);
 // The named filters of the save dialog: the format's own, then "All files (*)".
 [[nodiscard]] QStringList saveNameFilters(const QString& extension);
+
+// Sets `dialog` up for `request`: a save dialog in the folder with the proposed name, the
+// format's filter and extension, and without its own question about replacing a file.
+void prepareSaveDialog(QFileDialog& dialog, const SaveDialogRequest& request);
 
 }  // namespace sw::ui

@@ -9,9 +9,11 @@
 // the one the package's relationships (_rels/.rels) name, else xl/workbook.xml. A workbook opened
 // from a file keeps the file open instead of holding it in memory. A sheet's cells are read only
 // when its table is asked for, afresh on every request; numbers that the styles format as dates
-// or times come as ISO 8601 texts (see CellKind). The shared strings read at opening serve
-// the first table and are then let go, as they may be about as large as the file: a later table
-// (another sheet) reads them again, which costs about as long as opening did. A file changed in
+// or times come as ISO 8601 texts (see CellKind). The shared strings read at opening go to the
+// first table, which refers to them instead of copying them; the document keeps no hold on them,
+// as they may be about as large as the file. A later table (another sheet) uses them while a
+// table that refers to them lives, and else reads them again, which costs about as long as
+// opening did. A file changed in
 // place since opening is reported (ZipError::Kind::fileChanged), not misread. table() may be
 // called from any thread, also several at once.
 
