@@ -260,6 +260,17 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          true,
          {0, 1}},
+        {"dates over decades under the name of another date are that date, not a birth",
+         tableOf({"Fahrzeug", "Erstzulassung", "Mitglied seit", "Geb."}, 30,
+                 [](int i) {
+                     const std::string day =
+                         std::to_string(10 + i % 18) + ".0" + std::to_string(1 + i % 9) + ".";
+                     return std::vector<std::string>{
+                         nth({"Käfer", "Ente", "Bulli"}, i), day + std::to_string(1958 + i),
+                         day + std::to_string(1962 + i), day + std::to_string(1950 + i)};
+                 }),
+         true,
+         {3}},
         {"roles as the head of a longer name; a user's agent is their browser",
          tableOf({"Ticket", "Support agent", "Kursleiter", "User agent"}, 30,
                  [](int i) {

@@ -165,6 +165,17 @@ TEST(PersonalHeaderTerms, KnowsNamesOfFiguresTechnicalFieldsAndPersonalRecords) 
         EXPECT_FALSE(isAggregateOrTechnicalHeader(header)) << header;
 }
 
+TEST(PersonalHeaderTerms, KnowsNamesOfEventDatesAndOfOrganisations) {
+    for (const char* header : {"Erstzulassung", "Eintrittsdatum", "Created", "Member since"})
+        EXPECT_TRUE(isEventDateHeader(header)) << header;
+    for (const char* header : {"Geburtsdatum", "Date of birth", "Geb.", "Kunde"})
+        EXPECT_FALSE(isEventDateHeader(header)) << header;
+    for (const char* header : {"Firmenname", "Lieferant", "Filiale", "Store name", "Supplier"})
+        EXPECT_TRUE(isOrganisationHeader(header)) << header;
+    for (const char* header : {"Kunde", "Name", "Arbeitgeber", "Ort"})
+        EXPECT_FALSE(isOrganisationHeader(header)) << header;
+}
+
 TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
     using Owner = NumberOwner;
     const std::pair<const char*, Owner> cases[] = {

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Example Maker
 // SPDX-License-Identifier: Apache-2.0
 // How well the personal-data hints do on the second corpus (tests/data/personal_data/varied):
-// table kinds the first corpus lacks, in a tuning part and a check part, and a later part
-// (varied/second) of further kinds. The rules were first tuned on the tuning part only and the
-// check part measured once they were final; after its misses had been read, the later part was
-// written, before the rules changed again, and measured once more when they were final. Tables
-// are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column judged against its label.
+// table kinds the first corpus lacks, in a tuning part and a check part, and later parts
+// (varied/second, varied/third) of further kinds. The rules were first tuned on the tuning part
+// only and the check part measured once they were final; after its misses had been read, the
+// second part was written, before the rules changed again, and measured once more when they
+// were final. All three have been tuned on since; the third was written while the rules were
+// made more general. Tables are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column
+// judged against its label.
 //
 // Figures per kind of table (text with a header row, text without one, workbooks); every miss
 // and false alarm of the part is printed with its class.
@@ -173,14 +175,21 @@ TEST(PersonalDataVariedCorpus, CheckPart) {
     EXPECT_GE(counts.precision(), 0.9);
 }
 
-// Held out from every change of the rules: measured once when they were final, recall 0.882 and
-// precision 0.938. The goal's recall is not reached on tables the rules were not made for; this
-// guards what was reached.
+// Measured once when the first rules were final (recall 0.882, precision 0.938), tuned on since.
 TEST(PersonalDataVariedCorpus, SecondPart) {
     const Counts counts = measurePart("second", "varied/second/");
     ASSERT_GE(counts.tables, 30);
-    EXPECT_GE(counts.recall(), 0.88);
-    EXPECT_GE(counts.precision(), 0.93);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.95);
+}
+
+// Written while the rules were made more general, of shapes the other parts lack; the rules
+// were changed while looking at it, so it is tuned on and guards what they learnt from it.
+TEST(PersonalDataVariedCorpus, ThirdPart) {
+    const Counts counts = measurePart("third", "varied/third/");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
 }
 
 }  // namespace

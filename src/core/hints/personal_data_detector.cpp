@@ -702,6 +702,13 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
         ColumnHint& hint = hints[c];
         const ValueCounts& counts = columns[c].counts;
         const std::string_view header = context.headers[c];
+        // Dates spread over decades under the name of another date are that date (the first
+        // registration of old cars, the joining date of a club's members).
+        if (!header.empty() && isEventDateHeader(header))
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::values &&
+                       r.kind == PersonalDataKind::birthDates;
+            });
         // Places look like names: under the name of an address part they are places.
         if (std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
                 return r.source == PersonalDataReason::Source::header &&
@@ -957,6 +964,9 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     for (std::size_t c = 0; c < count; ++c) {
         ColumnHint& hint = hints[c];
         if (hint.looksPersonal())
+            continue;
+        // The numbers of a table of organisations before its contact's name are its own.
+        if (organisations && before(c, firstName))
             continue;
         const ValueCounts& v = columns[c].counts;
         const std::string_view header = context.headers[c];

@@ -414,7 +414,10 @@ constexpr std::string_view kThingHeads[] = {
     "course",        "gruppe",       "group",        "team",         "abteilung", "department",
     "lfd",           "laufende",     "pos",          "position",     "version",   "build",
     "release",       "session",      "host",         "server",       "imei",      "fehler",
-    "error",         "sample",       "probe",
+    "error",         "sample",       "probe",        "paket",        "parcel",    "package",
+    "stelle",        "posting",      "vacancy",      "kampagne",     "campaign",  "kasse",
+    "till",          "tour",         "route",        "survey",       "umfrage",   "question",
+    "frage",         "filial",       "firmen",
 };
 // Words for "number" after the name of its owner ("Kunden-Nr.", "patient_id").
 constexpr std::string_view kNumberWords[] = {"id",     "nr",      "no",   "num", "number",
@@ -609,6 +612,22 @@ bool isAggregateOrTechnicalHeader(std::string_view header) {
                 return true;
     }
     return false;
+}
+
+bool isEventDateHeader(std::string_view header) {
+    if (personalKindForHeader(header) == PersonalDataKind::birthDates)
+        return false;
+    const NormalizedHeader normalized = normalizeHeader(header);
+    for (std::string_view part : {"datum", "zulassung", "registr", "eintritt", "beginn"})
+        if (normalized.compact.find(part) != std::string::npos)
+            return true;
+    return std::ranges::any_of(normalized.words, [](const std::string& word) {
+        for (std::string_view event :
+             {"date", "dated", "start", "since", "seit", "joined", "created", "opened"})
+            if (word == event)
+                return true;
+        return false;
+    });
 }
 
 bool isOrganisationHeader(std::string_view header) {

@@ -33,6 +33,10 @@ struct NormalizedHeader {
 // technical field ("Firmware", "Last login", "Build"): no name term of it counts.
 [[nodiscard]] bool isAggregateOrTechnicalHeader(std::string_view header);
 
+// The name says a column holds the dates of an event, not of a birth ("Erstzulassung",
+// "Eintrittsdatum", "Created", "Member since").
+[[nodiscard]] bool isEventDateHeader(std::string_view header);
+
 // The name of a column of organisations: companies, suppliers, branches, stores ("Firma",
 // "Lieferant", "Filiale", "Store name").
 [[nodiscard]] bool isOrganisationHeader(std::string_view header);
