@@ -12,6 +12,7 @@
 #include "core/hints/personal_header_terms.h"
 #include "core/hints/personal_text_patterns.h"
 #include "core/hints/personal_value_patterns.h"
+#include "core/parallel/staged_pipeline.h"
 
 namespace sw {
 
@@ -1072,18 +1073,47 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
     std::vector<Column> columns(columnCount);
     for (Column& column : columns)
         column.sampled.resize(rows.size());
+    std::vector<std::size_t> bytes(columnCount);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (progress.cancelled())
             return std::unexpected(Cancelled{});
-        const bool otherShapes = rows.size() <= kAllShapesRows || i % 2 == 0;
         table.forEachCell(rows[i], [&](std::size_t c, std::string_view text) {
-            const std::string_view value = trimmedValue(text);
-            if (value.empty())
-                return;
-            columns[c].sampled[i] = value;
-            countValue(value, options.referenceYear, otherShapes, columns[c].counts);
+            columns[c].sampled[i] = trimmedValue(text);
+            bytes[c] += text.size();
         });
     }
+    // The shapes of the values, column by column on every core: most of the detector's time,
+    // and each column's counts its own. The longest texts take longest: they go first, so that
+    // no core is left with one of them at the end.
+    std::vector<std::size_t> order(columnCount);
+    for (std::size_t c = 0; c < columnCount; ++c)
+        order[c] = c;
+    std::ranges::stable_sort(order,
+                             [&](std::size_t a, std::size_t b) { return bytes[a] > bytes[b]; });
+    std::size_t next = 0;
+    bool stopped = false;
+    PipelineStages<std::size_t> stages;
+    stages.produce = [&](std::size_t& column) {
+        if (next == columnCount)
+            return false;
+        if (progress.cancelled())
+            return !(stopped = true);
+        column = order[next++];
+        return true;
+    };
+    stages.work = [&](std::size_t& column, std::size_t) {
+        Column& sampled = columns[column];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view value = sampled.sampled[i];
+            if (!value.empty())
+                countValue(value, options.referenceYear,
+                           rows.size() <= kAllShapesRows || i % 2 == 0, sampled.counts);
+        }
+    };
+    const std::size_t threads =
+        std::min(options.threads == 0 ? availableCores() : options.threads, columnCount);
+    if (!runPipeline(threads, threads <= 1 ? 1 : 2 * threads, stages) || stopped)
+        return std::unexpected(Cancelled{});
 
     // Columns that are mostly e-mail addresses, for the single-word name check.
     std::vector<std::size_t> emailColumns;
