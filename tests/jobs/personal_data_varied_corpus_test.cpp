@@ -19,9 +19,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hints/personal_data_detector.h"
+#include "core/table/column_letters.h"
 #include "jobs/document_loader.h"
 
 namespace sw {
@@ -98,11 +100,36 @@ std::string kindOf(const LabelledTable& table) {
     return table.header ? "with header" : "without header";
 }
 
-// Judges every table of `part`, prints its misses, false alarms and figures, and returns the
-// figures of the whole part.
-Counts measurePart(const std::string& part, const std::string& folder = "varied/") {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder;
-    const std::vector<LabelledTable> tables = readCorpus(dir);
+// The independent part's own format: files.tsv (a header line, then file, format, delimiter,
+// encoding, header row 1/0, …) and labels.tsv (file, zero-based column, header text, personal
+// 1/0, class), its tables in tables/.
+std::vector<LabelledTable> readIndependentCorpus(const std::string& dir) {
+    std::map<std::string, bool> headerRow;
+    bool first = true;
+    for (const auto& fields : readTsv(dir + "files.tsv")) {
+        if (!std::exchange(first, false) && fields.size() >= 5)
+            headerRow[fields[0]] = fields[4] == "1";
+    }
+    std::vector<LabelledTable> tables;
+    for (const auto& fields : readTsv(dir + "labels.tsv")) {
+        if (fields.size() != 5)
+            continue;
+        if (tables.empty() || tables.back().file != "tables/" + fields[0])
+            tables.push_back({.file = "tables/" + fields[0],
+                              .header = headerRow.at(fields[0]),
+                              .part = "independent",
+                              .columns = {}});
+        tables.back().columns.push_back({.letters = columnLetters(std::stoll(fields[1])),
+                                         .personal = fields[3] == "1",
+                                         .cls = fields[4]});
+    }
+    return tables;
+}
+
+// Judges every table of `part` among `tables` (in `dir`), prints its misses, false alarms and
+// figures, and returns the figures of the whole part.
+Counts measureTables(const std::string& part, const std::string& dir,
+                     const std::vector<LabelledTable>& tables) {
     std::map<std::string, Counts> byKind;
     Counts all;
     for (const LabelledTable& table : tables) {
@@ -158,6 +185,11 @@ Counts measurePart(const std::string& part, const std::string& folder = "varied/
     return all;
 }
 
+Counts measurePart(const std::string& part, const std::string& folder = "varied/") {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder;
+    return measureTables(part, dir, readCorpus(dir));
+}
+
 // The goal, recall 0.95 with precision 0.9, holds on the parts the rules were changed for.
 TEST(PersonalDataVariedCorpus, TuningPart) {
     const Counts counts = measurePart("tuning");
@@ -190,6 +222,19 @@ TEST(PersonalDataVariedCorpus, ThirdPart) {
     ASSERT_GE(counts.tables, 30);
     EXPECT_GE(counts.recall(), 0.95);
     EXPECT_GE(counts.precision(), 0.9);
+}
+
+// Written by someone who never saw the rules or the corpus above (its README and NOTES say how
+// and what "personal" means there). Measured once when the rules were final: recall 0.896,
+// precision 0.871 (with a header row 0.933 / 0.843, without 0.816 / 0.861, workbooks
+// 0.884 / 0.924). Not tuned on: the floors are that measurement, not the goal, which is not
+// reached here.
+TEST(PersonalDataVariedCorpus, IndependentPart) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent/";
+    const Counts counts = measureTables("independent", dir, readIndependentCorpus(dir));
+    ASSERT_GE(counts.tables, 50);
+    EXPECT_GE(counts.recall(), 0.895);
+    EXPECT_GE(counts.precision(), 0.870);
 }
 
 }  // namespace
