@@ -36,6 +36,8 @@ class AppWindows final : public QObject {
         std::chrono::milliseconds launchDelay = kLaunchCheckDelay;
         // The silent update check at launch; none until the updater is built in.
         std::function<void(const QString&)> checkForUpdates;
+        // Whether this build asks for donations: only when it was given a donation page.
+        bool donationEnabled = ui::donationUrl().has_value();
     };
 
     AppWindows(PreferencesStore& store, QString defaultRecipient, Services services,
@@ -60,8 +62,10 @@ class AppWindows final : public QObject {
     void showSettings() { present(settings()); }
 
     // Shows the donation request as a window-modal sheet over the main window. Does nothing
-    // and returns false while one is up or without a visible main window.
+    // and returns false while one is up, without a visible main window, or when this build
+    // asks for no donations.
     bool showDonationSheet();
+    [[nodiscard]] bool donationEnabled() const { return services_.donationEnabled; }
     void closeDonationSheet();
     [[nodiscard]] ui::DonationView* donationSheet() const { return sheet_; }
 

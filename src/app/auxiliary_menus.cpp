@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
+#include <utility>
 
 #include "app/app_windows.h"
 #include "core/text/app_identity.h"
@@ -39,9 +40,9 @@ QList<QKeySequence> manualShortcuts() {
 
 }  // namespace
 
-AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences) {
-    auto* windows =
-        new AppWindows(preferences, defaultRecipient(), AppWindows::Services{}, &window);
+AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences,
+                                  AppWindows::Services services) {
+    auto* windows = new AppWindows(preferences, defaultRecipient(), std::move(services), &window);
     windows->setMainWindow(&window);
 
     QAction* settings = window.editMenu()->addAction(qs(L("langMenuPreferences")));
@@ -59,11 +60,13 @@ AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& pref
     notes->setObjectName(QStringLiteral("releaseNotesAction"));
     QObject::connect(notes, &QAction::triggered, windows, &AppWindows::showReleaseNotes);
     help->addSeparator();
-    QAction* donate = help->addAction(qs(L("langDonateMenu")));
-    donate->setObjectName(QStringLiteral("donateAction"));
-    QObject::connect(donate, &QAction::triggered, windows,
-                     [windows] { (void)windows->showDonationSheet(); });
-    help->addSeparator();
+    if (windows->donationEnabled()) {
+        QAction* donate = help->addAction(qs(L("langDonateMenu")));
+        donate->setObjectName(QStringLiteral("donateAction"));
+        QObject::connect(donate, &QAction::triggered, windows,
+                         [windows] { (void)windows->showDonationSheet(); });
+        help->addSeparator();
+    }
     QAction* about = help->addAction(qs(LF("langAbout", appDisplayName())));
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setMenuRole(QAction::AboutRole);

@@ -5,6 +5,8 @@
 // The place where the settings, About and help items join the main window's Edit and Help
 // menus, and the windows they open are created.
 
+#include "app/app_windows.h"
+
 namespace sw {
 class PreferencesStore;
 }
@@ -14,11 +16,11 @@ class MainWindow;
 
 namespace sw::app {
 
-class AppWindows;
-
 // Creates the auxiliary windows' registry (owned by `window`) and adds their items to
 // `window`'s Edit and Help menus: Preferences… (Ctrl+, and the platform's key), the manual
-// (F1), the release notes, the donation request and About. The update items join later.
-AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences);
+// (F1), the release notes, the donation request (when the build asks for donations) and About.
+// The update items join later.
+AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences,
+                                  AppWindows::Services services = {});
 
 }  // namespace sw::app
