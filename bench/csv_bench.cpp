@@ -11,7 +11,7 @@
 #include "core/anonymize/anonymizer.h"
 #include "core/csv/csv_reader.h"
 #include "core/csv/csv_writer.h"
-#include "core/internal/utf8.h"
+#include "core/text/utf8.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ BENCHMARK(BM_FormatCSVStream)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_CheckUTF8(benchmark::State& state) {
     const std::string text = peopleText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(sw::internal::firstInvalidUTF8(text));
+        benchmark::DoNotOptimize(sw::firstInvalidUTF8(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_CheckUTF8)->Arg(100000)->Unit(benchmark::kMillisecond);

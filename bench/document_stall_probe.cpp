@@ -28,6 +28,8 @@
 #include "document/mail_composer.h"
 #include "document/preferences_store.h"
 #include "document/task_runner.h"
+#include "support/qt/fake_services.h"
+#include "support/qt/task_runners.h"
 
 namespace {
 

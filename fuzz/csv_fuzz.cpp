@@ -12,7 +12,7 @@
 #include "core/anonymize/anonymizer.h"
 #include "core/csv/csv_reader.h"
 #include "core/csv/csv_writer.h"
-#include "core/internal/utf8.h"
+#include "core/text/utf8.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto text = sw::decodeCSVText(bytes);
     if (!text)
         return 0;
-    check(sw::internal::firstInvalidUTF8(*text) == std::string_view::npos);
+    check(sw::firstInvalidUTF8(*text) == std::string_view::npos);
     const char detected = sw::detectDelimiter(*text);
     check(std::string_view(";,\t|").find(detected) != std::string_view::npos);
     const sw::DataTable table = sw::parseCSV(*text, detected);

@@ -2,16 +2,23 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/application.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/app_windows.h"
 #include "app/auxiliary_menus.h"
+#include "app/single_instance.h"
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
+#include "document/attachment_folder.h"
+#include "document/count_text.h"
 #include "document/document_model.h"
 #include "document/file_revealer.h"
 #include "document/mail_composer.h"
@@ -31,15 +38,33 @@ void adoptPlatformLanguages() {
         setPreferredLanguages(std::move(languages));
 }
 
+QTranslator* installQtTranslations(QApplication& application, std::string_view language,
+                                   const QString& folder) {
+    if (language != "de")
+        return nullptr;
+    const QString from =
+        folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_de"), from)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
 void configureApplication(QApplication& application) {
     adoptPlatformLanguages();
+    const std::string_view language = internal::uiLanguage(preferredLanguages());
+    // Without Qt's own German texts its dialogs stay English; everything else still works.
+    (void)installQtTranslations(application, language);
+    QLocale::setDefault(numberLocale(QLocale::system(), language));
     QApplication::setApplicationName(QStringLiteral("schleierwerk"));
     QApplication::setApplicationDisplayName(QString::fromStdString(appDisplayName()));
     QApplication::setApplicationVersion(QString::fromStdString(appVersion()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(product::kAppId));
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo/schleierwerk.svg")));
-    (void)application;
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -103,10 +128,24 @@ ui::MainWindow& Session::window() {
 }
 
 void Session::start(const std::optional<QString>& file) {
+    parts_->window.restoreWindowState();
     parts_->window.show();
     parts_->auxiliary->runStartupChecks();
     if (file)
         parts_->document.open(QFileInfo(QDir::current(), *file).absoluteFilePath());
+}
+
+void Session::bringForward(const std::optional<QString>& file, const QString& activationToken) {
+    ui::MainWindow& window = parts_->window;
+    // Wayland raises a window only with the token of the start that asked for it.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (file)
+        parts_->document.open(*file);
 }
 
 int run(int argc, char* argv[]) {
@@ -131,8 +170,29 @@ int run(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     configureApplication(application);
+    const std::optional<QString> file =
+        line.file ? std::optional(QFileInfo(QDir::current(), *line.file).absoluteFilePath())
+                  : std::nullopt;
+
+    // A window is open already: hand it the file, or ask it to come forward, and end.
+    Session* running = nullptr;
+    InstanceService service([&running](const Activation& request) {
+        if (running)
+            running->bringForward(request.file, request.activationToken);
+    });
+    QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty())
+        token = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    if (claimOrHandOver(QDBusConnection::sessionBus(), QString::fromUtf8(product::kAppId), service,
+                        {file, token}) == InstanceRole::handedOver)
+        return 0;
+
+    // Attachments of e-mails long sent: their mail programs have read them by now.
+    QThreadPool::globalInstance()->start(
+        [root = defaultAttachmentRoot()] { (void)removeStaleAttachmentFolders(root); });
     Session session;
-    session.start(line.file);
+    running = &session;
+    session.start(file);
     return QApplication::exec();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,9 +22,17 @@ namespace sw::app {
 // Tells the engine's text lookup which languages the platform locale prefers.
 void adoptPlatformLanguages();
 
-// Sets up the application object: names, languages, desktop file name, quitting with the last
-// window.
+// Sets up the application object: names, languages (ours and Qt's own), the locale numbers
+// are grouped in, desktop file name, quitting with the last window.
 void configureApplication(QApplication& application);
+
+// Loads Qt's own texts (its dialogs, "Yes"/"No", key names such as "Strg+O") for `language`
+// ("de" or "en") from `folder` (Qt's translations folder when empty) into `application`.
+// English needs none.
+// Returns the translator installed (owned by `application`), or null when none was needed
+// or the translation is not installed.
+QTranslator* installQtTranslations(QApplication& application, std::string_view language,
+                                   const QString& folder = {});
 
 // What the command line asks for.
 struct CommandLine {
@@ -52,9 +61,11 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     [[nodiscard]] ui::MainWindow& window();
-    // Shows the window and opens `file` when given (relative paths against the working
-    // folder).
+    // Shows the window where it was last time and opens `file` when given (relative paths
+    // against the working folder).
     void start(const std::optional<QString>& file);
+    // Brings the window forward (a later start asked for it) and opens `file` when given.
+    void bringForward(const std::optional<QString>& file, const QString& activationToken);
 
   private:
     struct Parts;

@@ -26,33 +26,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-// Bijective base 26; saturates instead of overflowing.
-std::expected<std::int64_t, ColumnListError> parseLetters(std::string_view item) {
-    constexpr std::int64_t saturated = std::numeric_limits<std::int64_t>::max() / 32;
-    std::int64_t number = 0;
-    for (const char c : item) {
-        int digit = 0;
-        if (c >= 'A' && c <= 'Z') {
-            digit = c - 'A' + 1;
-        } else if (c >= 'a' && c <= 'z') {
-            digit = c - 'a' + 1;
-        } else {
-            return std::unexpected(
-                ColumnListError{ColumnListError::Kind::notLetters, std::string(item), 0});
-        }
-        number = number >= saturated ? saturated : number * 26 + digit;
-    }
-    return number - 1;
-}
-
 }  // namespace
-
-std::string columnLetters(std::int64_t index) {
-    std::string letters;
-    for (std::int64_t n = index + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), char('A' + (n - 1) % 26));
-    return letters;
-}
 
 std::string ColumnListError::description() const {
     switch (kind) {
@@ -84,9 +58,10 @@ std::expected<ColumnList, ColumnListError> parseColumnList(std::string_view text
         start = end + 1;
         if (item.empty())
             continue;  // "A,,B" and a trailing comma are harmless
-        auto index = parseLetters(item);
+        const std::optional<std::int64_t> index = columnIndex(item);
         if (!index)
-            return std::unexpected(index.error());
+            return std::unexpected(
+                ColumnListError{ColumnListError::Kind::notLetters, std::string(item), 0});
         std::string name(item);
         for (char& c : name)
             if (c >= 'a' && c <= 'z')

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-// Column names as the app shows them (A … Z, AA … ZZ, AAA …) and the --columns list.
+// The --columns list; columns are named as the app names them (core/table/column_letters.h).
 
 #include <cstdint>
 #include <expected>
@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace sw::cli {
+#include "core/table/column_letters.h"
 
-// The spreadsheet name of zero-based column `index`: 0 → A, 25 → Z, 26 → AA, 702 → AAA.
-[[nodiscard]] std::string columnLetters(std::int64_t index);
+namespace sw::cli {
 
 // A parsed --columns argument: every column, the columns the personal-data hints suggest, or
 // the listed columns (sorted by index, without duplicates), each with its name as written

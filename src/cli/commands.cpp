@@ -15,6 +15,7 @@
 #include "cli/progress_display.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
+#include "core/csv/delimiters.h"
 #include "core/text/localization.h"
 #include "jobs/anonymized_export.h"
 #include "jobs/document_loader.h"
@@ -46,14 +47,6 @@ std::string lowerCased(std::string_view text) {
     return lower;
 }
 
-std::optional<char> parseDelimiter(std::string_view text) {
-    if (text == ";" || text == "," || text == "|")
-        return text.front();
-    if (text == "\t" || lowerCased(text) == "tab")
-        return '\t';
-    return std::nullopt;
-}
-
 std::optional<OutputFormat> parseFormat(std::string_view text) {
     const std::string lower = lowerCased(text);
     for (const OutputFormat format : allOutputFormats)
@@ -81,13 +74,11 @@ bool progressWanted() {
 }
 
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
-// A load stopped by an interrupt prints nothing here: the caller says so.
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
                                                    std::int64_t sheet, ProgressDisplay& display) {
-    const ProgressCallback progress = display.stage(text("langCliReading"));
-    auto document = loadDocument(file, sheet, progress);
+    auto document = loadDocument(file, sheet, display.stage(text("langCliReading")));
     display.finish();
-    if (!document && !progress.cancelled()) {
+    if (!document) {
         printError(loadFailureMessage(document.error()));
         return std::nullopt;
     }
@@ -192,15 +183,16 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         return exitFailure;
     }
 
-    const InterruptGuard interrupt;
+    // Until the export begins, a signal ends the process at once: nothing is written yet.
+    InterruptGuard interrupt;
     const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
     };
-    ProgressDisplay display(stderr, progressWanted(), &interrupt.flag());
+    ProgressDisplay display(stderr, progressWanted());
     auto document = loadReportingFailure(arguments.file, *sheet, display);
     if (!document)
-        return interrupt.interrupted() ? interrupted() : exitFailure;
+        return exitFailure;
     auto columns = resolveColumns(*columnList, document->table.columnCount());
     if (!columns) {
         printError(columns.error().description());
@@ -233,12 +225,21 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.delimiter = *delimiter;
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
-    // The loaded table is not needed afterwards: handing it over lets it be anonymised in place.
-    const auto replaced = exportAnonymized(document->table, options, arguments.output,
-                                           display.stage(text("langCliWriting")));
+    interrupt.stopJobOnInterrupt();
+    auto finished = exportAnonymized(document->table, options, arguments.output,
+                                     display.stage(text("langCliWriting"), interrupt.stopToken()));
     display.finish();
-    if (!replaced && std::holds_alternative<Cancelled>(replaced.error().cause))
+    if (!finished) {
+        if (isCancelled(finished.error()))
+            return interrupted();
+        printError(LF("langSaveFailed", finished.error().description()));
+        return exitFailure;
+    }
+    // A signal after the job's last look at the stop: the file is complete, but no longer
+    // wanted. Dropping it leaves nothing.
+    if (interrupt.interrupted())
         return interrupted();
+    const auto replaced = placeExport(std::move(*finished));
     if (!replaced) {
         printError(LF("langSaveFailed", replaced.error().description()));
         return exitFailure;

@@ -4,10 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <new>
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "core/text/app_identity.h"
+#include "core/text/localization.h"
 
 int main(int argc, char** argv) {
     using namespace sw::cli;
@@ -77,11 +79,19 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
 
-    if (showCommand->parsed())
-        return runShow(show);
-    if (sheetsCommand->parsed())
-        return runSheets(sheets);
-    if (suggestCommand->parsed())
-        return runSuggest(suggest);
-    return runAnonymise(anonymise);
+    // Loads and exports report running out of memory themselves (and remove what they began
+    // to write); what else runs out (the hints, printing a table) ends here, as a failure.
+    try {
+        if (showCommand->parsed())
+            return runShow(show);
+        if (sheetsCommand->parsed())
+            return runSheets(sheets);
+        if (suggestCommand->parsed())
+            return runSuggest(suggest);
+        return runAnonymise(anonymise);
+    } catch (const std::bad_alloc&) {
+        std::fputs(sw::L("langErrOutOfMemory").c_str(), stderr);
+        std::fputc('\n', stderr);
+        return exitFailure;
+    }
 }

@@ -7,19 +7,19 @@
 
 namespace sw::cli {
 
-ProgressDisplay::ProgressDisplay(std::FILE* stream, bool enabled, const std::atomic<bool>* stop)
-    : stream_(stream), enabled_(enabled), stop_(stop) {}
+ProgressDisplay::ProgressDisplay(std::FILE* stream, bool enabled)
+    : stream_(stream), enabled_(enabled) {}
 
 ProgressDisplay::~ProgressDisplay() {
     finish();
 }
 
-ProgressCallback ProgressDisplay::stage(std::string label) {
+ProgressCallback ProgressDisplay::stage(std::string label, std::stop_token stop) {
     if (!enabled_)
-        return {{}, stop_};
+        return {{}, std::move(stop)};
     label_ = std::move(label);
     shownPercent_ = -1;
-    return {[this](double fraction) { show(fraction); }, stop_};
+    return {[this](double fraction) { show(fraction); }, std::move(stop)};
 }
 
 void ProgressDisplay::show(double fraction) {

@@ -7,30 +7,11 @@
 #include "cli/cli_texts.h"
 #include "cli/column_list.h"
 #include "core/hints/personal_data_detector.h"
+#include "core/table/column_letters.h"
+#include "core/table/column_name.h"
 #include "core/text/localization.h"
 
 namespace sw::cli {
-
-namespace {
-
-std::string_view trimmedName(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\r\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-}  // namespace
-
-std::string columnDisplayName(const DataTable& table, std::int64_t column, bool hasHeaderRow) {
-    if (hasHeaderRow && table.rowCount() > 0) {
-        const std::string_view name = trimmedName(table.cell(0, static_cast<std::size_t>(column)));
-        if (!name.empty())
-            return std::string(name);
-    }
-    return LF("langColumnN", columnLetters(column));
-}
 
 std::vector<ColumnSuggestion> suggestColumns(const DataTable& table, bool hasHeaderRow,
                                              int referenceYear) {
@@ -42,7 +23,7 @@ std::vector<ColumnSuggestion> suggestColumns(const DataTable& table, bool hasHea
             continue;
         ColumnSuggestion suggestion{.column = hint.column,
                                     .letters = columnLetters(hint.column),
-                                    .name = columnDisplayName(table, hint.column, hasHeaderRow),
+                                    .name = columnName(table, hint.column, hasHeaderRow),
                                     .reasons = {}};
         for (const PersonalDataReason& reason : hint.reasons)
             suggestion.reasons.push_back(reason.description());

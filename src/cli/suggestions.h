@@ -22,11 +22,6 @@ struct ColumnSuggestion {
     std::vector<std::string> reasons;
 };
 
-// The name the app shows for column `column`: with a header row, the header cell trimmed of
-// white space and line breaks when that leaves text; otherwise langColumnN with the letters.
-[[nodiscard]] std::string columnDisplayName(const DataTable& table, std::int64_t column,
-                                            bool hasHeaderRow);
-
 // The columns of `table` that look personal, in table order. `referenceYear` is this year.
 [[nodiscard]] std::vector<ColumnSuggestion> suggestColumns(const DataTable& table,
                                                            bool hasHeaderRow, int referenceYear);

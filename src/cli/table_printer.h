@@ -40,7 +40,8 @@ class OutputBuffer {
 };
 
 // Appends `text` as a JSON string literal (quotes included). Bytes that are not valid UTF-8
-// become U+FFFD, so the output is always valid JSON.
+// become U+FFFD (one per ill-formed part, see core/text/utf8.h), so the output is always valid
+// JSON.
 void appendJsonString(std::string& out, std::string_view text);
 
 // Appends a cell for the tab-separated text form: backslash, tab, line feed and carriage return

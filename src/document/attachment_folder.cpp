@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
@@ -63,6 +64,29 @@ std::expected<QString, AttachmentFolderError> createAttachmentFolder(const QStri
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
         return failure(folder, errno);
     return folder;
+}
+
+int removeStaleAttachmentFolders(const QString& root, const QDateTime& now,
+                                 std::chrono::seconds maxAge) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(root).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid())
+        return 0;
+    const QDateTime cutoff = now.addSecs(-maxAge.count());
+    int removed = 0;
+    QDirIterator entries(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo folder(entries.next());
+        const QString name = folder.fileName();
+        if (folder.isSymLink() || name.size() != 36 || QUuid::fromString(name).isNull())
+            continue;
+        if (folder.lastModified() >= cutoff)
+            continue;
+        // Removing walks the folder without following links inside it.
+        if (QDir(folder.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace sw

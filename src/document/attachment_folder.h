@@ -7,7 +7,9 @@
 // users or replaceable by them either, so it is never made under a fixed name in a shared
 // temporary folder.
 
+#include <QDateTime>
 #include <QString>
+#include <chrono>
 #include <expected>
 
 namespace sw {
@@ -29,5 +31,15 @@ struct AttachmentFolderError {
 // folder (not a link) owned by this user; wider permissions on it are narrowed to 0700.
 [[nodiscard]] std::expected<QString, AttachmentFolderError> createAttachmentFolder(
     const QString& root);
+
+// How long an attachment is kept for the mail program to read it.
+inline constexpr std::chrono::hours kAttachmentLifetime{24};
+
+// Removes the attachment folders in `root` last changed before `now` − `maxAge`: only folders
+// (not links) named by a UUID, as createAttachmentFolder makes them, and only when `root` is a
+// real folder owned by this user. Anything else in `root` stays. Returns how many went.
+int removeStaleAttachmentFolders(const QString& root,
+                                 const QDateTime& now = QDateTime::currentDateTimeUtc(),
+                                 std::chrono::seconds maxAge = kAttachmentLifetime);
 
 }  // namespace sw

@@ -3,39 +3,20 @@
 #include "document/document_model.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QUuid>
+#include <QFile>
 #include <algorithm>
-#include <atomic>
+#include <expected>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
+#include "core/csv/delimiters.h"
+#include "core/table/column_letters.h"
 #include "core/text/localization.h"
-#include "document/attachment_folder.h"
-#include "document/file_names.h"
 #include "document/preference_keys.h"
 #include "document/qt_text.h"
-#include "document/recipients.h"
-#include "jobs/anonymized_export.h"
 #include "jobs/document_loader.h"
-#include "jobs/overwrite_guard.h"
 
 namespace sw {
-
-namespace internal {
-
-// One running load, sheet read, export or e-mail preparation. The worker writes the fraction
-// done; the main thread reads it and owns the rest.
-struct JobControl {
-    std::atomic<double> fraction{-1.0};  // below 0: nothing reported yet
-    bool cancelled = false;              // main thread only
-    std::atomic<bool> stop{false};       // set with `cancelled`: the worker's engine work ends
-    bool ended = false;                  // main thread only: busy count released
-};
-
-}  // namespace internal
 
 namespace {
 
@@ -43,139 +24,77 @@ std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// The report keeps the job, and with it the stop flag, alive for as long as the work runs.
-ProgressCallback reportTo(const std::shared_ptr<internal::JobControl>& job) {
-    return {[job](double fraction) { job->fraction.store(fraction, std::memory_order_relaxed); },
-            &job->stop};
-}
-
-// Work whose result can no longer be installed stops early and frees its memory and processor;
-// its result still arrives, is dropped, and releases the busy count as usual.
-void stopSuperseded(std::shared_ptr<internal::JobControl>& job) {
-    if (job)
-        job->stop.store(true, std::memory_order_relaxed);
-    job.reset();
-}
-
-constexpr int kProgressIntervalMs = 50;  // at most 20 updates a second
-
-bool isSupportedDelimiter(char c) {
-    return c == ';' || c == ',' || c == '\t' || c == '|';
-}
-
-QString saveEllipsis() {
-    return qs(L("langSave")) + QStringLiteral(" \u2026");
-}
-
-// The text of a preview cell: at most `limit` characters of it, "…" marking a cut.
-QString previewText(std::string_view cell, qsizetype limit) {
-    // A character takes at most 4 bytes: cut the bytes first so a huge cell costs nothing.
-    const std::size_t byteLimit = static_cast<std::size_t>(limit) * 4;
-    const bool cutBytes = cell.size() > byteLimit;
-    if (cutBytes) {
-        std::size_t end = byteLimit;
-        while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
-            --end;
-        cell = cell.substr(0, end);
-    }
-    QString text = QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
-    if (text.size() > limit) {
-        qsizetype keep = limit;
-        if (text[keep - 1].isHighSurrogate())
-            --keep;
-        text.truncate(keep);
-        text.append(u'\u2026');
-    } else if (cutBytes) {
-        text.append(u'\u2026');
-    }
-    return text;
-}
-
-// The cell as far as the preview shows it, in bytes: anonymising only that keeps a huge cell
-// from costing time in the preview.
-std::string_view previewBytes(std::string_view cell, qsizetype limit) {
-    const std::size_t byteLimit = static_cast<std::size_t>(limit) * 4;
-    if (cell.size() <= byteLimit)
-        return cell;
-    std::size_t end = byteLimit;
-    while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
-        --end;
-    return cell.substr(0, end);
-}
+// A sheet read's outcome and the table it read.
+struct SheetRead {
+    std::expected<void, LoadError> read;
+    DataTable table;
+};
 
 }  // namespace
 
-struct DocumentModel::ExportSnapshot {
-    DataTable table;
-    ExportOptions options;
-    QString sourcePath;
-    QString proposedName;  // not yet fitted to a folder's name limit
-};
-
 DocumentModel::DocumentModel(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
-    PreferencesStore& store = services_.preferences;
-    hasHeaderRow_ = store.optionalBool(prefkey::hasHeaderRow).value_or(true);
-    options_.consistentMapping = store.optionalBool(prefkey::consistentMapping).value_or(true);
-    options_.keepSpecialCharacters =
-        store.optionalBool(prefkey::keepSpecialCharacters).value_or(false);
-    outputFormat_ = store.text(prefkey::outputFormat) == QStringLiteral("XLSX") ? OutputFormat::xlsx
-                                                                                : OutputFormat::csv;
-    const QString delimiter = store.text(prefkey::csvDelimiter).value_or(QString());
-    csvDelimiter_ = !delimiter.isEmpty() && delimiter[0].unicode() < 0x80 &&
-                            isSupportedDelimiter(static_cast<char>(delimiter[0].unicode()))
-                        ? static_cast<char>(delimiter[0].unicode())
-                        : ';';
-    progressTimer_.setInterval(kProgressIntervalMs);
-    connect(&progressTimer_, &QTimer::timeout, this, &DocumentModel::pollProgress);
+    : QObject(parent),
+      services_(std::move(services)),
+      jobs_(services_.tasks),
+      selection_(
+          jobs_, services_.currentYear ? services_.currentYear
+                                       : [] { return QDate::currentDate().year(); }),
+      flow_(
+          {.dialogs = services_.dialogs,
+           .revealer = services_.revealer,
+           .mail = services_.mail,
+           .preferences = services_.preferences,
+           .jobs = jobs_,
+           .attachmentRoot = services_.attachmentRoot},
+          [this](const ExportSnapshot& snapshot) {
+              return selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
+                                                columnNames(), services_.dialogs);
+          },
+          [this](FlowMessage message) { tell(std::move(message)); }),
+      settings_(DocumentSettings::read(services_.preferences)) {
+    if (services_.hintTasks != nullptr)
+        jobs_.useRunner(JobKind::hints, *services_.hintTasks);
+    connect(&jobs_, &JobTracker::busyChanged, this, &DocumentModel::isBusyChanged);
+    connect(&jobs_, &JobTracker::progressChanged, this, &DocumentModel::progressChanged);
+    connect(&selection_, &ColumnSelection::selectedChanged, this,
+            &DocumentModel::selectedColumnsChanged);
+    connect(&selection_, &ColumnSelection::hintsChanged, this, &DocumentModel::columnHintsChanged);
+    connect(&selection_, &ColumnSelection::hintsFound, &flow_, &ExportFlow::resume);
 }
 
 DocumentModel::~DocumentModel() = default;
 
-QString DocumentModel::fileName() const {
-    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
-}
-
 // --- Derived values ---
-
-std::int64_t DocumentModel::columnCount() const {
-    return table_ ? table_->columnCount() : 0;
-}
 
 std::int64_t DocumentModel::previewColumnCount() const {
     return std::min<std::int64_t>(columnCount(), static_cast<std::int64_t>(kPreviewColumnLimit));
 }
 
 std::int64_t DocumentModel::dataRowCount() const {
-    if (!table_)
-        return 0;
-    const auto rows = static_cast<std::int64_t>(table_->rowCount());
-    return hasHeaderRow_ ? std::max<std::int64_t>(rows - 1, 0) : rows;
+    return document_.dataRowCount(settings_.hasHeaderRow);
 }
 
 QStringList DocumentModel::columnNames() const {
-    QStringList names;
-    if (!table_)
-        return names;
-    const std::int64_t count = table_->columnCount();
-    names.reserve(static_cast<qsizetype>(count));
-    for (std::int64_t i = 0; i < count; ++i) {
-        QString name;
-        if (hasHeaderRow_ && table_->rowCount() > 0)
-            name = previewText(table_->cell(0, static_cast<std::size_t>(i)), kPreviewCellLimit)
-                       .trimmed();
-        if (name.isEmpty())
-            name = qs(LF("langColumnN", columnLetters(i).toStdString()));
-        names.append(name);
-    }
-    return names;
+    return document_.columnNames(settings_.hasHeaderRow);
 }
 
 QString DocumentModel::columnLetters(std::int64_t index) {
-    QString letters;
-    for (std::int64_t n = index + 1; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
-    return letters;
+    return QString::fromStdString(sw::columnLetters(index));
+}
+
+QString DocumentModel::columnHintText(std::int64_t column) const {
+    return selection_.hintText(column);
+}
+
+std::vector<std::int64_t> DocumentModel::untickedSuggestedColumns() const {
+    return selection_.untickedSuggested(selection_.selected());
+}
+
+void DocumentModel::selectSuggestedColumns() {
+    const std::set<std::int64_t> before = selection_.selected();
+    selection_.selectSuggested();
+    if (selection_.selected() != before)
+        schedulePreviewRefresh();
 }
 
 // --- Setters ---
@@ -186,20 +105,21 @@ void DocumentModel::storeWriteResult(const PreferencesWriteResult& result) {
 }
 
 void DocumentModel::setHasHeaderRow(bool value) {
-    if (value == hasHeaderRow_)
+    if (value == settings_.hasHeaderRow)
         return;
-    hasHeaderRow_ = value;
-    findHintsInBackground();
+    settings_.hasHeaderRow = value;
+    const auto& table = document_.table();
+    selection_.findHints(table ? &*table : nullptr, value, false);
     emit hasHeaderRowChanged();
     storeWriteResult(services_.preferences.setBool(prefkey::hasHeaderRow, value));
     schedulePreviewRefresh();
 }
 
 void DocumentModel::setOptions(AnonymizerOptions value) {
-    if (value.consistentMapping == options_.consistentMapping &&
-        value.keepSpecialCharacters == options_.keepSpecialCharacters)
+    if (value.consistentMapping == settings_.options.consistentMapping &&
+        value.keepSpecialCharacters == settings_.options.keepSpecialCharacters)
         return;
-    options_ = value;
+    settings_.options = value;
     emit optionsChanged();
     storeWriteResult(
         services_.preferences.setBool(prefkey::consistentMapping, value.consistentMapping));
@@ -209,13 +129,13 @@ void DocumentModel::setOptions(AnonymizerOptions value) {
 }
 
 void DocumentModel::setConsistentMapping(bool value) {
-    AnonymizerOptions options = options_;
+    AnonymizerOptions options = settings_.options;
     options.consistentMapping = value;
     setOptions(options);
 }
 
 void DocumentModel::setKeepSpecialCharacters(bool value) {
-    AnonymizerOptions options = options_;
+    AnonymizerOptions options = settings_.options;
     options.keepSpecialCharacters = value;
     setOptions(options);
 }
@@ -229,9 +149,9 @@ void DocumentModel::setShowAnonymizedPreview(bool value) {
 }
 
 void DocumentModel::setOutputFormat(OutputFormat value) {
-    if (value == outputFormat_)
+    if (value == settings_.outputFormat)
         return;
-    outputFormat_ = value;
+    settings_.outputFormat = value;
     emit outputFormatChanged();
     storeWriteResult(
         services_.preferences.setText(prefkey::outputFormat, QString::fromLatin1(rawValue(value))));
@@ -239,10 +159,10 @@ void DocumentModel::setOutputFormat(OutputFormat value) {
 
 void DocumentModel::setCsvDelimiter(char value) {
     if (!isSupportedDelimiter(value))
-        value = ';';
-    if (value == csvDelimiter_)
+        value = kDefaultDelimiter;
+    if (value == settings_.csvDelimiter)
         return;
-    csvDelimiter_ = value;
+    settings_.csvDelimiter = value;
     emit csvDelimiterChanged();
     storeWriteResult(services_.preferences.setText(prefkey::csvDelimiter, QString(QChar(value))));
 }
@@ -252,7 +172,7 @@ void DocumentModel::setSelectedSheet(int index) {
         return;
     selectedSheet_ = index;
     emit selectedSheetChanged();
-    if (workbook_)
+    if (document_.isWorkbook())
         startSheetRead(index);
 }
 
@@ -264,10 +184,7 @@ void DocumentModel::setSheetIndexSilently(int index) {
 }
 
 void DocumentModel::setSelectedColumns(std::set<std::int64_t> columns) {
-    if (columns == selectedColumns_)
-        return;
-    selectedColumns_ = std::move(columns);
-    emit selectedColumnsChanged();
+    selection_.setSelected(std::move(columns));
 }
 
 void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) {
@@ -275,125 +192,19 @@ void DocumentModel::setSelectedColumnsAndNotify(std::set<std::int64_t> columns) 
     schedulePreviewRefresh();
 }
 
-void DocumentModel::setTable(std::optional<DataTable> table) {
-    table_ = std::move(table);
-    stopHintSearch();       // a search still running was for the table before
-    dropWaitingAction();    // and so was a save or e-mail waiting for it
-    updateColumnHints({});  // not the old table's hints meanwhile
-    if (table_)
-        findHintsInBackground();
+void DocumentModel::tableReplaced() {
+    const auto& table = document_.table();
+    selection_.findHints(table ? &*table : nullptr, settings_.hasHeaderRow, true);
+    flow_.drop();  // a save or e-mail waiting for the old table's hints
     emit tableChanged();
 }
 
-// --- Personal-data hints ---
-
-PersonalDataOptions DocumentModel::hintOptions() const {
-    const int year = services_.currentYear ? services_.currentYear() : QDate::currentDate().year();
-    return {.hasHeaderRow = hasHeaderRow_, .referenceYear = year};
+void DocumentModel::setSheetNames(const QStringList& before) {
+    if (document_.sheetNames() != before)
+        emit sheetNamesChanged();
 }
 
-void DocumentModel::stopHintSearch() {
-    latestHintSearch_ = 0;
-    if (hintSearchStop_)
-        hintSearchStop_->store(true, std::memory_order_relaxed);
-    hintSearchStop_.reset();
-}
-
-void DocumentModel::findHintsInBackground() {
-    stopHintSearch();
-    if (!table_) {
-        updateColumnHints({});
-        return;
-    }
-    const std::uint64_t ticket = ++nextTicket_;
-    latestHintSearch_ = ticket;
-    hintSearchStop_ = std::make_shared<std::atomic<bool>>(false);
-    TaskRunner& runner = services_.hintTasks != nullptr ? *services_.hintTasks : services_.tasks;
-    runner.start(this,
-                 [this, ticket, stop = hintSearchStop_, table = *table_,
-                  options = hintOptions()]() -> TaskRunner::Finish {
-                     auto hints =
-                         detectPersonalData(table, options, ProgressCallback({}, stop.get()));
-                     if (!hints)
-                         return {};  // superseded: a newer search or none counts
-                     auto found = std::make_shared<ReadyHints>(options, std::move(*hints));
-                     return [this, ticket, found] {
-                         if (ticket != latestHintSearch_)
-                             return;
-                         // Found with settings no longer current (a new year began): again.
-                         const PersonalDataOptions now = hintOptions();
-                         if (found->options.hasHeaderRow != now.hasHeaderRow ||
-                             found->options.referenceYear != now.referenceYear) {
-                             findHintsInBackground();
-                             return;
-                         }
-                         latestHintSearch_ = 0;
-                         hintSearchStop_.reset();
-                         updateColumnHints(std::move(found->hints));
-                         resumeWaitingAction();
-                     };
-                 });
-}
-
-void DocumentModel::updateColumnHints(std::vector<ColumnHint> hints) {
-    const auto sameReasons = [](const ColumnHint& a, const ColumnHint& b) {
-        return a.column == b.column && a.reasons == b.reasons;
-    };
-    if (std::ranges::equal(hints, columnHints_, sameReasons))
-        return;
-    columnHints_ = std::move(hints);
-    emit columnHintsChanged();
-}
-
-QString DocumentModel::columnHintText(std::int64_t column) const {
-    if (column < 0 || static_cast<std::size_t>(column) >= columnHints_.size())
-        return {};
-    QStringList reasons;
-    for (const PersonalDataReason& reason : columnHints_[static_cast<std::size_t>(column)].reasons)
-        reasons.append(qs(reason.description()));
-    return reasons.join(QLatin1Char(' '));
-}
-
-std::vector<std::int64_t> DocumentModel::untickedSuggestedColumns() const {
-    return untickedSuggestedColumns(selectedColumns_);
-}
-
-std::vector<std::int64_t> DocumentModel::untickedSuggestedColumns(
-    const std::set<std::int64_t>& ticked) const {
-    std::vector<std::int64_t> columns;
-    for (const ColumnHint& hint : columnHints_)
-        if (hint.looksPersonal() && !ticked.contains(hint.column))
-            columns.push_back(hint.column);
-    return columns;
-}
-
-void DocumentModel::selectSuggestedColumns() {
-    std::set<std::int64_t> columns = selectedColumns_;
-    for (const std::int64_t column : untickedSuggestedColumns())
-        columns.insert(column);
-    if (columns != selectedColumns_)
-        setSelectedColumnsAndNotify(std::move(columns));
-}
-
-bool DocumentModel::confirmUntickedColumns(const std::set<std::int64_t>& ticked) {
-    const std::vector<std::int64_t> unticked = untickedSuggestedColumns(ticked);
-    if (unticked.empty() || untickedQuestionOff_.contains(filePath_))
-        return true;
-    const QStringList names = columnNames();
-    QStringList shown;
-    for (const std::int64_t column : unticked)
-        shown.append(names.value(static_cast<qsizetype>(column)));
-    switch (services_.dialogs.askAboutUntickedColumns(shown)) {
-        case UntickedColumnsAnswer::cancel:
-            return false;
-        case UntickedColumnsAnswer::proceedAndDontAskAgain:
-            untickedQuestionOff_.insert(filePath_);
-            return true;
-        case UntickedColumnsAnswer::proceed:
-            return true;
-    }
-    return true;
-}
+// --- Messages ---
 
 void DocumentModel::setStatus(std::optional<QString> message) {
     if (message == statusMessage_)
@@ -412,6 +223,13 @@ void DocumentModel::raiseAlert(QString message) {
         emit alertMessageChanged();
 }
 
+void DocumentModel::tell(FlowMessage message) {
+    if (message.kind == FlowMessage::Kind::alert)
+        raiseAlert(std::move(message.text));
+    else
+        setStatus(std::move(message.text));
+}
+
 void DocumentModel::dismissAlert() {
     if (alerts_.empty())
         return;
@@ -419,197 +237,96 @@ void DocumentModel::dismissAlert() {
     emit alertMessageChanged();
 }
 
-// --- Busy state and progress ---
-
-void DocumentModel::beginBusy(std::shared_ptr<internal::JobControl> job) {
-    jobs_.push_back(std::move(job));
-    ++busyCount_;
-    if (busyCount_ == 1)
-        emit isBusyChanged();
-    if (!progressTimer_.isActive())
-        progressTimer_.start();
-    pollProgress();
-}
-
-void DocumentModel::endBusy(const std::shared_ptr<internal::JobControl>& job) {
-    if (job->ended)
-        return;
-    job->ended = true;
-    std::erase(jobs_, job);
-    --busyCount_;
-    if (busyCount_ == 0) {
-        progressTimer_.stop();
-        emit isBusyChanged();
-    }
-    pollProgress();
-}
-
-void DocumentModel::pollProgress() {
-    std::optional<double> progress;
-    if (!jobs_.empty()) {
-        const double fraction = jobs_.back()->fraction.load(std::memory_order_relaxed);
-        if (fraction >= 0)
-            progress = std::min(fraction, 1.0);
-    }
-    if (progress == progress_)
-        return;
-    progress_ = progress;
-    emit progressChanged();
-}
-
 void DocumentModel::cancel() {
-    // Copy: endBusy changes the list.
-    const auto running = jobs_;
-    for (const auto& job : running) {
-        job->cancelled = true;
-        job->stop.store(true, std::memory_order_relaxed);
-        endBusy(job);
-    }
-    waitingForHints_.reset();  // its busy state ended above
+    jobs_.endBusy();
 }
 
 // --- Opening ---
 
 void DocumentModel::showOpenPanel() {
+    QStringList extensions;
+    for (const DocumentExtension& known : kDocumentExtensions)
+        extensions.append(QString::fromLatin1(known.extension));
     const std::optional<QString> chosen = services_.dialogs.chooseFileToOpen(
-        {.title = qs(L("langOpenPanelTitle")),
-         .extensions = {QStringLiteral("csv"), QStringLiteral("txt"), QStringLiteral("tsv"),
-                        QStringLiteral("xlsx"), QStringLiteral("xlsm")}});
+        {.title = qs(L("langOpenPanelTitle")), .extensions = extensions});
     if (chosen)
         open(*chosen);
 }
 
 void DocumentModel::open(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == u"xls") {
-        raiseAlert(qs(L("langErrLegacyXLS")));
+    const std::filesystem::path source = nativePath(path);
+    if (const auto kind = documentKindForPath(source); !kind) {
+        raiseAlert(qs(kind.error().description()));
         return;
     }
-    static const QStringList supported{QStringLiteral("csv"), QStringLiteral("txt"),
-                                       QStringLiteral("tsv"), QStringLiteral("xlsx"),
-                                       QStringLiteral("xlsm")};
-    if (!supported.contains(ext)) {
-        raiseAlert(qs(LF("langUnsupportedFormat", ext.toStdString())));
-        return;
-    }
-    auto job = std::make_shared<internal::JobControl>();
-    beginBusy(job);
-    setStatus(std::nullopt);
-    const std::uint64_t ticket = ++nextTicket_;
-    const std::uint64_t generation = generation_;
-    latestLoad_ = ticket;
-    stopSuperseded(loadJob_);
-    loadJob_ = job;
-    services_.tasks.start(
-        this,
-        [this, job, ticket, generation, path, source = nativePath(path)]() -> TaskRunner::Finish {
-            auto loaded = std::make_shared<std::expected<LoadedDocument, LoadError>>(
-                loadDocument(source, 0, reportTo(job)));
-            return [this, job, ticket, generation, path, loaded] {
-                const bool current =
-                    !job->cancelled && ticket == latestLoad_ && generation == generation_;
-                endBusy(job);
-                if (!current)
-                    return;
-                if (!*loaded) {
-                    const LoadError& error = loaded->error();
-                    raiseAlert(error.rejectedByExtension()
-                                   ? qs(error.description())
-                                   : qs(LF("langOpenFailed", error.description())));
-                    return;
-                }
-                applyLoaded(std::move(**loaded), path);
-            };
+    using Loaded = std::expected<LoadedDocument, LoadError>;
+    jobs_.start<Loaded>(
+        JobKind::load,
+        [source](const ProgressCallback& progress) { return loadDocument(source, 0, progress); },
+        [this, path](Loaded loaded) {
+            if (!loaded) {
+                raiseAlert(qs(LF("langOpenFailed", loaded.error().description())));
+                return;
+            }
+            applyLoaded(std::move(*loaded), path);
         });
+    setStatus(std::nullopt);
 }
 
 void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
-    ++generation_;  // sheet reads of the previous document install nothing
-    latestSheetRead_ = 0;
-    stopSuperseded(sheetReadJob_);
-    if (filePath_ != path) {
-        filePath_ = path;
+    jobs_.endKind(JobKind::sheetRead);  // sheet reads of the previous document install nothing
+    const QString previousPath = document_.filePath();
+    const QStringList previousSheets = document_.sheetNames();
+    document_.install(std::move(document), path);
+    if (previousPath != path)
         emit filePathChanged();
-    }
     setSelectedColumnsAndNotify({});
     setShowAnonymizedPreview(false);
     setSheetIndexSilently(0);
-    shownSheet_ = 0;
-    workbook_ = document.workbook;
-    sheetNameBytes_ = document.sheetNames;
-    QStringList names;
-    for (const std::string& name : document.sheetNames)
-        names.append(qs(name));
-    if (names != sheetNames_) {
-        sheetNames_ = names;
-        emit sheetNamesChanged();
-    }
-    setTable(std::move(document.table));
+    setSheetNames(previousSheets);
+    tableReplaced();
     refreshPreview();
-    if (table_->rowCount() == 0 || table_->columnCount() == 0)
+    if (table()->rowCount() == 0 || table()->columnCount() == 0)
         raiseAlert(qs(L("langTableEmpty")));
 }
 
 void DocumentModel::startSheetRead(int index) {
-    auto job = std::make_shared<internal::JobControl>();
-    beginBusy(job);
-    const std::uint64_t ticket = ++nextTicket_;
-    const std::uint64_t generation = generation_;
-    latestSheetRead_ = ticket;
-    stopSuperseded(sheetReadJob_);
-    sheetReadJob_ = job;
-    LoadedDocument document;
-    document.workbook = workbook_;
-    document.sheetNames = sheetNameBytes_;
-    services_.tasks.start(this,
-                          [this, job, ticket, generation, index,
-                           document = std::move(document)]() mutable -> TaskRunner::Finish {
-                              auto read = std::make_shared<std::expected<void, LoadError>>(
-                                  readSheet(document, index, reportTo(job)));
-                              auto table = std::make_shared<DataTable>(std::move(document.table));
-                              return [this, job, ticket, generation, index, read, table] {
-                                  const bool current = !job->cancelled &&
-                                                       ticket == latestSheetRead_ &&
-                                                       generation == generation_;
-                                  endBusy(job);
-                                  if (!current)
-                                      return;
-                                  if (!*read) {
-                                      raiseAlert(qs(read->error().description()));
-                                      // The picker shows the sheet whose table is on screen.
-                                      setSheetIndexSilently(shownSheet_);
-                                      return;
-                                  }
-                                  shownSheet_ = index;
-                                  setTable(std::move(*table));
-                                  setSelectedColumnsAndNotify({});
-                                  refreshPreview();
-                                  if (table_->rowCount() == 0 || table_->columnCount() == 0)
-                                      setStatus(qs(L("langSheetEmpty")));
-                              };
-                          });
+    jobs_.start<SheetRead>(
+        JobKind::sheetRead,
+        [document = document_.workbookForSheetRead(),
+         index](const ProgressCallback& progress) mutable {
+            auto read = readSheet(document, index, progress);
+            return SheetRead{std::move(read), std::move(document.table)};
+        },
+        [this, index](SheetRead sheet) {
+            if (!sheet.read) {
+                raiseAlert(qs(sheet.read.error().description()));
+                // The picker shows the sheet whose table is on screen.
+                setSheetIndexSilently(document_.shownSheet());
+                return;
+            }
+            document_.showSheet(std::move(sheet.table), index);
+            tableReplaced();
+            setSelectedColumnsAndNotify({});
+            refreshPreview();
+            if (table()->rowCount() == 0 || table()->columnCount() == 0)
+                setStatus(qs(L("langSheetEmpty")));
+        });
 }
 
 void DocumentModel::closeFile() {
-    ++generation_;
-    latestLoad_ = 0;
-    latestSheetRead_ = 0;
-    stopSuperseded(loadJob_);
-    stopSuperseded(sheetReadJob_);
-    if (!filePath_.isEmpty()) {
-        filePath_.clear();
+    jobs_.endKind(JobKind::load);
+    jobs_.endKind(JobKind::sheetRead);
+    const bool hadFile = document_.isOpen();
+    const bool hadTable = document_.table().has_value();
+    const QStringList previousSheets = document_.sheetNames();
+    document_.close();
+    if (hadFile)
         emit filePathChanged();
-    }
-    if (table_)
-        setTable(std::nullopt);
-    workbook_.reset();
-    sheetNameBytes_.clear();
-    if (!sheetNames_.isEmpty()) {
-        sheetNames_.clear();
-        emit sheetNamesChanged();
-    }
+    if (hadTable)
+        tableReplaced();
+    setSheetNames(previousSheets);
     setSheetIndexSilently(0);
-    shownSheet_ = 0;
     setSelectedColumnsAndNotify({});
     if (!previewRows_.empty()) {
         previewRows_.clear();
@@ -621,17 +338,13 @@ void DocumentModel::closeFile() {
 // --- Columns and preview ---
 
 void DocumentModel::selectAllColumns() {
-    std::set<std::int64_t> all;
-    for (std::int64_t i = 0; i < columnCount(); ++i)
-        all.insert(all.end(), i);
-    setSelectedColumnsAndNotify(std::move(all));
+    selection_.selectAll(columnCount());
+    schedulePreviewRefresh();
 }
 
 void DocumentModel::toggleColumn(std::int64_t index) {
-    std::set<std::int64_t> columns = selectedColumns_;
-    if (!columns.erase(index))
-        columns.insert(index);
-    setSelectedColumnsAndNotify(std::move(columns));
+    selection_.toggle(index);
+    schedulePreviewRefresh();
 }
 
 void DocumentModel::schedulePreviewRefresh() {
@@ -648,68 +361,33 @@ void DocumentModel::schedulePreviewRefresh() {
 }
 
 void DocumentModel::refreshPreview() {
-    std::vector<QStringList> rows;
-    if (table_) {
-        const std::size_t start = hasHeaderRow_ ? 1 : 0;
-        const std::size_t end = std::min(start + kPreviewRowLimit, table_->rowCount());
-        std::optional<Anonymizer> anonymizer;
-        if (showAnonymizedPreview_ && !selectedColumns_.empty())
-            anonymizer.emplace(options_);
-        for (std::size_t r = start; r < end; ++r) {
-            const std::size_t length = std::min(table_->rowLength(r), kPreviewColumnLimit);
-            QStringList row;
-            row.reserve(static_cast<qsizetype>(length));
-            for (std::size_t c = 0; c < length; ++c) {
-                const std::string_view cell = table_->cell(r, c);
-                if (anonymizer && !cell.empty() &&
-                    selectedColumns_.contains(static_cast<std::int64_t>(c))) {
-                    // A replacement may take fewer bytes than its value (letters outside
-                    // ASCII become ASCII), so the cut is judged on the value, not the result.
-                    const std::string_view shown = previewBytes(cell, kPreviewCellLimit);
-                    const std::string replaced = anonymizer->anonymizeValue(shown);
-                    QString text = previewText(replaced, kPreviewCellLimit);
-                    if (shown.size() < cell.size() && !text.endsWith(u'\u2026'))
-                        text.append(u'\u2026');
-                    row.append(text);
-                } else {
-                    row.append(previewText(cell, kPreviewCellLimit));
-                }
-            }
-            rows.push_back(std::move(row));
-        }
-    }
-    previewRows_ = std::move(rows);
+    previewRows_ = table() ? buildPreviewRows(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
+                                                         .anonymized = showAnonymizedPreview_,
+                                                         .options = settings_.options,
+                                                         .columns = selection_.selected()})
+                           : std::vector<QStringList>{};
     emit previewRowsChanged();
 }
 
 // --- Export and e-mail ---
 
-std::optional<DocumentModel::ExportSnapshot> DocumentModel::takeSnapshot() {
-    if (!table_ || filePath_.isEmpty())
+std::optional<ExportSnapshot> DocumentModel::takeSnapshot() {
+    if (!table() || !hasFile())
         return std::nullopt;
-    if (selectedColumns_.empty()) {
+    if (selection_.selected().empty()) {
         raiseAlert(qs(L("langSelectColumn")));
         return std::nullopt;
     }
-    ExportSnapshot snapshot{
-        .table = *table_,
-        .options = {.columns = selectedColumns_,
-                    .hasHeaderRow = hasHeaderRow_,
-                    .anonymizer = options_,
-                    .format = outputFormat_,
-                    .delimiter = csvDelimiter_,
-                    .sheetName = exportSheetName(sheetNameBytes_, shownSheet_)},
-        .sourcePath = filePath_,
-        .proposedName = {},
+    return ExportSnapshot{
+        .table = *table(),
+        .options = {.columns = selection_.selected(),
+                    .hasHeaderRow = settings_.hasHeaderRow,
+                    .anonymizer = settings_.options,
+                    .format = settings_.outputFormat,
+                    .delimiter = settings_.csvDelimiter,
+                    .sheetName = document_.exportSheetName()},
+        .sourcePath = filePath(),
     };
-    snapshot.proposedName = fileName();
-    return snapshot;
-}
-
-QString DocumentModel::proposedFileName(const ExportSnapshot& snapshot) const {
-    return proposedExportName(snapshot.proposedName, qs(L("langFileSuffix")),
-                              QString::fromLatin1(fileExtension(snapshot.options.format)),
-                              fileNameLimit(QFileInfo(snapshot.sourcePath).absolutePath()));
 }
 
 void DocumentModel::exportFile() {
@@ -722,178 +400,8 @@ void DocumentModel::emailFile() {
 
 void DocumentModel::startExportAction(ExportAction action) {
     std::optional<ExportSnapshot> snapshot = takeSnapshot();
-    if (!snapshot)
-        return;
-    if (latestHintSearch_ == 0) {
-        continueExportAction(action, std::move(*snapshot));
-        return;
-    }
-    // The question about ticked-off personal columns needs the hints, which a wide sheet takes
-    // seconds to find: wait for them rather than find them again on the main thread.
-    dropWaitingAction();
-    auto job = std::make_shared<internal::JobControl>();
-    beginBusy(job);
-    waitingForHints_ =
-        WaitingAction{.action = action,
-                      .snapshot = std::make_shared<ExportSnapshot>(std::move(*snapshot)),
-                      .job = std::move(job)};
-}
-
-void DocumentModel::resumeWaitingAction() {
-    if (!waitingForHints_)
-        return;
-    WaitingAction waiting = std::move(*waitingForHints_);
-    waitingForHints_.reset();
-    endBusy(waiting.job);
-    continueExportAction(waiting.action, std::move(*waiting.snapshot));
-}
-
-void DocumentModel::dropWaitingAction() {
-    if (!waitingForHints_)
-        return;
-    endBusy(waitingForHints_->job);
-    waitingForHints_.reset();
-}
-
-void DocumentModel::continueExportAction(ExportAction action, ExportSnapshot snapshot) {
-    if (!confirmUntickedColumns(snapshot.options.columns))
-        return;
-    if (action == ExportAction::email) {
-        if (!services_.mail.isAvailable()) {
-            raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
-            return;
-        }
-        runEmail(std::move(snapshot));
-        return;
-    }
-    const QString ext = QString::fromLatin1(fileExtension(snapshot.options.format));
-    const QString sourceFolder = QFileInfo(snapshot.sourcePath).absolutePath();
-    const std::optional<QString> chosen =
-        services_.dialogs.chooseSaveLocation({.title = qs(L("langSavePanelTitle")),
-                                              .folder = sourceFolder,
-                                              .proposedName = proposedFileName(snapshot),
-                                              .extension = ext});
-    if (!chosen || chosen->isEmpty())
-        return;
-    const QString destination =
-        withExtension(*chosen, ext, fileNameLimit(QFileInfo(*chosen).absolutePath()));
-    if (destination != *chosen && QFileInfo::exists(destination) &&
-        !services_.dialogs.confirmReplace(destination))
-        return;
-    if (wouldOverwriteSource(nativePath(snapshot.sourcePath), nativePath(destination))) {
-        raiseAlert(qs(L("langDontOverwrite")));
-        return;
-    }
-    runExport(std::move(snapshot), destination);
-}
-
-void DocumentModel::runExport(ExportSnapshot snapshot, QString destination) {
-    if (snapshot.options.columns.empty()) {
-        raiseAlert(qs(L("langSelectColumn")));
-        return;
-    }
-    auto job = std::make_shared<internal::JobControl>();
-    beginBusy(job);
-    // Written under a temporary name beside the destination and renamed once it is complete
-    // and still wanted, so a cancelled export leaves nothing at the destination.
-    const QString partial =
-        QDir(QFileInfo(destination).absolutePath())
-            .filePath(QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
-                      QStringLiteral(".part"));
-    const std::int64_t columns = static_cast<std::int64_t>(snapshot.options.columns.size());
-    services_.tasks.start(
-        this,
-        [this, job, partial, destination, columns,
-         snapshot = std::move(snapshot)]() mutable -> TaskRunner::Finish {
-            auto written = std::make_shared<std::expected<std::int64_t, ExportError>>(
-                exportAnonymized(std::move(snapshot.table), snapshot.options, nativePath(partial),
-                                 reportTo(job)));
-            return [this, job, partial, destination, columns, written] {
-                const bool cancelled = job->cancelled;
-                endBusy(job);
-                std::error_code ignored;
-                if (cancelled || !*written) {
-                    std::filesystem::remove(nativePath(partial), ignored);
-                    if (!cancelled)
-                        raiseAlert(qs(LF("langSaveFailed", written->error().description())));
-                    return;
-                }
-                std::error_code renamed;
-                std::filesystem::rename(nativePath(partial), nativePath(destination), renamed);
-                if (renamed) {
-                    std::filesystem::remove(nativePath(partial), ignored);
-                    raiseAlert(qs(LF("langSaveFailed", renamed.message())));
-                    return;
-                }
-                setStatus(qs(LF("langSavedStatus", **written, columns,
-                                QFileInfo(destination).fileName().toStdString())));
-                services_.revealer.reveal(destination);
-            };
-        });
-}
-
-void DocumentModel::runEmail(ExportSnapshot snapshot) {
-    const QString root =
-        services_.attachmentRoot.isEmpty() ? defaultAttachmentRoot() : services_.attachmentRoot;
-    const std::expected<QString, AttachmentFolderError> folder = createAttachmentFolder(root);
-    if (!folder) {
-        raiseAlert(qs(LF("langCreateFailed", folder.error().description().toStdString())));
-        return;
-    }
-    const QString fileName = proposedExportName(
-        snapshot.proposedName, qs(L("langFileSuffix")),
-        QString::fromLatin1(fileExtension(snapshot.options.format)), fileNameLimit(*folder));
-    const QString location = QDir(*folder).filePath(fileName);
-    const std::int64_t columns = static_cast<std::int64_t>(snapshot.options.columns.size());
-    auto job = std::make_shared<internal::JobControl>();
-    beginBusy(job);
-    services_.tasks.start(
-        this,
-        [this, job, folder = *folder, fileName, location, columns,
-         snapshot = std::move(snapshot)]() mutable -> TaskRunner::Finish {
-            auto written = std::make_shared<std::expected<std::int64_t, ExportError>>(
-                exportAnonymized(std::move(snapshot.table), snapshot.options, nativePath(location),
-                                 reportTo(job)));
-            return [this, job, folder, fileName, location, columns, written] {
-                std::error_code ignored;
-                if (job->cancelled || !*written) {
-                    endBusy(job);
-                    std::filesystem::remove_all(nativePath(folder), ignored);
-                    if (!job->cancelled)
-                        raiseAlert(qs(LF("langCreateFailed", written->error().description())));
-                    return;
-                }
-                const std::int64_t count = **written;
-                MailMessage message{
-                    .subject = qs(LF("langEmailSubject", fileName.toStdString())),
-                    .addresses = emailRecipients(services_.preferences),
-                    .attachment = location,
-                };
-                services_.mail.compose(
-                    message, this,
-                    [this, job, folder, fileName, count, columns](MailOutcome outcome) {
-                        endBusy(job);
-                        switch (outcome) {
-                            case MailOutcome::handedOver:
-                                // No route tells whether the mail program kept the attachment: say
-                                // where the file is, so it can be attached by hand.
-                                setStatus(qs(LF("langEmailStatus", count, columns,
-                                                fileName.toStdString())) +
-                                          u'\n' +
-                                          qs(LF("langEmailFolderStatus",
-                                                QDir::toNativeSeparators(folder).toStdString())));
-                                return;
-                            case MailOutcome::noMailApp:
-                                raiseAlert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
-                                return;
-                            case MailOutcome::failed:
-                                raiseAlert(
-                                    qs(LF("langMailOpenFailed", saveEllipsis().toStdString())));
-                                return;
-                        }
-                    });
-            };
-        });
+    if (snapshot)
+        flow_.start(action, std::move(*snapshot), selection_.hintsPending());
 }
 
 }  // namespace sw

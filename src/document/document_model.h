@@ -6,21 +6,21 @@
 // rows, the busy state and the messages; and the operations the views call. Every field has a
 // getter and a change signal; views hold no document state of their own. Main thread only.
 //
-// Loading, sheet reads and exports run through the TaskRunner and install their result on
-// the main thread. Only the latest load and the latest sheet read count: a result that is no
-// longer current (another file opened, another sheet chosen, the file closed) is dropped
-// silently. Export and e-mail work on a snapshot taken when the action starts.
+// The model is the one object the views bind to; it composes the parts that do the work:
+//   OpenDocument     the file, workbook, sheet and table on screen
+//   ColumnSelection  the ticked columns and the personal-data hints
+//   buildPreviewRows the preview, a pure function of table, selection and options
+//   ExportFlow       save and e-mail, from the snapshot to the file in place
+//   JobTracker       every background job, and whether its result is still current
+// Only the latest load and the latest sheet read count: a result that is no longer current
+// (another file opened, another sheet chosen, the file closed, Cancel) is dropped silently.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <atomic>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -28,21 +28,20 @@
 #include "core/anonymize/anonymizer.h"
 #include "core/hints/personal_data_detector.h"
 #include "core/table/data_table.h"
+#include "document/column_selection.h"
+#include "document/document_settings.h"
+#include "document/export_flow.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
+#include "document/job_tracker.h"
 #include "document/mail_composer.h"
+#include "document/open_document.h"
 #include "document/preferences_store.h"
+#include "document/preview_builder.h"
 #include "document/task_runner.h"
 #include "workbook/output_format.h"
 
 namespace sw {
-
-class XLSXDocument;
-struct LoadedDocument;
-
-namespace internal {
-struct JobControl;
-}
 
 class DocumentModel : public QObject {
     Q_OBJECT
@@ -65,13 +64,10 @@ class DocumentModel : public QObject {
         TaskRunner* hintTasks = nullptr;
     };
 
-    // The preview shows at most this many rows, of each row at most this many cells, and of
-    // each cell at most this many characters (followed by "…" when cut). The limits keep a
-    // rebuild within a frame whatever the table's shape: a preview row of a 16 384-column
-    // sheet holds its first kPreviewColumnLimit cells.
-    static constexpr std::size_t kPreviewRowLimit = 200;
-    static constexpr std::size_t kPreviewColumnLimit = 256;
-    static constexpr qsizetype kPreviewCellLimit = 2000;
+    // The preview's limits (see preview_builder.h).
+    static constexpr std::size_t kPreviewRowLimit = ::sw::kPreviewRowLimit;
+    static constexpr std::size_t kPreviewColumnLimit = ::sw::kPreviewColumnLimit;
+    static constexpr qsizetype kPreviewCellLimit = ::sw::kPreviewCellLimit;
 
     // Reads the stored settings.
     explicit DocumentModel(Services services, QObject* parent = nullptr);
@@ -79,24 +75,26 @@ class DocumentModel : public QObject {
 
     // --- Fields ---
     // The open file; empty when none is open.
-    [[nodiscard]] const QString& filePath() const { return filePath_; }
-    [[nodiscard]] bool hasFile() const { return !filePath_.isEmpty(); }
+    [[nodiscard]] const QString& filePath() const { return document_.filePath(); }
+    [[nodiscard]] bool hasFile() const { return document_.isOpen(); }
     // The last path component of the open file; empty when none is open.
-    [[nodiscard]] QString fileName() const;
+    [[nodiscard]] QString fileName() const { return document_.fileName(); }
     // The table on screen: the CSV content, or the selected sheet of a workbook.
-    [[nodiscard]] const std::optional<DataTable>& table() const { return table_; }
-    [[nodiscard]] const QStringList& sheetNames() const { return sheetNames_; }
+    [[nodiscard]] const std::optional<DataTable>& table() const { return document_.table(); }
+    [[nodiscard]] const QStringList& sheetNames() const { return document_.sheetNames(); }
     [[nodiscard]] int selectedSheet() const { return selectedSheet_; }
-    [[nodiscard]] bool hasHeaderRow() const { return hasHeaderRow_; }
-    [[nodiscard]] const std::set<std::int64_t>& selectedColumns() const { return selectedColumns_; }
-    [[nodiscard]] AnonymizerOptions options() const { return options_; }
+    [[nodiscard]] bool hasHeaderRow() const { return settings_.hasHeaderRow; }
+    [[nodiscard]] const std::set<std::int64_t>& selectedColumns() const {
+        return selection_.selected();
+    }
+    [[nodiscard]] AnonymizerOptions options() const { return settings_.options; }
     [[nodiscard]] bool showAnonymizedPreview() const { return showAnonymizedPreview_; }
-    [[nodiscard]] OutputFormat outputFormat() const { return outputFormat_; }
-    [[nodiscard]] char csvDelimiter() const { return csvDelimiter_; }
+    [[nodiscard]] OutputFormat outputFormat() const { return settings_.outputFormat; }
+    [[nodiscard]] char csvDelimiter() const { return settings_.csvDelimiter; }
     [[nodiscard]] const std::vector<QStringList>& previewRows() const { return previewRows_; }
     // True while any load, sheet read, export or e-mail preparation runs, and while a save or
     // e-mail waits for the hints of a wide sheet.
-    [[nodiscard]] bool isBusy() const { return busyCount_ > 0; }
+    [[nodiscard]] bool isBusy() const { return jobs_.isBusy(); }
     // The alert to show now; the view calls dismissAlert() when the user closes it, and the
     // next queued alert, if any, takes its place.
     [[nodiscard]] const std::optional<QString>& alertMessage() const {
@@ -105,10 +103,10 @@ class DocumentModel : public QObject {
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return statusMessage_; }
     // The fraction done of the most recently started load, sheet read or export, 0 to 1;
     // nothing when it does not report progress or nothing runs.
-    [[nodiscard]] std::optional<double> progress() const { return progress_; }
+    [[nodiscard]] std::optional<double> progress() const { return jobs_.progress(); }
 
     // --- Derived values ---
-    [[nodiscard]] std::int64_t columnCount() const;
+    [[nodiscard]] std::int64_t columnCount() const { return document_.columnCount(); }
     // The number of columns the preview rows cover: columnCount(), at most kPreviewColumnLimit.
     [[nodiscard]] std::int64_t previewColumnCount() const;
     [[nodiscard]] std::int64_t dataRowCount() const;
@@ -120,7 +118,7 @@ class DocumentModel : public QObject {
     // One hint per column of the table: why it looks like personal data, if it does.
     // Recomputed when the table or the header setting changes. Hints only: they never tick a
     // column themselves.
-    [[nodiscard]] const std::vector<ColumnHint>& columnHints() const { return columnHints_; }
+    [[nodiscard]] const std::vector<ColumnHint>& columnHints() const { return selection_.hints(); }
     // The reasons for `column` as one text; empty when it does not look personal.
     [[nodiscard]] QString columnHintText(std::int64_t column) const;
     // The columns that look personal and are not ticked, ascending.
@@ -182,101 +180,34 @@ class DocumentModel : public QObject {
     void columnHintsChanged();
 
   private:
-    struct ExportSnapshot;
-    enum class ExportAction { save, email };
-    // A save or e-mail started while the hints were still being found.
-    struct WaitingAction {
-        ExportAction action;
-        std::shared_ptr<ExportSnapshot> snapshot;
-        std::shared_ptr<internal::JobControl> job;  // holds the busy state meanwhile
-    };
-    // Hints found off the main thread, and the options they were found with.
-    struct ReadyHints {
-        PersonalDataOptions options;
-        std::vector<ColumnHint> hints;
-    };
-
     void raiseAlert(QString message);
-    // The options the hints are found with now.
-    [[nodiscard]] PersonalDataOptions hintOptions() const;
-    // The columns that look personal and are not among `ticked`, ascending.
-    [[nodiscard]] std::vector<std::int64_t> untickedSuggestedColumns(
-        const std::set<std::int64_t>& ticked) const;
-    // Installs `ready` hints, or none when there is no table.
-    void updateColumnHints(std::vector<ColumnHint> ready);
-    // Finds the hints for the table on screen with the current options on the task runner and
-    // installs them when they arrive, unless the table or the options changed meanwhile. The
-    // hints shown until then stay. A wide sheet takes seconds: neither the window nor the
-    // table's first appearance waits for them.
-    void findHintsInBackground();
-    // Before a save or an e-mail of `ticked` columns: asks about ticked-off personal columns
-    // unless the user said not to for this file. False when the user went back.
-    [[nodiscard]] bool confirmUntickedColumns(const std::set<std::int64_t>& ticked);
-    void startExportAction(ExportAction action);
-    // The rest of a save or e-mail once the hints are known: the question, then the dialog or
-    // the mail program.
-    void continueExportAction(ExportAction action, ExportSnapshot snapshot);
-    // Goes on with the action waiting for the hints, now found.
-    void resumeWaitingAction();
-    // Drops the action waiting for the hints and its busy state (the table it was for is gone).
-    void dropWaitingAction();
-    // Tells the hint search that counts, if any, to stop; none counts afterwards.
-    void stopHintSearch();
+    void tell(FlowMessage message);
     void setStatus(std::optional<QString> message);
-    // Shows `table`; its hints follow from the background.
-    void setTable(std::optional<DataTable> table);
+    void storeWriteResult(const PreferencesWriteResult& result);
+    // After the table on screen changed: its hints follow from the background, a save or
+    // e-mail waiting for the old one's is dropped.
+    void tableReplaced();
     void setSelectedColumnsAndNotify(std::set<std::int64_t> columns);
     void setSheetIndexSilently(int index);
-    void beginBusy(std::shared_ptr<internal::JobControl> job);
-    void endBusy(const std::shared_ptr<internal::JobControl>& job);
-    void pollProgress();
+    void setSheetNames(const QStringList& before);
     void applyLoaded(LoadedDocument document, const QString& path);
     void startSheetRead(int index);
-    void storeWriteResult(const PreferencesWriteResult& result);
+    void startExportAction(ExportAction action);
     [[nodiscard]] std::optional<ExportSnapshot> takeSnapshot();
-    [[nodiscard]] QString proposedFileName(const ExportSnapshot& snapshot) const;
-    void runExport(ExportSnapshot snapshot, QString destination);
-    void runEmail(ExportSnapshot snapshot);
 
     Services services_;
-
-    QString filePath_;
-    std::optional<DataTable> table_;
-    QStringList sheetNames_;
-    int selectedSheet_ = 0;
-    bool hasHeaderRow_ = true;
-    std::set<std::int64_t> selectedColumns_;
-    AnonymizerOptions options_;
+    JobTracker jobs_;  // first in, last out: the parts below hold on to it
+    OpenDocument document_;
+    ColumnSelection selection_;
+    ExportFlow flow_;
+    DocumentSettings settings_;
+    int selectedSheet_ = 0;  // the picker's value; document_.shownSheet() is on screen
     bool showAnonymizedPreview_ = false;
-    OutputFormat outputFormat_ = OutputFormat::csv;
-    char csvDelimiter_ = ';';
     std::vector<QStringList> previewRows_;
+    bool previewRefreshScheduled_ = false;
     std::deque<std::optional<QString>> alerts_;
     const std::optional<QString> noAlert_;
     std::optional<QString> statusMessage_;
-    std::optional<double> progress_;
-    std::vector<ColumnHint> columnHints_;
-    std::set<QString> untickedQuestionOff_;  // files the user asked not to be asked about again
-
-    std::shared_ptr<const XLSXDocument> workbook_;
-    std::vector<std::string> sheetNameBytes_;  // sheetNames_ as the engine spells them
-    int shownSheet_ = 0;                       // the sheet `table_` comes from
-    bool previewRefreshScheduled_ = false;
-    // Counts the documents opened and closed: a load or sheet read started for an older
-    // generation installs nothing.
-    std::uint64_t generation_ = 0;
-    std::uint64_t latestLoad_ = 0;       // the ticket of the load that counts
-    std::uint64_t latestSheetRead_ = 0;  // the ticket of the sheet read that counts
-    std::uint64_t nextTicket_ = 0;
-    // The load and sheet read that count, so that they can be told to stop once superseded.
-    std::shared_ptr<internal::JobControl> loadJob_;
-    std::shared_ptr<internal::JobControl> sheetReadJob_;
-    std::uint64_t latestHintSearch_ = 0;  // the ticket of the hint search that counts
-    std::shared_ptr<std::atomic<bool>> hintSearchStop_;  // tells that search to stop
-    std::optional<WaitingAction> waitingForHints_;
-    int busyCount_ = 0;
-    std::vector<std::shared_ptr<internal::JobControl>> jobs_;  // running, oldest first
-    QTimer progressTimer_;
 };
 
 }  // namespace sw

@@ -3,15 +3,13 @@
 #pragma once
 
 // The open and save dialogs, behind an interface so that the document model runs without
-// windows. The widget implementation lives with the views; tests use FakeFileDialogs.
+// windows. The widget implementation lives with the views; tests have a fake of their own.
 // Modal: each call returns when the user is done (the event loop keeps running meanwhile, so
 // background results may arrive while a dialog is open).
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
-#include <vector>
 
 namespace sw {
 
@@ -51,43 +49,6 @@ class FileDialogs {
     // personal data but are not ticked. Asks whether to go on, offering not to ask again.
     [[nodiscard]] virtual UntickedColumnsAnswer askAboutUntickedColumns(
         const QStringList& columnNames) = 0;
-};
-
-// Answers set by the test; records what was asked. `onSave` runs while the "dialog is open",
-// to imitate events arriving meanwhile.
-class FakeFileDialogs final : public FileDialogs {
-  public:
-    std::optional<QString> openAnswer;
-    std::optional<QString> saveAnswer;
-    bool replaceAnswer = true;
-    UntickedColumnsAnswer untickedAnswer = UntickedColumnsAnswer::proceed;
-    std::vector<QStringList> untickedQuestions;
-    std::function<void()> onSave;
-
-    std::optional<OpenDialogRequest> lastOpen;
-    std::optional<SaveDialogRequest> lastSave;
-    QStringList replaceQuestions;
-    int saveCount = 0;
-
-    std::optional<QString> chooseFileToOpen(const OpenDialogRequest& request) override {
-        lastOpen = request;
-        return openAnswer;
-    }
-    std::optional<QString> chooseSaveLocation(const SaveDialogRequest& request) override {
-        lastSave = request;
-        ++saveCount;
-        if (onSave)
-            onSave();
-        return saveAnswer;
-    }
-    bool confirmReplace(const QString& path) override {
-        replaceQuestions.append(path);
-        return replaceAnswer;
-    }
-    UntickedColumnsAnswer askAboutUntickedColumns(const QStringList& columnNames) override {
-        untickedQuestions.push_back(columnNames);
-        return untickedAnswer;
-    }
 };
 
 }  // namespace sw

@@ -38,11 +38,4 @@ class DBusFileRevealer final : public QObject, public FileRevealer {
     DetachedLauncher launch_;
 };
 
-// Records the paths it was asked to reveal.
-class FakeFileRevealer final : public FileRevealer {
-  public:
-    QStringList revealed;
-    void reveal(const QString& path) override { revealed.append(path); }
-};
-
 }  // namespace sw

@@ -72,18 +72,4 @@ class LinuxMailComposer final : public QObject, public MailComposer {
     MailRoutes routes_;
 };
 
-// Records the messages; answers with `outcome`.
-class FakeMailComposer final : public MailComposer {
-  public:
-    bool available = true;
-    MailOutcome outcome = MailOutcome::handedOver;
-    std::vector<MailMessage> messages;
-
-    bool isAvailable() override { return available; }
-    void compose(const MailMessage& message, QObject*, Done done) override {
-        messages.push_back(message);
-        done(outcome);
-    }
-};
-
 }  // namespace sw

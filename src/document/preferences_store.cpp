@@ -3,6 +3,7 @@
 #include "document/preferences_store.h"
 
 #include "core/text/localization.h"
+#include "document/preference_keys.h"
 
 namespace sw {
 
@@ -40,6 +41,14 @@ QString PreferencesError::description() const {
 
 bool PreferencesStore::contains(const QString& key) const {
     return read(key).has_value();
+}
+
+bool PreferencesStore::boolOrDefault(QLatin1StringView key) const {
+    return optionalBool(key).value_or(preference(key).defaultBool);
+}
+
+QString PreferencesStore::textOrDefault(QLatin1StringView key) const {
+    return text(key).value_or(QString(preference(key).defaultText));
 }
 
 bool PreferencesStore::boolValue(const QString& key) const {

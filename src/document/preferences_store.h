@@ -51,6 +51,10 @@ class PreferencesStore : public QObject {
     // The stored list; a single stored text reads as a one-element list; nothing when absent
     // or of another type.
     [[nodiscard]] std::optional<QStringList> textList(const QString& key) const;
+    // The stored value of a key of the preference table (preference_keys.h), or the table's
+    // default for it while it is absent.
+    [[nodiscard]] bool boolOrDefault(QLatin1StringView key) const;
+    [[nodiscard]] QString textOrDefault(QLatin1StringView key) const;
 
     // Each write replaces what was stored under the key and, when the value changed, emits
     // `changed(key)`. A failed write is reported; the value read back is then unspecified.

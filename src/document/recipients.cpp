@@ -71,8 +71,7 @@ QString selectedRecipient(PreferencesStore& store, const QString& defaultAddress
 }
 
 QStringList emailRecipients(PreferencesStore& store, const QString& defaultAddress) {
-    if (const std::optional<bool> use = store.optionalBool(prefkey::emailUseRecipient);
-        use && !*use)
+    if (!store.boolOrDefault(prefkey::emailUseRecipient))
         return {};
     return {selectedRecipient(store, defaultAddress)};
 }

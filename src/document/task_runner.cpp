@@ -2,53 +2,33 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "document/task_runner.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QCoreApplication>
 #include <utility>
 
 namespace sw {
 
+void TaskRunner::deliver(QPointer<QObject> context, Finish step) {
+    // Posted to the application object, which outlives every context, and checked there: a
+    // worker must not touch a context the main thread may be destroying meanwhile. The guarded
+    // pointer was made on the main thread; copying it is safe on any thread.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || !step)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [context = std::move(context), step = std::move(step)] {
+            if (context)
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
 ThreadPoolTaskRunner::ThreadPoolTaskRunner(QThreadPool* pool) : pool_(pool) {}
 
 void ThreadPoolTaskRunner::start(QObject* context, Work work) {
-    // The watcher lives on the context's thread as its child: the future's result arrives as a
-    // queued signal, and destroying the context destroys the watcher, which drops the result.
-    auto* watcher = new QFutureWatcher<Finish>(context);
-    QObject::connect(watcher, &QFutureWatcher<Finish>::finished, watcher, [watcher] {
-        const Finish finish = watcher->result();
-        watcher->deleteLater();
-        if (finish)
-            finish();
+    pool_->start([context = QPointer<QObject>(context), work = std::move(work)] {
+        deliver(context, work());
     });
-    watcher->setFuture(QtConcurrent::run(pool_, std::move(work)));
-}
-
-void ImmediateTaskRunner::start(QObject* context, Work work) {
-    const QPointer<QObject> alive(context);
-    Finish finish = work();
-    if (alive && finish)
-        finish();
-}
-
-void ManualTaskRunner::start(QObject* context, Work work) {
-    pending_.push_back({QPointer<QObject>(context), std::move(work)});
-}
-
-bool ManualTaskRunner::run(std::size_t index) {
-    if (index >= pending_.size())
-        return false;
-    Pending task = std::move(pending_[index]);
-    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(index));
-    Finish finish = task.work();
-    if (task.context && finish)
-        QMetaObject::invokeMethod(task.context, std::move(finish), Qt::QueuedConnection);
-    return true;
-}
-
-void ManualTaskRunner::runAll() {
-    const std::size_t count = pending_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        run(0);
 }
 
 }  // namespace sw

@@ -35,11 +35,11 @@ class RowsOut final : public AnonymizedRowSink {
 };
 
 template <typename Writer, typename Error>
-std::expected<void, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Writer& writer,
-                                                     const DataTable& table,
-                                                     std::span<const std::size_t> columns,
-                                                     const ExportOptions& options,
-                                                     const ProgressCallback& progress) {
+std::expected<FinishedFile, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Writer& writer,
+                                                             const DataTable& table,
+                                                             std::span<const std::size_t> columns,
+                                                             const ExportOptions& options,
+                                                             const ProgressCallback& progress) {
     RowsOut<Writer, Error> rows(writer);
     // Writing the rest and syncing the file take the last part of the bar. A cancelled run
     // leaves the writer unfinished: its destructor removes the temporary file.
@@ -49,18 +49,20 @@ std::expected<void, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Wri
             return std::unexpected(ExportError{*rows.failure()});
         return std::unexpected(ExportError{Cancelled{}});
     }
-    if (auto finished = writer.finish(); !finished)
+    auto finished = writer.finishUnplaced();
+    if (!finished)
         return std::unexpected(ExportError{std::move(finished.error())});
     if (progress)
         progress(1.0);
-    return {};
+    return std::move(*finished);
 }
 
-std::expected<void, ExportError> writeAnonymized(Anonymizer& anonymizer, const DataTable& table,
-                                                 std::span<const std::size_t> columns,
-                                                 const ExportOptions& options,
-                                                 const std::filesystem::path& destination,
-                                                 const ProgressCallback& progress) {
+std::expected<FinishedFile, ExportError> writeAnonymized(Anonymizer& anonymizer,
+                                                         const DataTable& table,
+                                                         std::span<const std::size_t> columns,
+                                                         const ExportOptions& options,
+                                                         const std::filesystem::path& destination,
+                                                         const ProgressCallback& progress) {
     if (options.format != OutputFormat::xlsx) {
         // Replacements of well-formed cells are well-formed: drawn ASCII or the value's own
         // characters.
@@ -99,21 +101,28 @@ std::string exportSheetName(std::span<const std::string> sheetNames, std::int64_
     return L("langDefaultSheetName");
 }
 
-std::expected<std::int64_t, ExportError> exportAnonymized(const DataTable& table,
-                                                          const ExportOptions& options,
-                                                          const std::filesystem::path& destination,
-                                                          const ProgressCallback& progress,
-                                                          RandomSource& random) {
+std::expected<FinishedExport, ExportError> exportAnonymized(
+    const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
+    const ProgressCallback& progress, RandomSource& random) {
     std::vector<std::size_t> columns;
     columns.reserve(options.columns.size());
     for (const std::int64_t column : options.columns)
         if (column >= 0)
             columns.push_back(static_cast<std::size_t>(column));
-    Anonymizer anonymizer(options.anonymizer, random);
-    if (auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
-        !written)
-        return std::unexpected(std::move(written.error()));
-    return anonymizer.replacedCount();
+    return internal::failingOnOutOfMemory([&]() -> std::expected<FinishedExport, ExportError> {
+        Anonymizer anonymizer(options.anonymizer, random);
+        auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
+        if (!written)
+            return std::unexpected(std::move(written.error()));
+        return FinishedExport{.replacedCells = anonymizer.replacedCount(),
+                              .file = std::move(*written)};
+    });
+}
+
+std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished) {
+    if (auto placed = finished.file.place(); !placed)
+        return std::unexpected(ExportError{placed.error()});
+    return finished.replacedCells;
 }
 
 }  // namespace sw

@@ -17,8 +17,10 @@
 #include "core/anonymize/anonymizer.h"
 #include "core/anonymize/random_source.h"
 #include "core/csv/csv_writer.h"
+#include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/out_of_memory.h"
 #include "workbook/output_format.h"
 #include "workbook/xlsx_writer.h"
 
@@ -35,8 +37,10 @@ struct ExportOptions {
 
 // Why an export failed: the writer's error, unchanged.
 struct ExportError {
-    // Cancelled: the caller stopped the export through its ProgressCallback.
-    std::variant<CSVWriteError, XLSXWriteError, Cancelled> cause;
+    // Cancelled: the caller stopped the export through its ProgressCallback; FileError: the
+    // finished file could not be put in place (placeExport); OutOfMemory: an allocation
+    // failed, and the file begun is removed as after any failure.
+    std::variant<CSVWriteError, XLSXWriteError, Cancelled, FileError, OutOfMemory> cause;
 
     [[nodiscard]] std::string description() const;
 };
@@ -46,15 +50,27 @@ struct ExportError {
 [[nodiscard]] std::string exportSheetName(std::span<const std::string> sheetNames,
                                           std::int64_t selectedSheet);
 
+// A finished export: the number of replaced cells and the written file, complete and synced but
+// not yet in place. The caller places it (FinishedFile::place) once it knows the result is still
+// wanted, or drops it, which leaves nothing behind.
+struct FinishedExport {
+    std::int64_t replacedCells = 0;
+    FinishedFile file;
+};
+
 // Anonymises `table` (the header row, when there is one, and all other columns stay as they
-// are) and writes it to `destination` atomically: on failure no file and no temporary file is
-// left there, and an existing file is unchanged. Returns the number of replaced cells. The rows
-// are anonymised and written in one pass, for CSV and workbooks alike: there is no second table
-// and no whole output in memory. The table itself is never changed.
-// `progress` hears the whole job, anonymising and writing, as one fraction. `random` feeds the
-// anonymizer (tests hand in a fixed source).
-[[nodiscard]] std::expected<std::int64_t, ExportError> exportAnonymized(
+// are) and writes it for `destination`, unplaced. On failure no file and no temporary file is
+// left, and an existing file at `destination` is unchanged either way. The rows are anonymised
+// and written in one pass, for CSV and workbooks alike: there is no second table and no whole
+// output in memory. The table itself is never changed.
+// `progress` hears the whole job, anonymising and writing, as one fraction; a stop asked for
+// through it ends the job with Cancelled. `random` feeds the anonymizer (tests hand in a fixed
+// source).
+[[nodiscard]] std::expected<FinishedExport, ExportError> exportAnonymized(
     const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
     const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
+
+// Puts the finished file in place (see FinishedFile::place); the number of replaced cells.
+[[nodiscard]] std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished);
 
 }  // namespace sw

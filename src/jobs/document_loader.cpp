@@ -21,6 +21,11 @@ std::string lowerCasedExtension(const std::filesystem::path& path) {
     return lower;
 }
 
+std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
+                                                 const ProgressCallback& progress);
+std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64_t sheetIndex,
+                                            const ProgressCallback& progress);
+
 LoadError sheetNotFound(std::int64_t sheetIndex) {
     return LoadError{XLSXError{.kind = XLSXError::Kind::sheetNotFound,
                                .text = {},
@@ -29,7 +34,27 @@ LoadError sheetNotFound(std::int64_t sheetIndex) {
                                .columns = 0}};
 }
 
+// A reader's failure as a load error; a stop is the load's own Cancelled.
+template <typename ReaderError>
+LoadError loadError(ReaderError error) {
+    if (isCancelled(error))
+        return LoadError{Cancelled{}};
+    return LoadError{std::move(error)};
+}
+
+// The refusal of a table too wide to work with, if it is.
+std::expected<void, LoadError> checkWidth(const DataTable& table) {
+    if (table.columnCount() > kMaxTableColumns)
+        return std::unexpected(LoadError{TableTooWideError{table.columnCount()}});
+    return {};
+}
+
 }  // namespace
+
+std::string TableTooWideError::description() const {
+    return LF("langErrTableTooWide", static_cast<long long>(columns),
+              static_cast<long long>(kMaxTableColumns));
+}
 
 std::string UnsupportedFormatError::description() const {
     return LF("langUnsupportedFormat", extension);
@@ -55,15 +80,22 @@ std::expected<DocumentKind, LoadError> documentKindForPath(const std::filesystem
                                                    .rows = 0,
                                                    .columns = 0}});
     }
-    if (extension == "csv" || extension == "txt" || extension == "tsv")
-        return DocumentKind::csv;
-    if (extension == "xlsx" || extension == "xlsm")
-        return DocumentKind::workbook;
+    for (const DocumentExtension& known : kDocumentExtensions)
+        if (extension == known.extension)
+            return known.kind;
     return std::unexpected(LoadError{UnsupportedFormatError{extension}});
 }
 
 std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::path& path,
                                                       const ProgressCallback& progress) {
+    return internal::failingOnOutOfMemory(
+        [&]() -> std::expected<LoadedDocument, LoadError> { return openAny(path, progress); });
+}
+
+namespace {
+
+std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
+                                                 const ProgressCallback& progress) {
     const auto kind = documentKindForPath(path);
     if (!kind)
         return std::unexpected(kind.error());
@@ -72,20 +104,24 @@ std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::pat
     if (*kind == DocumentKind::csv) {
         auto file = readCSVFile(path, progress);
         if (!file)
-            return std::unexpected(LoadError{std::move(file.error())});
+            return std::unexpected(loadError(std::move(file.error())));
+        if (auto width = checkWidth(file->table); !width)
+            return std::unexpected(std::move(width.error()));
         document.table = std::move(file->table);
         document.delimiter = file->delimiter;
         return document;
     }
     auto workbook = XLSXDocument::open(path, progress);
     if (!workbook)
-        return std::unexpected(LoadError{std::move(workbook.error())});
+        return std::unexpected(loadError(std::move(workbook.error())));
     document.workbook = std::move(*workbook);
     document.sheetNames.reserve(document.workbook->sheets().size());
     for (const XLSXDocument::Sheet& sheet : document.workbook->sheets())
         document.sheetNames.push_back(sheet.name);
     return document;
 }
+
+}  // namespace
 
 std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::path& path,
                                                       std::int64_t sheetIndex,
@@ -105,6 +141,15 @@ std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::pat
 
 std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t sheetIndex,
                                          const ProgressCallback& progress) {
+    return internal::failingOnOutOfMemory([&]() -> std::expected<void, LoadError> {
+        return readAnySheet(document, sheetIndex, progress);
+    });
+}
+
+namespace {
+
+std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64_t sheetIndex,
+                                            const ProgressCallback& progress) {
     if (!document.workbook) {
         if (sheetIndex != 0)
             return std::unexpected(sheetNotFound(sheetIndex));
@@ -114,10 +159,14 @@ std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t 
         return std::unexpected(sheetNotFound(sheetIndex));
     auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress);
     if (!table)
-        return std::unexpected(LoadError{std::move(table.error())});
+        return std::unexpected(loadError(std::move(table.error())));
+    if (auto width = checkWidth(*table); !width)
+        return std::unexpected(std::move(width.error()));
     document.table = std::move(*table);
     document.sheetIndex = sheetIndex;
     return {};
 }
+
+}  // namespace
 
 }  // namespace sw

@@ -13,12 +13,14 @@
 // Everything here may run on any thread; nothing is shared between calls except the workbook,
 // which is immutable once open.
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "core/io/file_error.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/out_of_memory.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader.h"
 
@@ -33,6 +36,20 @@ namespace sw {
 
 // Which reader a file goes to.
 enum class DocumentKind { csv, workbook };
+
+// The extensions a document may have, in the order the open dialog lists them, each with its
+// reader. Every other name is refused (xls as a legacy workbook).
+struct DocumentExtension {
+    std::string_view extension;  // lower case, without the dot
+    DocumentKind kind;
+};
+inline constexpr std::array<DocumentExtension, 5> kDocumentExtensions{{
+    {"csv", DocumentKind::csv},
+    {"txt", DocumentKind::csv},
+    {"tsv", DocumentKind::csv},
+    {"xlsx", DocumentKind::workbook},
+    {"xlsm", DocumentKind::workbook},
+}};
 
 // A file whose extension no reader takes; `extension` is lower-cased, without the dot, and
 // empty for a name without one.
@@ -45,13 +62,33 @@ struct UnsupportedFormatError {
     friend bool operator==(const UnsupportedFormatError&, const UnsupportedFormatError&) = default;
 };
 
+// The most columns a table may have. Every column costs the hints, the column list and an
+// anonymising run that ticks it a few hundred bytes, whatever its cells: a 30 MB line of ten
+// million cells took 4.7 GB to hint at and 2.2 GB to anonymise. Four times the widest sheet
+// spreadsheet programs make (16 384 columns), so every table they write opens.
+inline constexpr std::int64_t kMaxTableColumns = 65536;
+
+// A table wider than kMaxTableColumns.
+struct TableTooWideError {
+    std::int64_t columns = 0;
+
+    // langErrTableTooWide with the columns and the limit.
+    [[nodiscard]] std::string description() const;
+
+    friend bool operator==(const TableTooWideError&, const TableTooWideError&) = default;
+};
+
 // Why loading failed. The engine's errors are carried unchanged.
 struct LoadError {
     // UnsupportedFormatError: refused by extension; XLSXError: a legacy .xls name
     // (legacyFormat) or a sheet index outside the document (sheetNotFound); CSVReadError: the
     // CSV reader's failure (unreadable file, undecodable text); XLSXOpenError, XLSXReadError:
-    // the workbook could not be opened, or the sheet could not be read.
-    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError>
+    // the workbook could not be opened, or the sheet could not be read; Cancelled: the caller
+    // stopped the load through its ProgressCallback (the readers' own Cancelled is lifted here,
+    // so it is never found inside another cause); TableTooWideError: the table read has too
+    // many columns; OutOfMemory: an allocation failed meanwhile.
+    std::variant<UnsupportedFormatError, XLSXError, CSVReadError, XLSXOpenError, XLSXReadError,
+                 Cancelled, TableTooWideError, OutOfMemory>
         cause;
 
     // The localised text of the cause, unchanged.

@@ -19,6 +19,7 @@
 #include "document/qt_text.h"
 #include "product/product_settings.h"
 #include "ui/about_text.h"
+#include "ui/close_shortcuts.h"
 #include "ui/icons.h"
 #include "ui/info_frame.h"
 #include "ui/style_helpers.h"
@@ -33,43 +34,51 @@ bool isDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-// A link-styled button: accent colour, underlined and a little lighter under the pointer.
+// A link-styled button: accent colour (kept readable on the window background), underlined
+// under the pointer, outlined while it has the keyboard focus.
 class HoverLink final : public QPushButton {
   public:
-    HoverLink(const QString& title, Symbol symbol, QWidget* parent) : QPushButton(parent) {
+    HoverLink(const QString& title, Symbol symbol, QWidget* parent)
+        : QPushButton(parent), symbol_(symbol) {
         setText(title);
         setFlat(true);
         setCursor(Qt::PointingHandCursor);
         setFont(styledFont(font(), TextStyle::callout));
-        setIcon(symbolIcon(symbol, accentColor(palette())));
         setIconSize(QSize(14, 14));
-        setStyleSheet(
-            QStringLiteral("QPushButton { border: none; padding: 0; text-align: left; }"));
-        applyHover(false);
+        applyColours();
     }
 
   protected:
     void enterEvent(QEnterEvent* event) override {
-        applyHover(true);
+        setUnderline(true);
         QPushButton::enterEvent(event);
     }
     void leaveEvent(QEvent* event) override {
-        applyHover(false);
+        setUnderline(false);
         QPushButton::leaveEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            applyColours();
     }
 
   private:
-    void applyHover(bool hovering) {
+    void setUnderline(bool on) {
         QFont f = font();
-        f.setUnderline(hovering);
+        f.setUnderline(on);
         setFont(f);
-        QColor color = accentColor(QApplication::palette());
-        if (hovering)
-            color.setAlphaF(0.75f);
+    }
+    void applyColours() {
+        const QColor color = accentTextColor(QApplication::palette());
+        setIcon(symbolIcon(symbol_, color));
         QPalette p = palette();
         p.setColor(QPalette::ButtonText, color);
         setPalette(p);
+        setStyleSheet(linkStyleSheet(color, true));
     }
+
+    Symbol symbol_;
 };
 
 QHBoxLayout* factRow(Symbol symbol, const QString& text, QWidget* parent) {
@@ -296,6 +305,7 @@ AboutWindow::AboutWindow(SystemInfo info, UrlOpener openUrl, QDate today, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    addCloseShortcuts(*this);
 }
 
 }  // namespace sw::ui

@@ -22,6 +22,8 @@ ColumnCheckList::ColumnCheckList(QWidget* parent) : QAbstractScrollArea(parent) 
     setFocusPolicy(Qt::NoFocus);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(false);
+    // Grows into the height the sidebar has free.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
 void ColumnCheckList::setSource(NameOf nameOf, IsChecked isChecked, HintOf hintOf) {
@@ -32,7 +34,17 @@ void ColumnCheckList::setSource(NameOf nameOf, IsChecked isChecked, HintOf hintO
 }
 
 void ColumnCheckList::setCount(int count) {
+    listed_.clear();
     count_ = std::max(count, 0);
+    verticalScrollBar()->setValue(0);
+    updateScrollRange();
+    updateGeometry();
+    layoutRows();
+}
+
+void ColumnCheckList::setColumns(std::vector<int> columns) {
+    listed_ = std::move(columns);
+    count_ = static_cast<int>(listed_.size());
     verticalScrollBar()->setValue(0);
     updateScrollRange();
     updateGeometry();
@@ -54,11 +66,26 @@ QCheckBox* ColumnCheckList::checkBoxFor(int column) const {
     return nullptr;
 }
 
+int ColumnCheckList::columnAt(int row) const {
+    return listed_.empty() ? row : listed_[static_cast<std::size_t>(row)];
+}
+
+int ColumnCheckList::rowOf(int column) const {
+    if (listed_.empty())
+        return column >= 0 && column < count_ ? column : -1;
+    const auto at = std::lower_bound(listed_.begin(), listed_.end(), column);
+    return at != listed_.end() && *at == column ? static_cast<int>(at - listed_.begin()) : -1;
+}
+
 void ColumnCheckList::scrollToColumn(int column) {
-    if (column < 0 || column >= count_)
+    scrollToRow(rowOf(column));
+}
+
+void ColumnCheckList::scrollToRow(int row) {
+    if (row < 0 || row >= count_)
         return;
     const int h = rowHeight();
-    const int top = column * h;
+    const int top = row * h;
     QScrollBar* bar = verticalScrollBar();
     if (top < bar->value())
         bar->setValue(top);
@@ -102,23 +129,23 @@ void ColumnCheckList::changeEvent(QEvent* event) {
 bool ColumnCheckList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QAbstractScrollArea::eventFilter(watched, event);
-    const int column = columnOf(watched);
-    if (column < 0)
+    const int row = rowOf(columnOf(watched));
+    if (row < 0)
         return false;
     const int page = std::max(1, viewport()->height() / rowHeight() - 1);
     int target = -1;
     switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Down:
-            target = column + 1;
+            target = row + 1;
             break;
         case Qt::Key_Up:
-            target = column - 1;
+            target = row - 1;
             break;
         case Qt::Key_PageDown:
-            target = column + page;
+            target = row + page;
             break;
         case Qt::Key_PageUp:
-            target = column - page;
+            target = row - page;
             break;
         case Qt::Key_Home:
             target = 0;
@@ -129,13 +156,15 @@ bool ColumnCheckList::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
-    moveFocusTo(std::clamp(target, 0, std::max(count_ - 1, 0)));
+    moveFocusToRow(std::clamp(target, 0, std::max(count_ - 1, 0)));
     return true;
 }
 
-void ColumnCheckList::moveFocusTo(int column) {
-    scrollToColumn(column);
-    if (QCheckBox* box = checkBoxFor(column))
+void ColumnCheckList::moveFocusToRow(int row) {
+    if (row < 0 || row >= count_)
+        return;
+    scrollToRow(row);
+    if (QCheckBox* box = checkBoxFor(columnAt(row)))
         box->setFocus(Qt::TabFocusReason);
 }
 
@@ -172,6 +201,10 @@ void ColumnCheckList::layoutRows() {
     while (pool_.size() < needed) {
         auto* box = new QCheckBox(viewport());
         box->installEventFilter(this);
+        // Rows are made as the list first grows, after the controls below it: put each in the
+        // tab order where it sits on screen, after the row above it.
+        if (QWidget* previous = pool_.empty() ? tabAnchor_ : pool_.back())
+            QWidget::setTabOrder(previous, box);
         connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             const int column = columnOf(box);
             if (column >= 0)
@@ -187,13 +220,14 @@ void ColumnCheckList::layoutRows() {
             focusedColumn = boundColumn_[i];
     }
     for (std::size_t i = 0; i < pool_.size(); ++i) {
-        const int column = first + static_cast<int>(i);
+        const int row = first + static_cast<int>(i);
         QCheckBox* box = pool_[i];
-        if (i >= needed || column >= count_) {
+        if (i >= needed || row >= count_) {
             boundColumn_[i] = -1;
             box->hide();
             continue;
         }
+        const int column = columnAt(row);
         box->setGeometry(0, static_cast<int>(i) * h - offset, viewport()->width(), h);
         boundColumn_[i] = column;
         bind(box, column);

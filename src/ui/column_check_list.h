@@ -32,15 +32,21 @@ class ColumnCheckList : public QAbstractScrollArea {
     // An unticked column with a hint is marked with a warning sign; the hint is its tooltip
     // and accessible description.
     void setSource(NameOf nameOf, IsChecked isChecked, HintOf hintOf = {});
-    // Sets the number of columns and scrolls back to the top.
+    // Lists all `count` columns and scrolls back to the top.
     void setCount(int count);
+    // Lists only `columns` (ascending; a filtered view) and scrolls back to the top.
+    void setColumns(std::vector<int> columns);
+    // The number of rows listed.
     [[nodiscard]] int count() const { return count_; }
     // Re-reads names and ticks of the rows in view.
     void refresh();
+    // The rows come after `previous` when Tab walks the window (the list itself takes no
+    // focus, so it has no place of its own there).
+    void setTabOrderAfter(QWidget* previous) { tabAnchor_ = previous; }
 
     // The check box showing `column`, or null when that column is not in view.
     [[nodiscard]] QCheckBox* checkBoxFor(int column) const;
-    // Scrolls so that `column` is in view.
+    // Scrolls so that `column` is in view, when it is listed.
     void scrollToColumn(int column);
     // The number of rows that fit; the preferred height shows at most this many.
     static constexpr int kPreferredRows = 12;
@@ -64,14 +70,20 @@ class ColumnCheckList : public QAbstractScrollArea {
     void updateScrollRange();
     void layoutRows();
     void bind(QCheckBox* box, int column);
-    void moveFocusTo(int column);
+    void moveFocusToRow(int row);
+    void scrollToRow(int row);
     [[nodiscard]] int rowHeight() const;
     [[nodiscard]] int columnOf(const QObject* box) const;
+    // The column shown in `row`, and the row that shows `column` (-1 when it is not listed).
+    [[nodiscard]] int columnAt(int row) const;
+    [[nodiscard]] int rowOf(int column) const;
 
     NameOf nameOf_;
     IsChecked isChecked_;
     HintOf hintOf_;
     int count_ = 0;
+    QWidget* tabAnchor_ = nullptr;
+    std::vector<int> listed_;  // the columns of a filtered view; empty when all are listed
     std::vector<QCheckBox*> pool_;
     std::vector<int> boundColumn_;  // per pool entry, -1 when hidden
 };

@@ -117,7 +117,8 @@ ReleaseCard::ReleaseCard(const document::ReleaseNote& note, bool isLatest, QWidg
         QFont font = badge->font();
         font.setBold(true);
         badge->setFont(font);
-        const QColor accent = accentColor(card->palette());
+        // White on the accent, darkened where needed so the badge stays readable.
+        const QColor accent = readableOn(accentColor(card->palette()), Qt::white);
         badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; "
                                             "border-radius: %2px; padding: 3px 7px; }")
                                  .arg(accent.name())

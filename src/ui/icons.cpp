@@ -8,7 +8,9 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -178,12 +180,60 @@ QColor accentColor(const QPalette& palette) {
     return palette.color(QPalette::Active, QPalette::Highlight);
 }
 
+QColor accentTextColor(const QPalette& palette) {
+    return readableOn(accentColor(palette), palette.color(QPalette::Active, QPalette::Window));
+}
+
 QColor secondaryColor(const QPalette& palette) {
     const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
     const QColor back = palette.color(QPalette::Active, QPalette::Window);
-    const auto mix = [](int a, int b) { return (a * 62 + b * 38) / 100; };
-    return QColor(mix(text.red(), back.red()), mix(text.green(), back.green()),
-                  mix(text.blue(), back.blue()));
+    return readableOn(blendOver(text, 0.62, back), back);
+}
+
+namespace {
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor blendOver(const QColor& top, qreal alpha, const QColor& base) {
+    const QColor t = top.toRgb();
+    const QColor b = base.toRgb();
+    const auto mix = [alpha](float x, float y) {
+        return static_cast<float>(x * alpha + y * (1 - alpha));
+    };
+    return QColor::fromRgbF(mix(t.redF(), b.redF()), mix(t.greenF(), b.greenF()),
+                            mix(t.blueF(), b.blueF()));
+}
+
+QColor readableOn(const QColor& wanted, const QColor& background, double minimum) {
+    if (contrastRatio(wanted, background) >= minimum)
+        return wanted;
+    const QColor target =
+        contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+            ? QColor(Qt::black)
+            : QColor(Qt::white);
+    // Small steps keep the hue as close to the wanted one as the contrast allows.
+    for (int step = 1; step <= 20; ++step) {
+        const QColor moved = blendOver(target, step / 20.0, wanted);
+        if (contrastRatio(moved, background) >= minimum)
+            return moved;
+    }
+    return target;
 }
 
 }  // namespace sw::ui

@@ -61,9 +61,26 @@ enum class Symbol {
                                    qreal devicePixelRatio = 1.0);
 
 // Semantic colours of the platform's palette.
-// The accent: the selection colour.
+// The accent: the selection colour (for fills, outlines and symbols).
 [[nodiscard]] QColor accentColor(const QPalette& palette);
-// Secondary text: the window text blended towards the window background.
+// The accent for text on the window background (links, notes): the accent, darkened or
+// lightened as far as needed to keep the contrast that body text needs.
+[[nodiscard]] QColor accentTextColor(const QPalette& palette);
+// Secondary text: the window text blended towards the window background, as far as the
+// contrast that body text needs allows.
 [[nodiscard]] QColor secondaryColor(const QPalette& palette);
+
+// The least contrast ratio of text against its background: 4.5 : 1, the WCAG AA level for
+// body text.
+inline constexpr double kMinimumTextContrast = 4.5;
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (equal luminance) to 21
+// (black on white). Alpha is ignored: pass colours already composed over their background.
+[[nodiscard]] double contrastRatio(const QColor& a, const QColor& b);
+// `wanted`, moved towards black or white (whichever lies further from `background`) just far
+// enough to reach `minimum` against `background`; `wanted` itself when it does already.
+[[nodiscard]] QColor readableOn(const QColor& wanted, const QColor& background,
+                                double minimum = kMinimumTextContrast);
+// `top` at opacity `alpha` composed over the opaque `base`.
+[[nodiscard]] QColor blendOver(const QColor& top, qreal alpha, const QColor& base);
 
 }  // namespace sw::ui

@@ -17,6 +17,7 @@
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
 #include "document/qt_text.h"
+#include "ui/close_shortcuts.h"
 #include "ui/icons.h"
 #include "ui/style_helpers.h"
 
@@ -166,16 +167,14 @@ InfoWindow::InfoWindow(const QString& title, QWidget* body, QSize size, QWidget*
     column->addWidget(makeDivider(this));
     closeBar_ = new CloseBar([this] { close(); }, this);
     column->addWidget(closeBar_);
+    addCloseShortcuts(*this);
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent* event) {
-    // Return triggers the default button as in a dialog; Escape closes as well.
+    // Return triggers the default button as in a dialog (Escape and Ctrl+W close through
+    // their shortcut).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         closeBar_->button()->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
         return;
     }
     QWidget::keyPressEvent(event);

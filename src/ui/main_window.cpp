@@ -3,20 +3,26 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
+#include "document/preference_keys.h"
 #include "ui/busy_panel.h"
 #include "ui/command_state.h"
+#include "ui/drop_overlay.h"
 #include "ui/drop_zone_view.h"
 #include "ui/icons.h"
 #include "ui/preview_view.h"
 #include "ui/sidebar_view.h"
+#include "ui/status_line.h"
 
 namespace sw::ui {
 
@@ -37,7 +43,7 @@ std::optional<QString> droppedFile(const QMimeData* mime) {
 }
 
 MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, QWidget* parent)
-    : QMainWindow(parent), document_(document), preferences_(preferences) {
+    : QMainWindow(parent), document_(document), preferences_(preferences), recent_(preferences) {
     setObjectName(QStringLiteral("main"));
     resize(1100, 700);
     setMinimumSize(900, 560);
@@ -64,16 +70,27 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     split_->setCollapsible(1, false);
     split_->setStretchFactor(0, 0);
     split_->setStretchFactor(1, 1);
-    split_->setSizes({300, 800});
+    split_->setSizes({kSidebarWidth, 1100 - kSidebarWidth});
     stack_->addWidget(dropZone_);
     stack_->addWidget(split_);
     layout->addWidget(stack_);
     setCentralWidget(central_);
+    dropOverlay_ = new DropOverlay(central_);
     busy_ = new BusyPanel(document_, central_);
+    status_ = new StatusLine(this);
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(true);
 
     connect(dropZone_, &DropZoneView::chooseFileRequested, this,
             [this] { document_.showOpenPanel(); });
     connect(&document_, &DocumentModel::filePathChanged, this, &MainWindow::syncTitle);
+    // A file counts as opened once its table is on screen.
+    connect(&document_, &DocumentModel::filePathChanged, this, [this] {
+        if (document_.hasFile()) {
+            recent_.add(document_.filePath());
+            fillRecentMenu();
+        }
+    });
     connect(&document_, &DocumentModel::tableChanged, this, [this] {
         syncContent();
         syncCommands();
@@ -82,14 +99,38 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     connect(&document_, &DocumentModel::isBusyChanged, this, &MainWindow::syncCommands);
     connect(&document_, &DocumentModel::alertMessageChanged, this, &MainWindow::syncAlert,
             Qt::QueuedConnection);
+    connect(&document_, &DocumentModel::statusMessageChanged, this, &MainWindow::syncStatus);
 
     syncTitle();
     syncContent();
     syncCommands();
     syncAlert();
+    syncStatus();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::restoreWindowState() {
+    // The geometry in Qt's own form, which records the screens it was saved on: restoring
+    // moves a window that would lie off the screens there are now back onto one, and shrinks
+    // it to fit. (On Wayland the compositor places windows; only the size is taken.)
+    if (const std::optional<QString> geometry = preferences_.text(prefkey::mainWindowGeometry))
+        restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()));
+    if (const std::optional<QString> split = preferences_.text(prefkey::mainWindowSplitter))
+        split_->restoreState(QByteArray::fromBase64(split->toLatin1()));
+}
+
+void MainWindow::saveWindowState() {
+    (void)preferences_.setText(prefkey::mainWindowGeometry,
+                               QString::fromLatin1(saveGeometry().toBase64()));
+    (void)preferences_.setText(prefkey::mainWindowSplitter,
+                               QString::fromLatin1(split_->saveState().toBase64()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveWindowState();
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::buildActions() {
     actions_.open = new QAction(text("langMenuOpen"), this);
@@ -126,6 +167,10 @@ void MainWindow::buildActions() {
 void MainWindow::buildMenus() {
     fileMenu_ = menuBar()->addMenu(text("langMenuFile"));
     fileMenu_->addAction(actions_.open);
+    recentMenu_ = fileMenu_->addMenu(text("langMenuOpenRecent"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    fillRecentMenu();
     fileMenu_->addSeparator();
     fileMenu_->addAction(actions_.save);
     fileMenu_->addAction(actions_.email);
@@ -180,7 +225,7 @@ void MainWindow::syncAlert() {
     const std::optional<QString>& message = document_.alertMessage();
     if (!message || alert_)
         return;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, text("langNotice"), *message,
+    auto* box = new QMessageBox(QMessageBox::Warning, text("langNotice"), *message,
                                 QMessageBox::NoButton, this);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -199,10 +244,54 @@ void MainWindow::syncAlert() {
     box->open();
 }
 
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = recent_.files();
+    for (const QString& path : files) {
+        const QFileInfo info(path);
+        // Two files of one name are told apart by their folders.
+        bool sameName = false;
+        for (const QString& other : files)
+            sameName =
+                sameName || (other != path && QFileInfo(other).fileName() == info.fileName());
+        QString title = info.fileName();
+        if (sameName)
+            title += QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(info.absolutePath());
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic from a file name
+        QAction* item = recentMenu_->addAction(title);
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { document_.open(path); });
+    }
+    if (!files.isEmpty()) {
+        recentMenu_->addSeparator();
+        QAction* clear = recentMenu_->addAction(text("langClearRecent"));
+        connect(clear, &QAction::triggered, this, [this] {
+            recent_.clear();
+            fillRecentMenu();
+        });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::syncStatus() {
+    status_->setMessage(document_.statusMessage().value_or(QString()));
+}
+
+void MainWindow::setDropTargeted(bool targeted) {
+    // Over the drop zone, the zone itself lights up; over an open table, the whole content
+    // shows that a drop opens the file instead.
+    const bool hasTable = document_.table().has_value();
+    dropZone_->setTargeted(targeted && !hasTable);
+    dropOverlay_->setVisible(targeted && hasTable);
+    if (dropOverlay_->isVisible())
+        dropOverlay_->raise();
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (droppedFile(event->mimeData())) {
         event->acceptProposedAction();
-        dropZone_->setTargeted(true);
+        setDropTargeted(true);
     } else {
         event->ignore();
     }
@@ -216,12 +305,12 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void MainWindow::dragLeaveEvent(QDragLeaveEvent* event) {
-    dropZone_->setTargeted(false);
+    setDropTargeted(false);
     event->accept();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    dropZone_->setTargeted(false);
+    setDropTargeted(false);
     const std::optional<QString> file = droppedFile(event->mimeData());
     if (!file) {
         event->ignore();

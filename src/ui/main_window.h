@@ -22,13 +22,16 @@
 
 #include "document/document_model.h"
 #include "document/preferences_store.h"
+#include "document/recent_files.h"
 
 namespace sw::ui {
 
 class BusyPanel;
+class DropOverlay;
 class DropZoneView;
 class PreviewView;
 class SidebarView;
+class StatusLine;
 
 // The file a drop of `mime` opens: the first local file among its locations; nothing when it
 // holds no local file (web links, text, nothing at all).
@@ -40,7 +43,12 @@ class MainWindow final : public QMainWindow {
     MainWindow(DocumentModel& document, PreferencesStore& preferences, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The sidebar's width at first, until the user drags the splitter.
+    static constexpr int kSidebarWidth = 320;
+
     [[nodiscard]] QMenu* fileMenu() const { return fileMenu_; }
+    // File → Open Recent, filled from the stored list each time it opens.
+    [[nodiscard]] QMenu* recentMenu() const { return recentMenu_; }
     [[nodiscard]] QMenu* editMenu() const { return editMenu_; }
     [[nodiscard]] QMenu* helpMenu() const { return helpMenu_; }
 
@@ -61,12 +69,22 @@ class MainWindow final : public QMainWindow {
     [[nodiscard]] SidebarView* sidebar() const { return sidebar_; }
     [[nodiscard]] PreviewView* preview() const { return preview_; }
     [[nodiscard]] BusyPanel* busyPanel() const { return busy_; }
+    // Shown over an open table while a file is dragged over the window.
+    [[nodiscard]] DropOverlay* dropOverlay() const { return dropOverlay_; }
+    [[nodiscard]] StatusLine* statusLine() const { return status_; }
     [[nodiscard]] QWidget* currentContent() const { return stack_->currentWidget(); }
     [[nodiscard]] QSplitter* splitter() const { return split_; }
     // The alert on screen, or null.
     [[nodiscard]] QMessageBox* alertBox() const { return alert_; }
 
+    // Puts the size, position and splitter of the last run back, kept inside the screens
+    // there are now. Call before the window is first shown; does nothing when none is stored.
+    void restoreWindowState();
+    // Stores the size, position and splitter for the next run (also done on closing).
+    void saveWindowState();
+
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -80,11 +98,16 @@ class MainWindow final : public QMainWindow {
     void syncContent();
     void syncCommands();
     void syncAlert();
+    void syncStatus();
+    void setDropTargeted(bool targeted);
+    void fillRecentMenu();
 
     DocumentModel& document_;
     PreferencesStore& preferences_;
     Actions actions_;
+    RecentFiles recent_;
     QMenu* fileMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
@@ -95,6 +118,8 @@ class MainWindow final : public QMainWindow {
     SidebarView* sidebar_ = nullptr;
     PreviewView* preview_ = nullptr;
     BusyPanel* busy_ = nullptr;
+    DropOverlay* dropOverlay_ = nullptr;
+    StatusLine* status_ = nullptr;
     QPointer<QMessageBox> alert_;
 };
 

@@ -5,11 +5,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "core/text/localization.h"
+#include "ui/icons.h"
 #include "ui/preview_table_model.h"
 
 namespace sw::ui {
@@ -45,6 +49,31 @@ void ColumnHeader::mouseMoveEvent(QMouseEvent* event) {
 void ColumnHeader::mouseDoubleClickEvent(QMouseEvent* event) {
     // A double click is two clicks: the second press arrives here instead of mousePressEvent.
     mousePressEvent(event);
+}
+
+bool ColumnHeader::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || model() == nullptr)
+        return QHeaderView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int column = logicalIndexAt(help->pos());
+    if (column < 0)
+        return QHeaderView::viewportEvent(event);
+    const QString name = model()->headerData(column, orientation(), Qt::DisplayRole).toString();
+    const QString whole =
+        model()->headerData(column, orientation(), PreviewTableModel::kCopyRole).toString();
+    const QString tip = model()->headerData(column, orientation(), Qt::ToolTipRole).toString();
+    // Room for the text: the section less its margins and the symbol before the name.
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const int room = sectionSize(column) - 3 * margin - iconSize().width();
+    QFont font = this->font();
+    if (const QVariant bold = model()->headerData(column, orientation(), Qt::FontRole);
+        bold.canConvert<QFont>())
+        font = bold.value<QFont>();
+    const bool cut = name != whole || QFontMetrics(font).horizontalAdvance(name) > room;
+    QToolTip::showText(help->globalPos(),
+                       cut ? PreviewTable::wholeTextTip(whole + QLatin1Char('\n') + tip) : tip,
+                       viewport());
+    return true;
 }
 
 PreviewTable::PreviewTable(QWidget* parent) : QTableView(parent), header_(new ColumnHeader(this)) {
@@ -138,6 +167,55 @@ void PreviewTable::announceHeaderNames(int first, int last) {
         QAccessibleEvent event(cell, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+bool PreviewTable::isCut(const QModelIndex& index) const {
+    if (!index.isValid())
+        return false;
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    if (shown != index.data(PreviewTableModel::kCopyRole).toString())
+        return true;
+    QFont font = this->font();
+    if (const QVariant cellFont = index.data(Qt::FontRole); cellFont.canConvert<QFont>())
+        font = cellFont.value<QFont>();
+    // The item delegate keeps this margin on each side of the text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return QFontMetrics(font).horizontalAdvance(shown) > visualRect(index).width() - 2 * margin;
+}
+
+QString PreviewTable::wholeTextTip(const QString& text) {
+    // Rich text wraps (a plain-text tooltip would run across the screen); pre-wrap keeps the
+    // cell's own line breaks and spaces.
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+bool PreviewTable::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (isCut(index)) {
+            QToolTip::showText(help->globalPos(),
+                               wholeTextTip(index.data(PreviewTableModel::kCopyRole).toString()),
+                               viewport(), visualRect(index));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void PreviewTable::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QPen pen(accentColor(palette()), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
 }
 
 void PreviewTable::keyPressEvent(QKeyEvent* event) {

@@ -27,6 +27,8 @@ class ColumnHeader final : public QHeaderView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A cut name is told whole, above the help text.
+    bool viewportEvent(QEvent* event) override;
 
   private:
     int pressed_ = -1;
@@ -47,11 +49,21 @@ class PreviewTable final : public QTableView {
 
     void setModel(QAbstractItemModel* model) override;
 
+    // True when the cell shows less than its whole text: cut at the column's edge, or its
+    // line breaks shown as spaces. Such a cell tells its whole text as its tooltip.
+    [[nodiscard]] bool isCut(const QModelIndex& index) const;
+    // The tooltip of a cut cell: its whole text, wrapped, line breaks kept.
+    [[nodiscard]] static QString wholeTextTip(const QString& text);
+
   signals:
     void columnToggleRequested(int column);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    // The focus is drawn around the grid as well as on the current cell, so that it shows
+    // even before a cell is current.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Screen readers keep the names they have read: tell them that the header cells in view

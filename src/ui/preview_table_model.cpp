@@ -122,6 +122,8 @@ QVariant PreviewTableModel::headerData(int section, Qt::Orientation orientation,
     switch (role) {
         case Qt::DisplayRole:
             return displayLine(name, kDisplayLimit);
+        case kCopyRole:
+            return name;
         case Qt::DecorationRole: {
             if (!selected && !document_.columnHintText(section).isEmpty())
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);

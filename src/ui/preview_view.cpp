@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/text/localization.h"
+#include "document/count_text.h"
+#include "document/qt_text.h"
 #include "ui/command_state.h"
 #include "ui/style_helpers.h"
 
@@ -22,6 +24,7 @@ PreviewView::PreviewView(DocumentModel& document, QWidget* parent)
     : QWidget(parent),
       document_(document),
       count_(new QLabel(this)),
+      sample_(new QLabel(text("langPreviewSampleNote"), this)),
       mode_(new SegmentedControl({text("langOriginal"), text("langAnonymized")}, text("langView"),
                                  this)),
       stack_(new QStackedWidget(this)),
@@ -40,6 +43,11 @@ PreviewView::PreviewView(DocumentModel& document, QWidget* parent)
     makeCaption(*count_);
     bar->addWidget(title);
     bar->addWidget(count_);
+    // The anonymised preview draws its own replacements; an export draws new ones.
+    makeCaption(*sample_);
+    sample_->setToolTip(text("langPreviewSampleHelp"));
+    sample_->setAccessibleDescription(text("langPreviewSampleHelp"));
+    bar->addWidget(sample_);
     bar->addStretch(1);
     mode_->setFixedWidth(220);
     bar->addWidget(mode_);
@@ -66,9 +74,10 @@ PreviewView::PreviewView(DocumentModel& document, QWidget* parent)
 }
 
 void PreviewView::sync() {
-    count_->setText(QString::fromStdString(
-        LF("langPreviewCount", static_cast<std::int64_t>(document_.previewRows().size()),
-           document_.dataRowCount())));
+    count_->setText(qs(
+        LF("langPreviewCount",
+           groupedNumber(static_cast<std::int64_t>(document_.previewRows().size())).toStdString(),
+           countText(Counted::rows, document_.dataRowCount()).toStdString())));
     mode_->setCurrent(document_.showAnonymizedPreview() ? 1 : 0);
     const CommandState state = commandState({.hasTable = document_.table().has_value(),
                                              .hasSelection = !document_.selectedColumns().empty(),
@@ -76,6 +85,8 @@ void PreviewView::sync() {
     mode_->setEnabled(state.previewModeEnabled);
     const bool grid = document_.table().has_value() && document_.columnCount() > 0;
     stack_->setCurrentWidget(grid ? static_cast<QWidget*>(table_) : noData_);
+    sample_->setVisible(grid && document_.showAnonymizedPreview() &&
+                        !document_.selectedColumns().empty());
 }
 
 }  // namespace sw::ui

@@ -26,6 +26,8 @@ class PreviewView final : public QWidget {
     [[nodiscard]] PreviewTableModel* tableModel() const { return tableModel_; }
     [[nodiscard]] SegmentedControl* modeSwitch() const { return mode_; }
     [[nodiscard]] QLabel* countLabel() const { return count_; }
+    // Says that the anonymised preview shows sample values; shown with that preview only.
+    [[nodiscard]] QLabel* sampleNote() const { return sample_; }
     [[nodiscard]] bool showsGrid() const { return stack_->currentWidget() == table_; }
 
   private:
@@ -33,6 +35,7 @@ class PreviewView final : public QWidget {
 
     DocumentModel& document_;
     QLabel* count_;
+    QLabel* sample_;
     SegmentedControl* mode_;
     QStackedWidget* stack_;
     PreviewTable* table_;

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/text/localization.h"
 
@@ -28,11 +31,66 @@ QString nameFilterFor(const QStringList& extensions) {
     return patterns.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// The kind of file an extension stands for, as the key of its filter's name.
+std::string_view kindKey(const QString& extension) {
+    const QString lower = extension.toLower();
+    if (lower == QLatin1String("csv"))
+        return "langFilterCsv";
+    if (lower == QLatin1String("tsv") || lower == QLatin1String("txt"))
+        return "langFilterText";
+    if (lower == QLatin1String("xlsx") || lower == QLatin1String("xlsm"))
+        return "langFilterWorkbooks";
+    return {};
+}
+
+QString named(const QString& name, const QStringList& extensions) {
+    return name + QStringLiteral(" (") + nameFilterFor(extensions) + QLatin1Char(')');
+}
+
+QString allFiles() {
+    return text("langFilterAllFiles") + QStringLiteral(" (*)");
+}
+
+}  // namespace
+
+QStringList openNameFilters(const QStringList& extensions) {
+    QStringList filters;
+    if (extensions.isEmpty())
+        return {allFiles()};
+    filters << named(text("langFilterTables"), extensions);
+    std::vector<std::pair<std::string_view, QStringList>> kinds;
+    for (const QString& extension : extensions) {
+        const std::string_view key = kindKey(extension);
+        if (key.empty())
+            continue;
+        auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [key](const auto& entry) { return entry.first == key; });
+        if (kind == kinds.end())
+            kinds.push_back({key, {extension}});
+        else
+            kind->second << extension;
+    }
+    for (const auto& [key, members] : kinds)
+        filters << named(text(key), members);
+    filters << allFiles();
+    return filters;
+}
+
+QStringList saveNameFilters(const QString& extension) {
+    const QString lower = extension.toLower();
+    const QString name = lower == QLatin1String("xlsx")  ? text("langFilterXlsx")
+                         : lower == QLatin1String("csv") ? text("langFilterCsv")
+                                                         : extension.toUpper();
+    return {named(name, {extension}), allFiles()};
+}
+
 std::optional<QString> QtFileDialogs::chooseFileToOpen(const OpenDialogRequest& request) {
     QFileDialog dialog(parent_, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(nameFilterFor(request.extensions));
+    dialog.setNameFilters(openNameFilters(request.extensions));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -45,7 +103,7 @@ std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
     if (!request.extension.isEmpty()) {
-        dialog.setNameFilter(nameFilterFor({request.extension}));
+        dialog.setNameFilters(saveNameFilters(request.extension));
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.proposedName);

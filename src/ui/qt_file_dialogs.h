@@ -27,8 +27,15 @@ class QtFileDialogs final : public FileDialogs {
     QPointer<QWidget> parent_;
 };
 
-// The name filter for a list of extensions: "*.csv *.CSV *.xlsx *.XLSX" (both cases, since
+// The patterns for a list of extensions: "*.csv *.CSV *.xlsx *.XLSX" (both cases, since
 // Linux file names are case-sensitive).
 [[nodiscard]] QString nameFilterFor(const QStringList& extensions);
+
+// The named filters of the open dialog: first every table the program reads ("Tables (…)"),
+// then one per kind of file in the order the kinds first appear (CSV, text, workbooks), then
+// "All files (*)". Names matter: the desktop portal drops a filter that has none.
+[[nodiscard]] QStringList openNameFilters(const QStringList& extensions);
+// The named filters of the save dialog: the format's own, then "All files (*)".
+[[nodiscard]] QStringList saveNameFilters(const QString& extension);
 
 }  // namespace sw::ui

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include "ui/focus_ring_button.h"
+
 namespace sw::ui {
 
 SegmentedControl::SegmentedControl(const QStringList& titles, const QString& name, QWidget* parent)
@@ -15,7 +17,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles, const QString& nam
     layout->setSpacing(0);
     group_.setExclusive(true);
     for (int i = 0; i < titles.size(); ++i) {
-        auto* button = new QPushButton(titles[i], this);
+        auto* button = new FocusRingButton(titles[i], this);
         button->setCheckable(true);
         button->setAutoDefault(false);
         button->setAccessibleDescription(name);
@@ -24,12 +26,22 @@ SegmentedControl::SegmentedControl(const QStringList& titles, const QString& nam
         layout->addWidget(button);
     }
     connect(&group_, &QButtonGroup::idClicked, this, &SegmentedControl::activated);
+    connect(&group_, &QButtonGroup::idToggled, this, [this] { updateColours(); });
+    updateColours();
+}
+
+void SegmentedControl::updateColours() {
+    for (QAbstractButton* button : group_.buttons())
+        static_cast<FocusRingButton*>(button)->setFilled(button->isChecked());
 }
 
 void SegmentedControl::setCurrent(int index) {
-    const QSignalBlocker blocker(&group_);
-    if (QAbstractButton* button = group_.button(index))
-        button->setChecked(true);
+    {
+        const QSignalBlocker blocker(&group_);
+        if (QAbstractButton* button = group_.button(index))
+            button->setChecked(true);
+    }
+    updateColours();
 }
 
 QPushButton* SegmentedControl::segment(int index) const {

@@ -3,7 +3,9 @@
 #pragma once
 
 // A row of joined, mutually exclusive buttons (a segmented picker). `setCurrent` only shows a
-// value; `activated` is emitted only when the user picks a segment.
+// value; `activated` is emitted only when the user picks a segment. The chosen segment is
+// filled with the accent colour, darkened as far as its text needs to stay readable, so the
+// choice shows in light and dark palettes alike.
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -26,6 +28,8 @@ class SegmentedControl final : public QWidget {
     void activated(int index);
 
   private:
+    void updateColours();
+
     QButtonGroup group_;
 };
 

@@ -19,6 +19,7 @@
 #include "document/preferences_store.h"
 #include "document/qt_text.h"
 #include "document/recipients.h"
+#include "ui/close_shortcuts.h"
 #include "ui/icons.h"
 #include "ui/info_frame.h"
 #include "ui/style_helpers.h"
@@ -196,7 +197,7 @@ void EmailSettingsPage::reload() {
     write([&] { return migrateLegacyRecipient(store_, defaultAddress_); });
     addresses_ = store_.textList(prefkey::emailRecipientAddresses).value_or(QStringList());
     selected_ = selectedRecipient(store_, defaultAddress_);
-    useRecipient_->setChecked(store_.optionalBool(prefkey::emailUseRecipient).value_or(true));
+    useRecipient_->setChecked(store_.boolOrDefault(prefkey::emailUseRecipient));
     updateEnabledState();
     updateInputState();
 }
@@ -324,10 +325,11 @@ UpdateSettingsPage::UpdateSettingsPage(PreferencesStore& store,
     auto* releaseNotes = new QPushButton(qs(L("langNewInRelease")), this);
     releaseNotes->setFlat(true);
     releaseNotes->setCursor(Qt::PointingHandCursor);
-    releaseNotes->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
     QPalette linkPalette = releaseNotes->palette();
-    linkPalette.setColor(QPalette::ButtonText, accentColor(linkPalette));
+    const QColor link = accentTextColor(linkPalette);
+    linkPalette.setColor(QPalette::ButtonText, link);
     releaseNotes->setPalette(linkPalette);
+    releaseNotes->setStyleSheet(linkStyleSheet(link, false));
     row->addWidget(releaseNotes);
     column->addLayout(row);
     column->addStretch(1);
@@ -367,19 +369,12 @@ SettingsWindow::SettingsWindow(PreferencesStore& store, QString defaultAddress,
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(tabs_);
     setFixedWidth(500);
+    addCloseShortcuts(*this);
 }
 
 void SettingsWindow::showEvent(QShowEvent* event) {
     updatePage_->reload();
     QWidget::showEvent(event);
-}
-
-void SettingsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace sw::ui

@@ -105,7 +105,6 @@ class SettingsWindow final : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QTabWidget* tabs_;

@@ -12,9 +12,13 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/csv/delimiters.h"
 #include "core/text/localization.h"
+#include "document/count_text.h"
 #include "document/preference_keys.h"
+#include "document/qt_text.h"
 #include "ui/command_state.h"
+#include "ui/focus_ring_button.h"
 #include "ui/icons.h"
 #include "ui/style_helpers.h"
 
@@ -26,12 +30,9 @@ QString text(std::string_view key) {
     return QString::fromStdString(L(key));
 }
 
-constexpr std::array<char, 4> kDelimiters = {';', ',', '\t', '|'};
-constexpr std::array<std::string_view, 4> kDelimiterKeys = {"langSemicolon", "langComma", "langTab",
-                                                            "langPipe"};
-
+// Commands that ask for more before they act end in an ellipsis, written without a space.
 QString withEllipsis(std::string_view key) {
-    return text(key) + QStringLiteral(" \u2026");
+    return text(key) + QChar(0x2026);
 }
 
 QWidget* labelledRow(const QString& title, QWidget* control, QWidget* parent) {
@@ -51,7 +52,7 @@ QWidget* labelledRow(const QString& title, QWidget* control, QWidget* parent) {
 
 int delimiterIndex(char delimiter) {
     for (std::size_t i = 0; i < kDelimiters.size(); ++i) {
-        if (kDelimiters[i] == delimiter)
+        if (kDelimiters[i].character == delimiter)
             return static_cast<int>(i);
     }
     return 0;
@@ -59,8 +60,8 @@ int delimiterIndex(char delimiter) {
 
 char delimiterAt(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kDelimiters.size())
-        return ';';
-    return kDelimiters[static_cast<std::size_t>(index)];
+        return kDefaultDelimiter;
+    return kDelimiters[static_cast<std::size_t>(index)].character;
 }
 
 // --- DisclosureButton ---
@@ -129,6 +130,20 @@ void DisclosureButton::paintEvent(QPaintEvent*) {
     }
 }
 
+// --- SidebarContent ---
+
+// The scroll area makes its widget as tall as the widget's height for the width it gets. Asked
+// for the least height the content can take, it scrolls only when even that does not fit; up
+// to then the column list gives up rows.
+class SidebarContent final : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int heightForWidth(int width) const override {
+        return layout() ? layout()->totalMinimumHeightForWidth(width)
+                        : QWidget::heightForWidth(width);
+    }
+};
+
 // --- SidebarView ---
 
 SidebarView::SidebarView(DocumentModel& document, PreferencesStore& preferences, QWidget* parent)
@@ -140,17 +155,21 @@ SidebarView::SidebarView(DocumentModel& document, PreferencesStore& preferences,
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab reaches each control inside (and scrolls to it); the area itself is no stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* content = new QWidget(scroll);
-    auto* groups = new QVBoxLayout(content);
-    groups->setContentsMargins(14, 14, 14, 14);
-    groups->setSpacing(14);
-    buildFileGroup(content, groups);
-    buildColumnGroup(content, groups);
-    buildOptionsGroup(content, groups);
-    buildExportGroup(content, groups);
-    groups->addStretch(1);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* content = new SidebarContent(scroll);
+    // The column list takes the height the other groups leave; it scrolls within itself, so
+    // that at the window's default size every group and both buttons are in view at once.
+    groups_ = new QVBoxLayout(content);
+    groups_->setContentsMargins(12, 12, 12, 12);
+    groups_->setSpacing(10);
+    buildFileGroup(content, groups_);
+    buildColumnGroup(content, groups_);
+    buildOptionsGroup(content, groups_);
+    buildExportGroup(content, groups_);
+    groups_->addStretch(0);
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
     layout->addWidget(makeDivider(this));
@@ -176,7 +195,6 @@ SidebarView::SidebarView(DocumentModel& document, PreferencesStore& preferences,
     connect(&document_, &DocumentModel::outputFormatChanged, this, &SidebarView::syncExport);
     connect(&document_, &DocumentModel::csvDelimiterChanged, this, &SidebarView::syncExport);
     connect(&document_, &DocumentModel::isBusyChanged, this, &SidebarView::syncCommands);
-    connect(&document_, &DocumentModel::statusMessageChanged, this, &SidebarView::syncStatus);
     connect(&preferences_, &PreferencesStore::changed, this, [this](const QString& key) {
         if (key == prefkey::sidebarColumnsExpanded)
             syncExpanded();
@@ -188,7 +206,6 @@ SidebarView::SidebarView(DocumentModel& document, PreferencesStore& preferences,
     syncOptions();
     syncExport();
     syncCommands();
-    syncStatus();
     syncExpanded();
 }
 
@@ -221,6 +238,7 @@ void SidebarView::buildFileGroup(QWidget* parent, QLayout* into) {
 
 void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
     auto* group = new QWidget(parent);
+    columnGroup_ = group;
     group->setAccessibleName(text("langColumnsTitle"));
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -232,13 +250,18 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
     box->setFrameShape(QFrame::StyledPanel);
     columnsBody_ = box;
     auto* body = new QVBoxLayout(box);
-    body->setContentsMargins(10, 8, 4, 8);
+    body->setContentsMargins(8, 8, 4, 8);
     body->setSpacing(6);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     selectAll_ = new QPushButton(text("langSelectAll"), box);
     selectNone_ = new QPushButton(text("langSelectNone"), box);
-    for (QPushButton* button : {selectAll_, selectNone_}) {
+    selectSuggested_ = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                       text("langSelectSuggestedShort"), box);
+    selectSuggested_->setToolTip(text("langSelectSuggested"));
+    selectSuggested_->setAccessibleName(text("langSelectSuggested"));
+    selectSuggested_->setVisible(false);
+    for (QPushButton* button : {selectAll_, selectNone_, selectSuggested_}) {
         button->setAutoDefault(false);
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -247,16 +270,24 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
     }
     buttons->addStretch(1);
     body->addLayout(buttons);
-    selectSuggested_ = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                       text("langSelectSuggested"), box);
-    selectSuggested_->setAutoDefault(false);
-    selectSuggested_->setFont(selectAll_->font());
-    selectSuggested_->setVisible(false);
-    body->addWidget(selectSuggested_, 0, Qt::AlignLeft);
+    filter_ = new QLineEdit(box);
+    filter_->setPlaceholderText(text("langFilterColumns"));
+    filter_->setAccessibleName(text("langFilterColumns"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setVisible(false);
+    body->addWidget(filter_);
     columns_ = new ColumnCheckList(box);
     columns_->setAccessibleName(text("langColumnsTitle"));
-    body->addWidget(columns_);
-    layout->addWidget(box);
+    columns_->setTabOrderAfter(filter_);
+    body->addWidget(columns_, 1);
+    noMatch_ = new QLabel(box);
+    noMatch_->setTextFormat(Qt::PlainText);
+    noMatch_->setWordWrap(true);
+    makeCaption(*noMatch_);
+    noMatch_->setVisible(false);
+    noMatch_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    body->addWidget(noMatch_, 1);
+    layout->addWidget(box, 1);
     into->addWidget(group);
 
     columns_->setSource([this](int column) { return names_.value(column); },
@@ -271,6 +302,7 @@ void SidebarView::buildColumnGroup(QWidget* parent, QLayout* into) {
         document_.setSelectedColumns(std::move(columns));
         document_.schedulePreviewRefresh();
     });
+    connect(filter_, &QLineEdit::textChanged, this, &SidebarView::applyFilter);
     connect(selectAll_, &QPushButton::clicked, this, [this] { document_.selectAllColumns(); });
     connect(selectSuggested_, &QPushButton::clicked, this,
             [this] { document_.selectSuggestedColumns(); });
@@ -309,15 +341,27 @@ void SidebarView::buildOptionsGroup(QWidget* parent, QLayout* into) {
 
 void SidebarView::buildExportGroup(QWidget* parent, QLayout* into) {
     auto* group = new SymbolGroup(Symbol::squareAndArrowUp, text("langExport"), parent);
+    // One row: the format, and beside it the delimiter while the format is CSV. The delimiter
+    // entries name themselves ("Semicolon (;)"); both controls carry their titles as names
+    // and tooltips.
+    auto* row = new QWidget(group->box());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
     format_ = new SegmentedControl({QStringLiteral("CSV"), QStringLiteral("XLSX")},
-                                   text("langFormat"), group->box());
-    auto* formatRow = labelledRow(text("langFormat"), format_, group->box());
-    delimiter_ = new QComboBox(group->box());
-    for (std::string_view key : kDelimiterKeys)
-        delimiter_->addItem(text(key));
-    delimiterRow_ = labelledRow(text("langDelimiter"), delimiter_, group->box());
-    group->content()->addWidget(formatRow);
-    group->content()->addWidget(delimiterRow_);
+                                   text("langFormat"), row);
+    format_->setToolTip(text("langFormat"));
+    delimiter_ = new QComboBox(row);
+    for (const Delimiter& delimiter : kDelimiters)
+        delimiter_->addItem(text(delimiter.nameKey));
+    delimiter_->setAccessibleName(text("langDelimiter"));
+    delimiter_->setToolTip(text("langDelimiter"));
+    delimiter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    delimiter_->setMinimumContentsLength(6);
+    delimiterRow_ = delimiter_;
+    layout->addWidget(format_, 1);
+    layout->addWidget(delimiter_, 1);
+    group->content()->addWidget(row);
     into->addWidget(group);
     connect(format_, &SegmentedControl::activated, this, [this](int index) {
         document_.setOutputFormat(index == 1 ? OutputFormat::xlsx : OutputFormat::csv);
@@ -327,26 +371,25 @@ void SidebarView::buildExportGroup(QWidget* parent, QLayout* into) {
 }
 
 void SidebarView::buildFooter(QLayout* into) {
+    // Side by side, so that the groups above keep their room at the window's default size.
     auto* footer = new QWidget(this);
-    auto* layout = new QVBoxLayout(footer);
-    layout->setContentsMargins(14, 14, 14, 14);
+    auto* layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(8);
-    save_ = new QPushButton(symbolIcon(Symbol::lockShield, QPalette::ButtonText),
-                            withEllipsis("langSave"), footer);
-    save_->setDefault(true);
+    // The prominent button: filled with the accent rather than the style's default-button
+    // outline, which would hide the focus outline.
+    auto* save = new FocusRingButton(symbolIcon(Symbol::lockShield, QPalette::ButtonText),
+                                     withEllipsis("langSave"), footer);
+    save->setFilled(true);
+    save_ = save;
     email_ = new QPushButton(symbolIcon(Symbol::envelope), withEllipsis("langEmail"), footer);
     for (QPushButton* button : {save_, email_}) {
-        button->setMinimumHeight(34);
+        button->setMinimumHeight(32);
         button->setIconSize(QSize(18, 18));
-        layout->addWidget(button);
+        layout->addWidget(button, 1);
     }
     save_->setToolTip(text("langSaveHelp"));
     email_->setToolTip(text("langEmailHelp"));
-    status_ = new QLabel(footer);
-    status_->setTextFormat(Qt::PlainText);
-    status_->setWordWrap(true);
-    makeCaption(*status_);
-    layout->addWidget(status_);
     into->addWidget(footer);
     connect(save_, &QPushButton::clicked, this, [this] { document_.exportFile(); });
     connect(email_, &QPushButton::clicked, this, [this] { document_.emailFile(); });
@@ -354,8 +397,9 @@ void SidebarView::buildFooter(QLayout* into) {
 
 void SidebarView::syncFile() {
     fileName_->setText(document_.fileName());
-    size_->setText(QString::fromStdString(
-        LF("langRowsColumns", document_.dataRowCount(), document_.columnCount())));
+    size_->setText(
+        qs(LF("langRowsColumns", countText(Counted::rows, document_.dataRowCount()).toStdString(),
+              countText(Counted::columns, document_.columnCount()).toStdString())));
     const QSignalBlocker blocker(headerRow_);
     headerRow_->setChecked(document_.hasHeaderRow());
 }
@@ -376,16 +420,41 @@ void SidebarView::syncSheets() {
 
 void SidebarView::syncColumns() {
     names_ = document_.columnNames();
-    columns_->setCount(static_cast<int>(names_.size()));
+    const bool filterable = names_.size() > kFilterFromColumns;
+    filter_->setVisible(filterable);
+    if (!filterable && !filter_->text().isEmpty()) {
+        const QSignalBlocker blocker(filter_);
+        filter_->clear();
+    }
+    applyFilter();
+}
+
+void SidebarView::applyFilter() {
+    const QString wanted = filter_->isHidden() ? QString() : filter_->text().trimmed();
+    if (wanted.isEmpty()) {
+        columns_->setCount(static_cast<int>(names_.size()));
+    } else {
+        std::vector<int> shown;
+        for (int column = 0; column < names_.size(); ++column) {
+            if (names_[column].contains(wanted, Qt::CaseInsensitive))
+                shown.push_back(column);
+        }
+        columns_->setColumns(std::move(shown));
+    }
+    const bool none = !wanted.isEmpty() && columns_->count() == 0;
+    noMatch_->setText(none ? qs(LF("langNoColumnMatches", wanted.toStdString())) : QString());
+    noMatch_->setVisible(none);
+    columns_->setVisible(!none);
     syncSelection();
 }
 
 void SidebarView::syncSelection() {
     columns_->refresh();
     selectSuggested_->setVisible(!document_.untickedSuggestedColumns().empty());
-    disclosure_->setCountText(QString::fromStdString(
-        LF("langSelectedOf", static_cast<std::int64_t>(document_.selectedColumns().size()),
-           document_.columnCount())));
+    disclosure_->setCountText(qs(LF(
+        "langSelectedOf",
+        groupedNumber(static_cast<std::int64_t>(document_.selectedColumns().size())).toStdString(),
+        groupedNumber(document_.columnCount()).toStdString())));
 }
 
 void SidebarView::syncOptions() {
@@ -410,16 +479,14 @@ void SidebarView::syncCommands() {
                                              .isBusy = document_.isBusy()});
     save_->setEnabled(state.exportEnabled);
     email_->setEnabled(state.exportEnabled);
-}
-
-void SidebarView::syncStatus() {
-    const std::optional<QString>& message = document_.statusMessage();
-    status_->setText(message.value_or(QString()));
-    status_->setVisible(message.has_value() && !message->isEmpty());
+    // The symbol in the colour of the text beside it: light on the accent face, the style's
+    // dimmed text colour while disabled.
+    save_->setIcon(symbolIcon(Symbol::lockShield, state.exportEnabled ? QPalette::HighlightedText
+                                                                      : QPalette::ButtonText));
 }
 
 bool SidebarView::columnsExpanded() const {
-    return preferences_.optionalBool(prefkey::sidebarColumnsExpanded).value_or(true);
+    return preferences_.boolOrDefault(prefkey::sidebarColumnsExpanded);
 }
 
 void SidebarView::syncExpanded() {
@@ -428,6 +495,8 @@ void SidebarView::syncExpanded() {
     disclosure_->setChecked(expanded);
     disclosure_->setToolTip(text(expanded ? "langCollapseColumns" : "langExpandColumns"));
     columnsBody_->setVisible(expanded);
+    // Expanded, the list takes the free height; collapsed, the space below the groups does.
+    groups_->setStretchFactor(columnGroup_, expanded ? 1 : 0);
 }
 
 }  // namespace sw::ui

@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "document/document_model.h"
@@ -60,6 +62,10 @@ class SidebarView final : public QWidget {
     [[nodiscard]] QPushButton* selectNoneButton() const { return selectNone_; }
     // Ticks the columns that look personal; shown only while some of them are unticked.
     [[nodiscard]] QPushButton* selectSuggestedButton() const { return selectSuggested_; }
+    // Narrows the column list to the names holding its text; shown for wide sheets only.
+    [[nodiscard]] QLineEdit* columnFilter() const { return filter_; }
+    // Says that no name holds the filter's text, in place of the empty list.
+    [[nodiscard]] QLabel* noMatchLabel() const { return noMatch_; }
     [[nodiscard]] QCheckBox* consistentToggle() const { return consistent_; }
     [[nodiscard]] QCheckBox* keepSpecialToggle() const { return keepSpecial_; }
     [[nodiscard]] SegmentedControl* formatPicker() const { return format_; }
@@ -67,8 +73,9 @@ class SidebarView final : public QWidget {
     [[nodiscard]] QWidget* delimiterRow() const { return delimiterRow_; }
     [[nodiscard]] QPushButton* saveButton() const { return save_; }
     [[nodiscard]] QPushButton* emailButton() const { return email_; }
-    [[nodiscard]] QLabel* statusLabel() const { return status_; }
     [[nodiscard]] bool columnsExpanded() const;
+    // The column list offers a filter when a table has more columns than this.
+    static constexpr int kFilterFromColumns = 20;
 
   private:
     void buildFileGroup(QWidget* parent, QLayout* into);
@@ -84,11 +91,13 @@ class SidebarView final : public QWidget {
     void syncOptions();
     void syncExport();
     void syncCommands();
-    void syncStatus();
     void syncExpanded();
+    void applyFilter();
 
     DocumentModel& document_;
     PreferencesStore& preferences_;
+    QVBoxLayout* groups_ = nullptr;
+    QWidget* columnGroup_ = nullptr;
     QLabel* fileName_ = nullptr;
     QLabel* size_ = nullptr;
     QWidget* sheetRow_ = nullptr;
@@ -100,6 +109,8 @@ class SidebarView final : public QWidget {
     QPushButton* selectAll_ = nullptr;
     QPushButton* selectNone_ = nullptr;
     QPushButton* selectSuggested_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QLabel* noMatch_ = nullptr;
     QCheckBox* consistent_ = nullptr;
     QCheckBox* keepSpecial_ = nullptr;
     SegmentedControl* format_ = nullptr;
@@ -107,7 +118,6 @@ class SidebarView final : public QWidget {
     QComboBox* delimiter_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* email_ = nullptr;
-    QLabel* status_ = nullptr;
     QStringList names_;  // the column names, cached for the check list while the table stays
 };
 

@@ -27,6 +27,14 @@ void makeSecondary(QLabel& label) {
     label.setPalette(palette);
 }
 
+QString linkStyleSheet(const QColor& accent, bool left) {
+    return QStringLiteral(
+               "QPushButton { border: 1px solid transparent; border-radius: 3px; "
+               "padding: 1px 2px; %1}"
+               "QPushButton:focus { border-color: %2; }")
+        .arg(left ? QStringLiteral("text-align: left; ") : QString(), accent.name());
+}
+
 QFrame* makeDivider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -62,8 +70,8 @@ SymbolGroup::SymbolGroup(Symbol symbol, const QString& title, QWidget* parent)
     labelRow_->addStretch(1);
     layout->addLayout(labelRow_);
     box_->setFrameShape(QFrame::StyledPanel);
-    content_->setContentsMargins(10, 10, 10, 10);
-    content_->setSpacing(8);
+    content_->setContentsMargins(8, 8, 8, 8);
+    content_->setSpacing(6);
     layout->addWidget(box_);
 }
 

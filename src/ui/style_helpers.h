@@ -19,6 +19,9 @@ void makeHeadline(QLabel& label);
 void makeCaption(QLabel& label);
 // The secondary colour.
 void makeSecondary(QLabel& label);
+// The style sheet of a link-like button: no button face, a thin outline in `accent` while it
+// has the keyboard focus (so the focus shows), the text aligned to the left when `left`.
+[[nodiscard]] QString linkStyleSheet(const QColor& accent, bool left);
 // A thin horizontal line.
 [[nodiscard]] QFrame* makeDivider(QWidget* parent);
 // The symbol as a label of `size` pixels, in the palette role's colour.

@@ -10,6 +10,8 @@
 
 #include "core/text/localization.h"
 #include "workbook/internal/zip_part.h"
+#include "workbook/text_escapes.h"
+#include "workbook/xlsx_writer.h"
 
 namespace sw {
 
@@ -64,14 +66,23 @@ std::string_view trimmed(std::string_view text) noexcept {
 }
 
 // Places non-empty cells into the table as they come. Cells normally arrive row by row, left
-// to right, and go straight into the table builder; each row is padded to the widest row seen
-// so far when it is closed, so only a sheet that grows wider further down needs a second,
-// padding copy at the end. The first cell that arrives out of order (or lands on a place
-// already filled) ends the streaming; the sheet is then read again with a collector in sparse
-// mode, which keeps every cell and sorts them before building the table.
+// to right, and go straight into the table builder. Rows are not padded: the table's minimum
+// row length makes every row as wide as the widest, for free, so empty rows and the empty
+// ends of rows cost no memory. The empty cells before a cell in its row are stored, though;
+// their number is bounded by the cells with text (see kMaxEmptyCellsPerCell). The first cell
+// that arrives out of order (or lands on a place already filled) ends the streaming; the sheet
+// is then read again with a collector in sparse mode, which keeps every cell and sorts them
+// before building the table.
+// A sheet may store this many empty cells (those before a cell in its row) for each cell with
+// text, or kEmptyCellAllowance in all, whichever is more: real sheets store a few per cell, a
+// sheet built to exhaust memory with one cell per row at column XFD 16 383. At 4 bytes each,
+// the allowance is 64 MiB.
+constexpr std::uint64_t kMaxEmptyCellsPerCell = 64;
+constexpr std::uint64_t kEmptyCellAllowance = std::uint64_t{1} << 24;
+
 class CellCollector {
   public:
-    enum class Outcome { ok, outOfOrder, tooLarge };
+    enum class Outcome { ok, outOfOrder, tooLarge, tooSparse };
 
     // `sizeHint` is the length of the sheet's XML, `position` tells how much of it was read.
     // Room for the cell offsets is reserved from the size up front (address space only; memory
@@ -96,6 +107,7 @@ class CellCollector {
     [[nodiscard]] Outcome outcome() const noexcept { return outcome_; }
     [[nodiscard]] std::uint64_t spanRows() const noexcept { return spanRows_; }
     [[nodiscard]] std::uint64_t spanColumns() const noexcept { return spanColumns_; }
+    [[nodiscard]] std::uint64_t cellsWithText() const noexcept { return cellsWithText_; }
 
     // Adds a non-empty text at a position >= 0. False once the collector refuses further cells.
     bool add(std::int64_t row, std::int64_t column, std::string_view text) {
@@ -105,7 +117,8 @@ class CellCollector {
         const std::int64_t newMaxColumn = std::max(maxColumn_, column);
         const std::uint64_t rows = static_cast<std::uint64_t>(newMaxRow) + 1;
         const std::uint64_t columns = static_cast<std::uint64_t>(newMaxColumn) + 1;
-        if (rows > maxCells_ / columns) {
+        // Beyond the grid of a worksheet no program places a cell.
+        if (rows > maxCells_ / columns || rows > kMaxXLSXRows || columns > kMaxXLSXColumns) {
             spanRows_ = rows;
             spanColumns_ = columns;
             outcome_ = Outcome::tooLarge;
@@ -120,6 +133,16 @@ class CellCollector {
         }
         if (row < openRow_ || (row == openRow_ && column < openCells_)) {
             outcome_ = Outcome::outOfOrder;
+            return false;
+        }
+        // The empty cells stored before this one in its row. (Empty rows cost 16 bytes each,
+        // and the grid bounds their number.)
+        emptyCells_ += static_cast<std::uint64_t>(column - (row == openRow_ ? openCells_ : 0));
+        ++cellsWithText_;
+        if (emptyCells_ > std::max(kEmptyCellAllowance, cellsWithText_ * kMaxEmptyCellsPerCell)) {
+            spanRows_ = rows;
+            spanColumns_ = columns;
+            outcome_ = Outcome::tooSparse;
             return false;
         }
         maxRow_ = newMaxRow;
@@ -140,18 +163,16 @@ class CellCollector {
         return true;
     }
 
-    // The rectangle from A1 to the last row and column with text, every row full width.
+    // The rectangle from A1 to the last row and column with text, every row full width. A
+    // sparse collector may refuse the cells only here (outcome() tells).
     [[nodiscard]] DataTable build() {
         if (maxRow_ < 0)
             return DataTable();
         if (sparse_)
             return buildFromRecords();
         closeRow();
-        DataTable table = builder_.build();
-        const auto width = static_cast<std::size_t>(maxColumn_) + 1;
-        if (narrowestRow_ >= width)
-            return table;
-        return padded(table, width);
+        builder_.setMinimumRowLength(static_cast<std::size_t>(maxColumn_) + 1);
+        return builder_.build();
     }
 
   private:
@@ -162,13 +183,9 @@ class CellCollector {
         std::size_t length;
     };
 
-    // Ends the open row (possibly with no cells), padded to the widest row so far.
+    // Ends the open row (possibly with no cells); the table's minimum row length pads it.
     void closeRow() {
-        const auto width = static_cast<std::size_t>(maxColumn_) + 1;
-        for (auto cells = static_cast<std::size_t>(openCells_); cells < width; ++cells)
-            builder_.endCell();
         builder_.endRow();
-        narrowestRow_ = std::min(narrowestRow_, width);
         openCells_ = 0;
     }
 
@@ -189,20 +206,6 @@ class CellCollector {
         reservedBytes_ = target;
     }
 
-    static DataTable padded(const DataTable& table, std::size_t width) {
-        DataTableBuilder builder;
-        builder.reserve(table.byteSize(), table.rowCount() * width, table.rowCount());
-        for (std::size_t row = 0; row < table.rowCount(); ++row) {
-            const std::size_t length = table.rowLength(row);
-            for (std::size_t column = 0; column < length; ++column)
-                builder.appendCell(table.cell(row, column));
-            for (std::size_t column = length; column < width; ++column)
-                builder.endCell();
-            builder.endRow();
-        }
-        return builder.build();
-    }
-
     DataTable buildFromRecords() {
         // Stable, so of two cells at one place the later in the file comes last and wins.
         std::stable_sort(records_.begin(), records_.end(), [](const Record& a, const Record& b) {
@@ -216,7 +219,14 @@ class CellCollector {
             if (i + 1 < records_.size() && records_[i + 1].row == r.row &&
                 records_[i + 1].column == r.column)
                 continue;
-            (void)ordered.add(r.row, r.column, std::string_view(arena_).substr(r.offset, r.length));
+            if (!ordered.add(r.row, r.column,
+                             std::string_view(arena_).substr(r.offset, r.length))) {
+                outcome_ = ordered.outcome_;
+                spanRows_ = ordered.spanRows_;
+                spanColumns_ = ordered.spanColumns_;
+                cellsWithText_ = ordered.cellsWithText_;
+                return DataTable();
+            }
         }
         return ordered.build();
     }
@@ -235,7 +245,8 @@ class CellCollector {
     DataTableBuilder builder_;
     std::int64_t openRow_ = -1;
     std::int64_t openCells_ = 0;
-    std::size_t narrowestRow_ = SIZE_MAX;  // of the rows closed so far
+    std::uint64_t cellsWithText_ = 0;
+    std::uint64_t emptyCells_ = 0;  // empty cells stored so far
     // Sparse mode.
     std::vector<Record> records_;
     std::string arena_;
@@ -319,6 +330,7 @@ class SheetParser final : public XmlHandler {
         cellType_ = type == "s"           ? CellType::shared
                     : type == "inlineStr" ? CellType::inlineString
                     : type == "b"         ? CellType::boolean
+                    : type == "str"       ? CellType::formulaString
                                           : CellType::value;
         value_.clear();
         inlineText_.clear();
@@ -347,9 +359,11 @@ class SheetParser final : public XmlHandler {
                 static_cast<std::uint64_t>(index) < sharedStrings_.size())
                 text = sharedStrings_[static_cast<std::size_t>(index)];
         } else if (cellType_ == CellType::inlineString) {
-            text = inlineText_;
+            text = unescaped(inlineText_);
         } else if (cellType_ == CellType::boolean) {
             text = value_ == "1" ? trueText_ : falseText_;
+        } else if (cellType_ == CellType::formulaString) {
+            text = unescaped(value_);
         } else {
             text = value_;
         }
@@ -357,6 +371,15 @@ class SheetParser final : public XmlHandler {
             return;
         if (!collector_.add(cellRow_, cellColumn_, text))
             stopParsing();
+    }
+
+    // `text` with its escapes decoded (shared strings were decoded as they were read).
+    std::string_view unescaped(const std::string& text) {
+        if (text.find('_') == std::string::npos)
+            return text;
+        decoded_.clear();
+        xlsx::appendUnescaped(decoded_, text);
+        return decoded_;
     }
 
     const SharedStrings& sharedStrings_;
@@ -369,10 +392,11 @@ class SheetParser final : public XmlHandler {
     std::int64_t cellRow_ = 0;
     std::int64_t cellColumn_ = 0;
     // Every type other than these takes its stored value as written.
-    enum class CellType { value, shared, inlineString, boolean };
+    enum class CellType { value, shared, inlineString, boolean, formulaString };
     CellType cellType_ = CellType::value;
     std::string value_;
     std::string inlineText_;
+    std::string decoded_;
     bool inValue_ = false;
     bool inInline_ = false;
     bool inText_ = false;
@@ -417,6 +441,21 @@ CellReference parseCellReference(std::string_view reference) noexcept {
 
 namespace {
 
+// The refusal of a collector that would not take all cells, if it did not.
+std::expected<void, XLSXReadError> refusal(const CellCollector& collector,
+                                           std::string_view sheetName) {
+    const auto refused = [&](XLSXError::Kind kind) {
+        return std::unexpected(XLSXReadError{XLSXError{
+            kind, std::string(sheetName), static_cast<std::int64_t>(collector.cellsWithText()),
+            collector.spanRows(), collector.spanColumns()}});
+    };
+    if (collector.outcome() == CellCollector::Outcome::tooLarge)
+        return refused(XLSXError::Kind::sheetTooLarge);
+    if (collector.outcome() == CellCollector::Outcome::tooSparse)
+        return refused(XLSXError::Kind::sheetTooSparse);
+    return {};
+}
+
 // One pass over the sheet's XML with the given handler.
 using SheetPass = std::function<std::expected<void, XLSXReadError>(XmlHandler&)>;
 
@@ -433,12 +472,7 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
             *current = &parser;
         if (auto parsed = pass(parser); !parsed)
             return parsed;
-        if (collector.outcome() == CellCollector::Outcome::tooLarge) {
-            return std::unexpected(
-                XLSXReadError{XLSXError{XLSXError::Kind::sheetTooLarge, std::string(sheetName), 0,
-                                        collector.spanRows(), collector.spanColumns()}});
-        }
-        return {};
+        return refusal(collector, sheetName);
     };
 
     {
@@ -459,7 +493,10 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
     if (auto done = run(sparse); !done)
         return std::unexpected(std::move(done.error()));
     release();
-    return sparse.build();
+    DataTable table = sparse.build();
+    if (auto refused = refusal(sparse, sheetName); !refused)
+        return std::unexpected(std::move(refused.error()));
+    return table;
 }
 
 }  // namespace
@@ -471,7 +508,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
         if (auto parsed = parseXml(xml, handler, partName, progress); !parsed)
             return std::unexpected(XLSXReadError{std::move(parsed.error())});
         if (progress.cancelled())
-            return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+            return std::unexpected(XLSXReadError{Cancelled{}});
         return {};
     };
     // The XML is released before the table is finished, which may need a padded copy.
@@ -492,7 +529,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
             },
             progress);
         if (progress.cancelled())
-            return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+            return std::unexpected(XLSXReadError{Cancelled{}});
         if (!parsed) {
             return std::unexpected(std::visit(
                 [](auto& error) { return XLSXReadError{std::move(error)}; }, parsed.error()));

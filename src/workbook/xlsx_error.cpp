@@ -10,17 +10,26 @@ std::string XLSXError::description() const {
     switch (kind) {
         case Kind::legacyFormat:
             return L("langErrLegacyXLS");
+        case Kind::encryptedWorkbook:
+            return L("langErrEncryptedWorkbook");
         case Kind::noSheets:
             return L("langErrNoSheets");
         case Kind::sheetNotFound:
+            // Counted from 1, as the sheet tabs are.
+            if (number >= 0)
+                return LF("langErrSheetNumberNotFound", static_cast<long long>(number) + 1);
             return L("langErrSheetNotFound");
         case Kind::invalidXML:
+            if (!text.empty())
+                return LF("langErrInvalidXMLPart", text);
             return L("langErrInvalidXML");
         case Kind::sheetTooLarge:
             return LF("langErrSheetTooLarge", text, static_cast<unsigned long long>(rows),
                       static_cast<unsigned long long>(columns));
-        case Kind::cancelled:
-            return L("langErrCancelled");
+        case Kind::sheetTooSparse:
+            return LF("langErrSheetTooSparse", text, static_cast<long long>(number),
+                      static_cast<unsigned long long>(rows),
+                      static_cast<unsigned long long>(columns));
     }
     return L("langErrInvalidXML");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "core/io/cancelled.h"
 #include "core/io/file_error.h"
 #include "workbook/xml_parser.h"
 #include "workbook/zip_error.h"
@@ -17,13 +18,18 @@ namespace sw {
 // The workbook reader's own failures.
 struct XLSXError {
     enum class Kind {
-        legacyFormat,   // the file is a legacy compound-file workbook (starts with D0 CF 11 E0)
-        noSheets,       // neither the workbook part nor the folder of worksheets names a sheet
-        sheetNotFound,  // a table was asked for a sheet index outside the sheet list; `number`
-        invalidXML,     // the XML parser failed without saying why; `text` is the part
-        sheetTooLarge,  // the sheet's non-empty cells span more cells than a table may hold;
-                        // `text` is the sheet's name, `rows` x `columns` the span
-        cancelled,      // the caller stopped the read through its ProgressCallback
+        legacyFormat,       // the file is a legacy compound-file workbook (starts with D0 CF 11 E0)
+        encryptedWorkbook,  // the file is a workbook saved with a password (a compound file
+                            // holding the encrypted package)
+        noSheets,           // neither the workbook part nor the folder of worksheets names a sheet
+        sheetNotFound,      // a table was asked for a sheet index outside the sheet list; `number`
+        invalidXML,         // the XML parser failed without saying why; `text` is the part
+        sheetTooLarge,      // the sheet's non-empty cells span more cells than a table may hold,
+                            // or lie beyond the grid of a worksheet; `text` is the sheet's name,
+                            // `rows` x `columns` the span
+        sheetTooSparse,     // the sheet's `number` non-empty cells lie so far apart in their rows
+                            // that the empty cells between them would take too much memory;
+                            // `text` is the sheet's name, `rows` x `columns` the span so far
     };
 
     Kind kind;
@@ -42,16 +48,17 @@ struct XLSXError {
 };
 
 // Why opening a workbook failed: the file could not be read, the container is damaged, the
-// workbook is refused, or one of its parts is not well-formed XML.
+// workbook is refused, one of its parts is not well-formed XML, or the caller stopped it
+// through its ProgressCallback.
 struct XLSXOpenError {
-    std::variant<FileError, ZipError, XLSXError, XMLParseError> cause;
+    std::variant<FileError, ZipError, XLSXError, XMLParseError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
 };
 
-// Why reading a sheet's table failed.
+// Why reading a sheet's table failed (Cancelled: the caller stopped it).
 struct XLSXReadError {
-    std::variant<ZipError, XLSXError, XMLParseError> cause;
+    std::variant<ZipError, XLSXError, XMLParseError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
 };

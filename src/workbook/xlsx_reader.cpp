@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "workbook/xlsx_reader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/text/localization.h"
+#include "workbook/compound_file.h"
 #include "workbook/internal/zip_part.h"
 #include "workbook/sheet_parser.h"
 
@@ -12,9 +14,36 @@ namespace sw {
 
 namespace {
 
-constexpr std::string_view kRelationshipsPart = "xl/_rels/workbook.xml.rels";
+constexpr std::string_view kPackageRelationshipsPart = "_rels/.rels";
 constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
-constexpr std::string_view kDefaultSharedStringsPart = "xl/sharedStrings.xml";
+
+// The workbook part: the one the package's office-document relationship names, when the
+// archive has it; else the usual place. A package relationships part that cannot be read is
+// no failure: the usual place is tried as it was before such parts were looked at.
+std::string findWorkbookPart(const ZipReader& zip) {
+    if (!zip.entry(kPackageRelationshipsPart))
+        return std::string(kWorkbookPart);
+    auto bytes = zip.read(kPackageRelationshipsPart);
+    if (!bytes)
+        return std::string(kWorkbookPart);
+    const auto relationships = parseRelationships(*bytes, kPackageRelationshipsPart);
+    if (!relationships)
+        return std::string(kWorkbookPart);
+    for (const auto& [id, relationship] : relationships->entries()) {
+        if (!relationship.type.ends_with("/officeDocument"))
+            continue;
+        std::string part = resolveTarget(relationship.target, "");
+        if (zip.entry(part))
+            return part;
+    }
+    return std::string(kWorkbookPart);
+}
+
+// The folder of a part, with its slash ("xl/" for "xl/workbook.xml"; "" at the top).
+std::string_view folderOf(std::string_view part) {
+    const std::size_t slash = part.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : part.substr(0, slash + 1);
+}
 
 // Reads a part that must be there (its presence was checked) and parses it with `parse`.
 template <typename Parse>
@@ -44,13 +73,13 @@ Error partError(internal::PartError error) {
 }
 
 // The shared strings, looking only at the stop flag of `progress`: the bar shows the sheet,
-// which takes far longer. Fails with the part's error, or XLSXError::cancelled.
+// which takes far longer. Fails with the part's error, or Cancelled.
 template <typename Error>
 std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
     const ZipReader& zip, std::string_view path, const ProgressCallback& progress) {
     auto read = readSharedStrings(zip, path, progress.withReport({}));
     if (progress.cancelled())
-        return std::unexpected(Error{XLSXError::of(XLSXError::Kind::cancelled)});
+        return std::unexpected(Error{Cancelled{}});
     if (!read)
         return std::unexpected(partError<Error>(std::move(read.error())));
     return std::move(*read);
@@ -59,14 +88,10 @@ std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
     ZipSource source, const ProgressCallback& progress) {
     using Sheet = XLSXDocument::Sheet;
-    constexpr std::string_view kLegacySignature = "\xD0\xCF\x11\xE0";
-    if (source.size() >= kLegacySignature.size()) {
-        std::string scratch;
-        const auto start = source.bytes(0, kLegacySignature.size(), scratch);
-        if (!start)
-            return std::unexpected(XLSXOpenError{start.error()});
-        if (*start == kLegacySignature)
-            return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::legacyFormat)});
+    if (hasCompoundFileSignature(source)) {
+        return std::unexpected(XLSXOpenError{XLSXError::of(isEncryptedPackage(source)
+                                                               ? XLSXError::Kind::encryptedWorkbook
+                                                               : XLSXError::Kind::legacyFormat)});
     }
 
     auto opened = ZipReader::open(std::move(source));
@@ -74,36 +99,47 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
         return std::unexpected(XLSXOpenError{std::move(opened.error())});
     std::shared_ptr<const ZipReader> zip = std::move(*opened);
 
+    // The workbook's own relationships sit beside it: xl/_rels/workbook.xml.rels for
+    // xl/workbook.xml. Its targets are relative to its folder.
+    const std::string workbookPart = findWorkbookPart(*zip);
+    const std::string folder(folderOf(workbookPart));
+    const std::string relationshipsPart =
+        folder + "_rels/" + workbookPart.substr(folder.size()) + ".rels";
     Relationships relationships;
-    if (zip->entry(kRelationshipsPart)) {
-        auto parsed = readPart(*zip, kRelationshipsPart, parseRelationships);
+    if (zip->entry(relationshipsPart)) {
+        auto parsed = readPart(*zip, relationshipsPart, parseRelationships);
         if (!parsed)
             return std::unexpected(std::move(parsed.error()));
         relationships = std::move(*parsed);
     }
 
     std::vector<Sheet> sheets;
-    if (zip->entry(kWorkbookPart)) {
-        auto parsed = readPart(*zip, kWorkbookPart, parseWorkbookSheets);
+    if (zip->entry(workbookPart)) {
+        auto parsed = readPart(*zip, workbookPart, parseWorkbookSheets);
         if (!parsed)
             return std::unexpected(std::move(parsed.error()));
         for (auto& sheet : *parsed) {
             if (const Relationship* relationship = relationships.find(sheet.rid))
-                sheets.push_back(Sheet{std::move(sheet.name), resolveTarget(relationship->target)});
+                sheets.push_back(
+                    Sheet{std::move(sheet.name), resolveTarget(relationship->target, folder)});
         }
     }
     if (sheets.empty()) {
-        const std::vector<std::string> paths = fallbackSheetPaths(zip->entryNames());
+        // Looked up as slashes, found as slashes: names written with backslashes count.
+        std::vector<std::string> names = zip->entryNames();
+        for (std::string& name : names)
+            std::ranges::replace(name, '\\', '/');
+        const std::vector<std::string> paths = fallbackSheetPaths(names);
         for (std::size_t i = 0; i < paths.size(); ++i)
             sheets.push_back(Sheet{LF("langSheetN", static_cast<long long>(i + 1)), paths[i]});
     }
     if (sheets.empty())
         return std::unexpected(XLSXOpenError{XLSXError::of(XLSXError::Kind::noSheets)});
 
-    std::string sharedStringsPath(kDefaultSharedStringsPart);
+    std::string sharedStringsPath = folder + "sharedStrings.xml";
     for (const auto& [id, relationship] : relationships.entries()) {
         if (relationship.type.ends_with("/sharedStrings")) {
-            sharedStringsPath = resolveTarget(relationship.target);
+            sharedStringsPath = resolveTarget(relationship.target, folder);
             break;
         }
     }
@@ -147,7 +183,7 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     }
     // A stop asked for since opening ends here, before any reading.
     if (progress.cancelled())
-        return std::unexpected(XLSXReadError{XLSXError::of(XLSXError::Kind::cancelled)});
+        return std::unexpected(XLSXReadError{Cancelled{}});
     std::optional<SharedStrings> strings;
     {
         const std::lock_guard lock(openedStringsMutex_);

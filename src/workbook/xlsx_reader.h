@@ -5,10 +5,11 @@
 // An opened XLSX/XLSM workbook that yields one DataTable per worksheet.
 //
 // Opening refuses legacy compound-file workbooks by their first bytes, indexes the ZIP container
-// and reads the workbook's relationships, sheet list and shared strings. A workbook opened from a
-// file keeps the file open instead of holding it in memory. A sheet's cells are read only when
-// its table is asked for, afresh on every request. The shared strings read at opening serve the
-// first table and are then let go, as they may be about as large as the file: a later table
+// and reads the workbook's relationships, sheet list and shared strings. The workbook part is
+// the one the package's relationships (_rels/.rels) name, else xl/workbook.xml. A workbook opened
+// from a file keeps the file open instead of holding it in memory. A sheet's cells are read only
+// when its table is asked for, afresh on every request. The shared strings read at opening serve
+// the first table and are then let go, as they may be about as large as the file: a later table
 // (another sheet) reads them again, which costs about as long as opening did. A file changed in
 // place since opening is reported (ZipError::Kind::fileChanged), not misread. table() may be
 // called from any thread, also several at once.
@@ -45,7 +46,7 @@ class XLSXDocument {
     // or ::noSheets, a ZipError, or the XML error of the relationships, workbook or
     // shared-strings part. Missing relationships, workbook or shared-strings parts are no
     // failure: the sheets are then found by scanning xl/worksheets/. Reading the shared strings
-    // (a hundred megabytes and more) ends with XLSXError::cancelled when `progress` asks to
+    // (a hundred megabytes and more) ends with Cancelled when `progress` asks to
     // stop; it reports no progress.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> open(
         const std::filesystem::path& path, const ProgressCallback& progress = {});

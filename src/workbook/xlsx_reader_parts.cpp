@@ -11,6 +11,7 @@
 
 #include "core/io/memory_advice.h"
 #include "core/text/localization.h"
+#include "workbook/text_escapes.h"
 
 namespace sw {
 
@@ -81,7 +82,24 @@ class SharedStringsParser final : public XmlHandler {
         } else if (local == "rPh") {
             inPhonetic_ = false;
         } else if (local == "si") {
-            strings.append(current_);
+            if (current_.find('_') == std::string::npos) {
+                strings.append(current_);
+                textBytes_ += current_.size();
+            } else {
+                decoded_.clear();
+                xlsx::appendUnescaped(decoded_, current_);
+                strings.append(decoded_);
+                textBytes_ += decoded_.size();
+            }
+            // Markup makes neither more items nor more text than it has bytes: only entities
+            // expanded within the part can, and nothing a real workbook holds needs them.
+            const std::uint64_t read = bytesRead();
+            if (strings.size() > read / kSmallestItemBytes + 1)
+                refuse(LF("langErrTooManySharedStrings", static_cast<long long>(strings.size()),
+                          static_cast<long long>(read)));
+            else if (textBytes_ > read)
+                refuse(LF("langErrSharedTextTooLong", static_cast<long long>(textBytes_),
+                          static_cast<long long>(read)));
         }
     }
     void characters(std::string_view text) override {
@@ -90,7 +108,12 @@ class SharedStringsParser final : public XmlHandler {
     }
 
   private:
+    // "<si/>", the shortest item.
+    static constexpr std::uint64_t kSmallestItemBytes = 5;
+
     std::string current_;  // reused for every item
+    std::uint64_t textBytes_ = 0;
+    std::string decoded_;  // the item with its escapes decoded, when it has any
     bool inText_ = false;
     bool inPhonetic_ = false;
 };
@@ -164,12 +187,12 @@ std::expected<SharedStrings, XMLParseError> parseSharedStrings(XmlSource& source
     return std::move(parser.strings);
 }
 
-std::string resolveTarget(std::string_view target) {
+std::string resolveTarget(std::string_view target, std::string_view folder) {
     if (target.starts_with('/'))
         return std::string(target.substr(1));
-    if (target.starts_with("xl/"))
+    if (target.starts_with(folder))
         return std::string(target);
-    return "xl/" + std::string(target);
+    return std::string(folder) + std::string(target);
 }
 
 std::vector<std::string> fallbackSheetPaths(const std::vector<std::string>& names) {

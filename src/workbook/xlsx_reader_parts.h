@@ -86,7 +86,9 @@ struct WorkbookSheet {
     std::string_view xml, std::string_view partName);
 
 // Every `si` item's text: the texts of its `t` elements joined, phonetic runs (`rPh`) left out,
-// white space kept as written.
+// white space kept as written. A part that holds more items than one per 5 of its bytes, or
+// more text than it has bytes (which only entities expanded in it can make), fails with an
+// XMLParseError saying so.
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
     std::string_view xml, std::string_view partName);
 // The same, read piece by piece from `source`. A stop asked for through `progress` ends the
@@ -94,9 +96,11 @@ struct WorkbookSheet {
 [[nodiscard]] std::expected<SharedStrings, XMLParseError> parseSharedStrings(
     XmlSource& source, std::string_view partName, const ProgressCallback& progress = {});
 
-// The entry name of a relationship target: a leading "/" is dropped, a target beginning with
-// "xl/" stays, any other gets "xl/" in front. Dot segments are left as written.
-[[nodiscard]] std::string resolveTarget(std::string_view target);
+// The entry name of a relationship target of a part in `folder` (with its slash, "xl/" for
+// the workbook part xl/workbook.xml; "" for the package's own relationships): a leading "/" is
+// dropped, a target beginning with the folder stays, any other gets the folder in front. Dot
+// segments are left as written.
+[[nodiscard]] std::string resolveTarget(std::string_view target, std::string_view folder = "xl/");
 
 // The worksheet parts a workbook without a usable sheet list falls back to: the names that
 // begin with "xl/worksheets/" and end with ".xml" (case-sensitive), in the order a file browser

@@ -17,8 +17,11 @@
 
 #include "core/io/file_io.h"
 #include "core/io/memory_advice.h"
+#include "core/table/column_letters.h"
 #include "core/text/localization.h"
+#include "core/text/utf8.h"
 #include "workbook/sheet_name.h"
+#include "workbook/text_escapes.h"
 #include "workbook/zip_file_writer.h"
 
 namespace sw {
@@ -108,11 +111,18 @@ constexpr std::string_view kHeaderMiddle =
     "\" t=\"inlineStr\" s=\"1\"><is><t xml:space=\"preserve\">";
 constexpr std::string_view kStringEnd = "</t></is></c>";
 
-// The most bytes one input byte can become when escaped ('"' becomes "&quot;").
-constexpr std::size_t kMaxEscapeGrowth = 6;
+// The most bytes one input byte can become when escaped (a control character or an underscore
+// becomes "_x0001_" or "_x005F_" in cell text).
+constexpr std::size_t kMaxEscapeGrowth = 7;
+
+// Where an escaped text goes: an attribute value (the sheet name), or a string item of a cell,
+// which can carry characters XML cannot hold as _xHHHH_ escapes.
+enum class EscapeFor { attribute, cellText };
 
 // Bytes that the escaper cannot copy as they stand: markup characters, control characters
-// (tab and line feed excepted) and every non-ASCII byte, which needs a UTF-8 check.
+// (tab and line feed excepted) and every non-ASCII byte, which needs a UTF-8 check; in cell
+// text also the underscore, which may start what reads back as an escape.
+template <EscapeFor kFor>
 constexpr std::array<bool, 256> kNeedsCare = [] {
     std::array<bool, 256> table{};
     for (int b = 0; b < 0x20; ++b) {
@@ -122,50 +132,33 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
         table[static_cast<std::size_t>(b)] = true;
     }
     table['&'] = table['"'] = table['<'] = table['>'] = true;
+    table['_'] = kFor == EscapeFor::cellText;
     return table;
 }();
 
-bool isContinuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence that starts at `p` (lead byte 0x80 or above), or 0
-// when it is ill-formed (RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF).
-std::size_t utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char b0 = p[0];
-    const auto left = static_cast<std::size_t>(end - p);
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        return left >= 2 && isContinuation(p[1]) ? 2 : 0;
+// Writes "_xHHHH_" for code unit `unit`.
+char* writeUnitEscape(char* out, unsigned unit) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    *out++ = '_';
+    *out++ = 'x';
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        *out++ = kDigits[(unit >> shift) & 0xF];
     }
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2])) {
-            return 0;
-        }
-        if ((b0 == 0xE0 && p[1] < 0xA0) || (b0 == 0xED && p[1] > 0x9F)) {
-            return 0;
-        }
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3])) {
-            return 0;
-        }
-        if ((b0 == 0xF0 && p[1] < 0x90) || (b0 == 0xF4 && p[1] > 0x8F)) {
-            return 0;
-        }
-        return 4;
-    }
-    return 0;
+    *out++ = '_';
+    return out;
 }
 
 // Writes the escaped form of `text` at `out`, which has room for kMaxEscapeGrowth bytes per
 // input byte; returns the end of what was written.
+template <EscapeFor kFor>
 char* writeEscaped(char* out, std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    constexpr bool kCell = kFor == EscapeFor::cellText;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* p = begin;
     const auto* const end = p + text.size();
     while (p < end) {
         const auto* run = p;
-        while (p < end && !kNeedsCare[*p]) {
+        while (p < end && !kNeedsCare<kFor>[*p]) {
             ++p;
         }
         if (p != run) {
@@ -196,22 +189,39 @@ char* writeEscaped(char* out, std::string_view text) {
                 // handling); the character reference keeps it.
                 replacement = "&#13;";
                 break;
-            default:
+            case '_':
+                // Only in cell text: an underscore that would read back as the start of an
+                // escape is escaped itself.
+                replacement = xlsx::escapeAt(text, static_cast<std::size_t>(p - begin))
+                                  ? std::string_view("_x005F_")
+                                  : std::string_view("_");
+                break;
+            default: {
                 if (b < 0x80) {
-                    break;  // another control character: dropped
+                    // Another control character: XML cannot hold it. Cell text keeps it as an
+                    // escape; an attribute drops it.
+                    if constexpr (kCell) {
+                        out = writeUnitEscape(out, b);
+                    }
+                    break;
                 }
-                consumed = utf8SequenceLength(p, end);
-                if (consumed == 0) {
-                    replacement = "\xEF\xBF\xBD";  // not UTF-8: U+FFFD
-                    consumed = 1;
+                const UTF8Step step = utf8Step(std::string_view(reinterpret_cast<const char*>(p),
+                                                                static_cast<std::size_t>(end - p)));
+                consumed = step.length;
+                if (!step.valid) {
+                    replacement = kReplacementCharacter;  // not UTF-8
                 } else if (consumed == 3 && b == 0xEF && p[1] == 0xBF && p[2] >= 0xBE) {
-                    // U+FFFE and U+FFFF are not allowed in XML: dropped.
+                    // U+FFFE and U+FFFF are not allowed in XML either.
+                    if constexpr (kCell) {
+                        out = writeUnitEscape(out, 0xFFC0u | (p[2] & 0x3Fu));
+                    }
                 } else {
                     replacement = std::string_view(reinterpret_cast<const char*>(p), consumed);
                 }
                 break;
+            }
         }
-        if (!replacement.empty()) {  // empty for dropped characters
+        if (!replacement.empty()) {  // empty for dropped or escaped characters
             std::memcpy(out, replacement.data(), replacement.size());
             out += replacement.size();
         }
@@ -235,7 +245,17 @@ void appendEscapedXML(std::string& out, std::string_view text) {
     const std::size_t oldSize = out.size();
     out.resize_and_overwrite(
         oldSize + text.size() * kMaxEscapeGrowth, [&](char* data, std::size_t) {
-            return static_cast<std::size_t>(writeEscaped(data + oldSize, text) - data);
+            return static_cast<std::size_t>(
+                writeEscaped<EscapeFor::attribute>(data + oldSize, text) - data);
+        });
+}
+
+void appendEscapedCellText(std::string& out, std::string_view text) {
+    const std::size_t oldSize = out.size();
+    out.resize_and_overwrite(
+        oldSize + text.size() * kMaxEscapeGrowth, [&](char* data, std::size_t) {
+            return static_cast<std::size_t>(
+                writeEscaped<EscapeFor::cellText>(data + oldSize, text) - data);
         });
 }
 
@@ -315,15 +335,7 @@ bool isNumberText(std::string_view text) noexcept {
 }
 
 std::string columnLetters(std::size_t column) {
-    std::string letters;
-    std::size_t n = column + 1;  // bijective base 26: A = 1 ... Z = 26
-    while (n > 0) {
-        const std::size_t digit = (n - 1) % 26;
-        letters.push_back(static_cast<char>('A' + digit));
-        n = (n - 1) / 26;
-    }
-    std::reverse(letters.begin(), letters.end());
-    return letters;
+    return sw::columnLetters(static_cast<std::int64_t>(column));
 }
 
 SheetXMLFormatter::SheetXMLFormatter(bool headerRow, const std::set<std::int64_t>& textColumns)
@@ -396,7 +408,7 @@ void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_
                 p = writeBytes(p, kNumberEnd);
             } else {
                 p = writeBytes(p, isHeader ? kHeaderMiddle : kStringMiddle);
-                p = writeEscaped(p, text);
+                p = writeEscaped<EscapeFor::cellText>(p, text);
                 p = writeBytes(p, kStringEnd);
             }
         }
@@ -541,25 +553,36 @@ std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
     return {};
 }
 
-std::expected<void, XLSXWriteError> XLSXRowWriter::finish() {
+std::expected<FinishedFile, XLSXWriteError> XLSXRowWriter::finishUnplaced() {
     State& s = *state_;
     if (s.failure) {
         return std::unexpected(*s.failure);
     }
     s.formatter.finish(s.xml);
     if (auto flushed = s.flush(); !flushed) {
-        return flushed;
+        return std::unexpected(flushed.error());
     }
     if (auto ended = s.zip->endEntry(); !ended) {
         return s.fail(fromZip(std::move(ended.error())));
     }
-    auto committed = s.zip->commit();
+    auto finished = s.zip->finishUnplaced();
     s.zip.reset();
-    if (!committed) {
-        s.failure = fromZip(std::move(committed.error()));
+    if (!finished) {
+        s.failure = fromZip(std::move(finished.error()));
         return std::unexpected(*s.failure);
     }
     s.failure = XLSXWriteError{FileError{EBADF, {}}};  // the writer is spent
+    return std::move(*finished);
+}
+
+std::expected<void, XLSXWriteError> XLSXRowWriter::finish() {
+    auto finished = finishUnplaced();
+    if (!finished) {
+        return std::unexpected(std::move(finished.error()));
+    }
+    if (auto placed = finished->place(); !placed) {
+        return std::unexpected(XLSXWriteError{placed.error()});
+    }
     return {};
 }
 

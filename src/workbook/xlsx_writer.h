@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/io/file_error.h"
+#include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
 #include "workbook/zip_error.h"
@@ -90,7 +91,10 @@ class XLSXRowWriter {
     // every further call fails the same way; a writer dropped unfinished leaves nothing either.
     [[nodiscard]] std::expected<void, XLSXWriteError> appendRow(
         std::span<const std::string_view> cells);
-    // Completes the sheet and the archive and puts the file in place. The writer is spent.
+    // Completes the sheet and the archive and syncs it: the file is complete but not in place
+    // (see FinishedFile). The writer is spent.
+    [[nodiscard]] std::expected<FinishedFile, XLSXWriteError> finishUnplaced();
+    // finishUnplaced(), then puts the file in place.
     [[nodiscard]] std::expected<void, XLSXWriteError> finish();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
@@ -147,12 +151,18 @@ class SheetXMLFormatter {
 // The column letters of zero-based column `column`: A ... Z, AA ... ZZ, AAA ...
 [[nodiscard]] std::string columnLetters(std::size_t column);
 
-// Appends `text` escaped for XML element content or a double-quoted attribute value: & " < >
-// become entities, a carriage return becomes a character reference (so parsers do not turn it
-// into a line feed), other control characters below U+0020 except tab and line feed and the
-// non-characters U+FFFE and U+FFFF are dropped, and any byte sequence that is not UTF-8 becomes
-// U+FFFD. Everything else, the apostrophe included, stays as it is.
+// Appends `text` escaped for a double-quoted attribute value: & " < > become entities, a
+// carriage return becomes a character reference (so parsers do not turn it into a line feed),
+// other control characters below U+0020 except tab and line feed and the non-characters U+FFFE
+// and U+FFFF are dropped, and any byte sequence that is not UTF-8 becomes U+FFFD. Everything
+// else, the apostrophe included, stays as it is.
 void appendEscapedXML(std::string& out, std::string_view text);
+
+// The same for the text of a string cell, which reads back as the same text: the characters
+// XML cannot hold (the control characters and non-characters above) are written as _xHHHH_
+// escapes instead of being dropped, and an underscore that would read back as the start of an
+// escape (see text_escapes.h) is written as "_x005F_".
+void appendEscapedCellText(std::string& out, std::string_view text);
 
 }  // namespace xlsx
 

@@ -23,17 +23,35 @@ struct ParserDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
 
+// The parse's state beside its handler.
+struct Parse {
+    XmlHandler* handler;
+    std::uint32_t depth = 0;
+};
+
 void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
-    static_cast<XmlHandler*>(data)->startElement(name, XmlAttributes(attributes));
+    auto* parse = static_cast<Parse*>(data);
+    if (parse->handler->refused())
+        return;
+    if (++parse->depth > kMaxXmlDepth) {
+        parse->handler->refuse(LF("langErrXMLTooDeep", static_cast<long long>(kMaxXmlDepth)));
+        return;
+    }
+    parse->handler->startElement(name, XmlAttributes(attributes));
 }
 
 void XMLCALL onEnd(void* data, const XML_Char* name) {
-    static_cast<XmlHandler*>(data)->endElement(name);
+    auto* parse = static_cast<Parse*>(data);
+    if (parse->handler->refused())
+        return;
+    --parse->depth;
+    parse->handler->endElement(name);
 }
 
 void XMLCALL onCharacters(void* data, const XML_Char* text, int length) {
-    static_cast<XmlHandler*>(data)->characters(
-        std::string_view(text, static_cast<std::size_t>(length)));
+    auto* parse = static_cast<Parse*>(data);
+    if (!parse->handler->refused())
+        parse->handler->characters(std::string_view(text, static_cast<std::size_t>(length)));
 }
 
 }  // namespace
@@ -42,6 +60,13 @@ std::string XMLParseError::description() const {
     return L("langErrInvalidXML") + " " +
            LF("langErrXMLDetail", part, static_cast<unsigned long long>(line),
               static_cast<unsigned long long>(column), message);
+}
+
+void XmlHandler::refuse(std::string reason) {
+    if (parser_ == nullptr || refusal_)
+        return;
+    refusal_ = std::move(reason);
+    XML_StopParser(static_cast<XML_Parser>(parser_), XML_FALSE);
 }
 
 void XmlHandler::stopParsing() {
@@ -68,11 +93,14 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
     // No external entity handler is installed, so external entities are never loaded; parameter
     // entities (and with them external DTD subsets) are not parsed at all.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-    XML_SetUserData(parser.get(), &handler);
+    Parse parse{&handler};
+    XML_SetUserData(parser.get(), &parse);
     XML_SetElementHandler(parser.get(), onStart, onEnd);
     XML_SetCharacterDataHandler(parser.get(), onCharacters);
     handler.parser_ = parser.get();
     handler.stopped_ = false;
+    handler.bytesRead_ = 0;
+    handler.refusal_.reset();
 
     // The source writes straight into expat's own buffer, which expat reuses from piece to
     // piece: no copy, and the same few hundred kilobytes stay in the cache.
@@ -91,6 +119,7 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
         if (!length)
             break;
         const bool last = *length == 0;
+        handler.bytesRead_ += *length;
         if (XML_ParseBuffer(parser.get(), static_cast<int>(*length), last ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
             failed = true;
@@ -109,6 +138,13 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
     }
     handler.parser_ = nullptr;
 
+    if (handler.refusal_) {
+        return std::unexpected(
+            XMLParseError{std::string(partName),
+                          static_cast<std::uint64_t>(XML_GetCurrentLineNumber(parser.get())),
+                          static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(parser.get())) + 1,
+                          std::move(*handler.refusal_)});
+    }
     if (failed) {
         if (handler.stopped_)
             return {};

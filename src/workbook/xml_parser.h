@@ -8,7 +8,8 @@
 // prefixed element arrives as "x:row". Character data arrives decoded (entity and character
 // references resolved, CDATA sections included), possibly split over several calls for one
 // text node. External entities and external parameter entities are never loaded; expat's
-// protection against entity-expansion attacks stays on.
+// protection against entity-expansion attacks stays on. Elements nested deeper than
+// kMaxXmlDepth end the parse with an error.
 
 #include <cstdint>
 #include <expected>
@@ -20,12 +21,18 @@
 
 namespace sw {
 
+// The deepest nesting of elements a part may have. Workbook parts nest a dozen levels; each
+// open level costs the parser memory (a part of nested elements made 2.8 GB from 58 KB). 256 is
+// the default of the most used XML library in free software.
+inline constexpr std::uint32_t kMaxXmlDepth = 256;
+
 // A part that is not well-formed XML: where the parser stopped and its own message.
 struct XMLParseError {
     std::string part;          // the ZIP entry name of the part
     std::uint64_t line = 0;    // 1-based
     std::uint64_t column = 0;  // 1-based, counted in bytes as expat does
-    std::string message;       // expat's own text (English)
+    std::string message;       // expat's own text (English), or our localised reason when the
+                               // part breaks a limit (kMaxXmlDepth, the shared strings' bounds)
 
     // The localised text shown to the user, with the part, the position and the parser's text.
     [[nodiscard]] std::string description() const;
@@ -101,6 +108,15 @@ class XmlHandler {
     [[nodiscard]] bool stopped() const noexcept { return stopped_; }
     // How many bytes of the document come before the current event; 0 outside a parse.
     [[nodiscard]] std::uint64_t bytesBefore() const noexcept;
+    // How many bytes of the document were handed to the parser so far, the piece being parsed
+    // included: an upper bound of bytesBefore() that holds inside entity expansions too.
+    [[nodiscard]] std::uint64_t bytesRead() const noexcept { return bytesRead_; }
+    // True once refuse() was called during the current parse.
+    [[nodiscard]] bool refused() const noexcept { return refusal_.has_value(); }
+
+    // Ends the parse after the current event as a failure: parseXml returns an XMLParseError
+    // at the place of the event with `reason` as its message. No further events arrive.
+    void refuse(std::string reason);
 
   protected:
     // Ends the parse after the current event; parseXml then returns success, and the handler
@@ -112,6 +128,8 @@ class XmlHandler {
                                                        const ProgressCallback&);
     void* parser_ = nullptr;
     bool stopped_ = false;
+    std::uint64_t bytesRead_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 // Parses `bytes` (one whole XML document) and feeds its events to `handler`. `partName` is

@@ -22,6 +22,8 @@ std::string ZipError::description() const {
             return L("langErrZip64");
         case Kind::fileChanged:
             return L("langErrFileChanged");
+        case Kind::expandsTooFar:
+            return LF("langErrExpandsTooFar", text, static_cast<long long>(number));
     }
     return L("langErrCorrupt");
 }

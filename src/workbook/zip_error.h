@@ -19,11 +19,13 @@ struct ZipError {
         zip64NotSupported,       // the archive needs ZIP64 fields (reading), or would need
                                  // them (writing: too many entries, 4 GiB sizes or offsets)
         fileChanged,             // the open file no longer reads as it did when it was opened
+        expandsTooFar,  // a deflated entry expands more than `number` times its stored size
+                        // (see kMaxExpansionRatio); `text` is the entry name
     };
 
     Kind kind;
     std::string text = {};    // corrupt: what/where; entryNotFound, decompressionFailed: entry name
-    std::int64_t number = 0;  // unsupportedCompression: the method
+    std::int64_t number = 0;  // unsupportedCompression: the method; expandsTooFar: the ratio
 
     // The localised text shown to the user.
     [[nodiscard]] std::string description() const;

@@ -220,7 +220,7 @@ std::expected<void, ZipFileWriter::Error> ZipFileWriter::endEntry() {
     return {};
 }
 
-std::expected<void, ZipFileWriter::Error> ZipFileWriter::commit() {
+std::expected<FinishedFile, ZipFileWriter::Error> ZipFileWriter::finishUnplaced() {
     State& s = *state_;
     if (s.failure)
         return std::unexpected(*s.failure);
@@ -229,11 +229,20 @@ std::expected<void, ZipFileWriter::Error> ZipFileWriter::commit() {
     appendEndRecord(tail, s.entryCount, static_cast<std::uint32_t>(tail.size()), directoryOffset);
     if (auto written = s.file->write(tail); !written)
         return s.fail(Error{written.error()});
-    auto committed = s.file->commit();
+    auto finished = s.file->finish();
     s.file.reset();
-    if (!committed)
-        return s.fail(Error{committed.error()});
+    if (!finished)
+        return s.fail(Error{finished.error()});
     s.failure = Error{FileError{EBADF, {}}};  // the writer is spent
+    return std::move(*finished);
+}
+
+std::expected<void, ZipFileWriter::Error> ZipFileWriter::commit() {
+    auto finished = finishUnplaced();
+    if (!finished)
+        return std::unexpected(std::move(finished.error()));
+    if (auto placed = finished->place(); !placed)
+        return std::unexpected(Error{placed.error()});
     return {};
 }
 

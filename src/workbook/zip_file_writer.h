@@ -45,7 +45,10 @@ class ZipFileWriter {
     [[nodiscard]] std::expected<void, Error> appendToEntry(std::string_view data);
     // Completes the open entry and fills in its local header.
     [[nodiscard]] std::expected<void, Error> endEntry();
-    // Writes the central directory and puts the file in place. The writer is spent.
+    // Writes the central directory and syncs: the archive is complete but not in place (see
+    // FinishedFile). The writer is spent.
+    [[nodiscard]] std::expected<FinishedFile, Error> finishUnplaced();
+    // finishUnplaced(), then puts the file in place.
     [[nodiscard]] std::expected<void, Error> commit();
 
     // After any failure the temporary file is gone and every further call fails the same way;

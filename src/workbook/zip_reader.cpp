@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/text/localization.h"
+#include "core/text/utf8.h"
 #include "workbook/internal/zip_format.h"
 
 namespace sw {
@@ -29,37 +30,26 @@ ZipError corrupt(std::string text) {
     return ZipError{ZipError::Kind::corrupt, std::move(text)};
 }
 
-// Decodes `bytes` as UTF-8, replacing each maximal invalid subpart by U+FFFD (ICU follows the
-// Unicode recommendation for that), so a damaged name still shows and can be looked up.
-std::string decodeUtf8(std::string_view bytes) {
+// The form names are looked up in when they do not match exactly: lower-cased with the
+// language-independent Unicode rules, and with backslashes as slashes, which some producers
+// write between the folders of an entry name.
+std::string lookupForm(std::string_view name) {
     std::string out;
-    icu::UnicodeString::fromUTF8(
-        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(bytes.size())))
-        .toUTF8String(out);
-    return out;
-}
-
-// Lower-cases a UTF-8 name with the language-independent Unicode rules.
-std::string foldCase(std::string_view name) {
     if (std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string out(name);
+        out = name;
         for (char& c : out) {
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
         }
-        return out;
+    } else {
+        icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
+        text.toLower(icu::Locale::getRoot());
+        text.toUTF8String(out);
     }
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())));
-    text.toLower(icu::Locale::getRoot());
-    std::string out;
-    text.toUTF8String(out);
+    std::ranges::replace(out, '\\', '/');
     return out;
 }
-
-struct DecompressorDeleter {
-    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
-};
 
 }  // namespace
 
@@ -130,7 +120,8 @@ std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(ZipSou
         if (offset + kCentralHeaderSize + nameLength > size) {
             return std::unexpected(corrupt(L("langPartFileName")));
         }
-        std::string name = decodeUtf8(data.substr(offset - base + kCentralHeaderSize, nameLength));
+        // A damaged name still shows and can be looked up.
+        std::string name = toValidUTF8(data.substr(offset - base + kCentralHeaderSize, nameLength));
         Entry entry{name, method, compressedSize, uncompressedSize, localHeaderOffset, crc};
         reader->entries_.insert_or_assign(std::move(name), std::move(entry));
         // The extra field and comment are bounds-checked by the next header's test.
@@ -138,7 +129,7 @@ std::expected<std::shared_ptr<const ZipReader>, ZipError> ZipReader::open(ZipSou
     }
 
     for (const auto& [name, entry] : reader->entries_) {
-        reader->folded_.try_emplace(foldCase(name), &entry);
+        reader->folded_.try_emplace(lookupForm(name), &entry);
     }
     return reader;
 }
@@ -147,7 +138,7 @@ const ZipReader::Entry* ZipReader::find(std::string_view name) const {
     if (const auto exact = entries_.find(name); exact != entries_.end()) {
         return &exact->second;
     }
-    if (const auto folded = folded_.find(foldCase(name)); folded != folded_.end()) {
+    if (const auto folded = folded_.find(lookupForm(name)); folded != folded_.end()) {
         return folded->second;
     }
     return nullptr;
@@ -201,70 +192,46 @@ std::expected<ZipReader::StoredData, ZipError> ZipReader::storedData(std::string
 }
 
 std::expected<std::string, ZipError> ZipReader::read(std::string_view name) const {
-    const auto stored = storedData(name);
-    if (!stored) {
-        return std::unexpected(stored.error());
+    // The stream's decoder and checks, not a second decoder: two decoders differ on damaged
+    // data (one tolerates a flawed code table or missing final bits that the other refuses),
+    // and a part must not read one way whole and another way in pieces.
+    auto entryStream = stream(name);
+    if (!entryStream) {
+        return std::unexpected(std::move(entryStream.error()));
     }
-    const Entry* entry = stored->entry;
-    const std::uint64_t compressedSize = stored->size;
-    std::string scratch;
-    const auto data =
-        source_.bytes(stored->offset, static_cast<std::size_t>(compressedSize), scratch);
-    if (!data) {
-        return std::unexpected(data.error());
-    }
-    const std::string_view compressed = *data;
-
+    // Room for the declared size plus one byte, so that the end is seen without growing the
+    // buffer; a stream longer than declared (within the slack) doubles it.
     std::string content;
-    if (entry->method == kMethodStored) {
-        content.assign(compressed);
-    } else if (entry->method == kMethodDeflated) {
-        const auto declared = static_cast<std::uint64_t>(entry->uncompressedSize);
-        if (declared != 0) {
-            if (compressed.empty()) {
-                return std::unexpected(
-                    ZipError{ZipError::Kind::decompressionFailed, std::string(name)});
+    std::size_t filled = 0;
+    std::size_t room = static_cast<std::size_t>(entryStream->declaredSize()) + 1;
+    for (;;) {
+        std::expected<std::size_t, ZipError> count = 0;
+        // The callback's size argument may be more than `room` (see ZipSource::bytes): only
+        // `room` is filled.
+        content.resize_and_overwrite(room, [&](char* out, std::size_t) {
+            while (filled < room) {
+                count = entryStream->read(out + filled, room - filled);
+                if (!count || *count == 0) {
+                    break;
+                }
+                filled += *count;
             }
-            // Bounded by the declared size and by what the data can possibly expand to, so a
-            // forged size field cannot force a huge allocation.
-            const std::uint64_t capacity =
-                std::min(declared + kDeclaredSizeSlack, compressedSize * kMaxDeflateRatio);
-            const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
-                libdeflate_alloc_decompressor());
-            if (!decompressor) {
-                throw std::bad_alloc();
-            }
-            libdeflate_result result = LIBDEFLATE_BAD_DATA;
-            content.resize_and_overwrite(capacity, [&](char* out, std::size_t room) {
-                std::size_t written = 0;
-                result = libdeflate_deflate_decompress(decompressor.get(), compressed.data(),
-                                                       compressed.size(), out, room, &written);
-                return result == LIBDEFLATE_SUCCESS ? written : 0;
-            });
-            // Too little room means the stream is longer than the archive says: refusing it
-            // beats handing out a silently cut entry.
-            if (result != LIBDEFLATE_SUCCESS) {
-                return std::unexpected(
-                    ZipError{ZipError::Kind::decompressionFailed, std::string(name)});
-            }
-            if (content.size() < content.capacity() / 2) {
-                content.shrink_to_fit();
-            }
+            return filled;
+        });
+        if (!count) {
+            return std::unexpected(std::move(count.error()));
         }
-    } else {
-        return std::unexpected(ZipError{ZipError::Kind::unsupportedCompression, {}, entry->method});
+        if (*count == 0) {
+            return content;
+        }
+        room *= 2;
     }
-
-    if (libdeflate_crc32(0, content.data(), content.size()) != entry->crc32) {
-        return std::unexpected(corrupt(std::string(name)));
-    }
-    return content;
 }
 
-// One entry being decoded. The one-shot decoder above needs the whole output in one buffer;
-// zlib's inflate keeps its 32 KiB window itself, so the output can go out in pieces into a
-// buffer the caller reuses. The stored bytes come in pieces too, read from the archive's source
-// as they are needed. The same limits and checks as for `read` apply.
+// One entry being decoded, for `read` and `stream` alike. zlib's inflate keeps its 32 KiB
+// window itself, so the output can go out in pieces into a buffer the caller reuses. The stored
+// bytes come in pieces too, read from the archive's source as they are needed. The same limits and
+// checks as for `read` apply.
 struct ZipEntryStream::State {
     // Stored bytes read from a file at a time: enough to make the reads' cost vanish, small
     // enough to stay in the cache.
@@ -278,7 +245,8 @@ struct ZipEntryStream::State {
     std::string input;      // the piece of stored bytes read last from a file
     bool deflated = false;
     std::uint64_t declared = 0;
-    std::uint64_t limit = 0;  // output beyond this fails, as it would not fit `read`'s buffer
+    std::uint64_t limit = 0;           // output beyond this fails: more than the archive allows
+    std::uint64_t expansionLimit = 0;  // output beyond this fails: more than we inflate
     std::uint64_t produced = 0;
     std::uint32_t expectedCrc = 0;
     std::uint32_t crc = 0;
@@ -342,9 +310,9 @@ struct ZipEntryStream::State {
                 throw std::bad_alloc();
             started = true;
         }
-        // One byte more than the limit allows is enough to notice an overlong stream.
-        const std::uint64_t room =
-            std::min<std::uint64_t>({capacity, limit - produced + 1, std::uint64_t{UINT32_MAX}});
+        // One byte more than the limits allow is enough to notice an overlong stream.
+        const std::uint64_t room = std::min<std::uint64_t>(
+            {capacity, std::min(limit, expansionLimit) - produced + 1, std::uint64_t{UINT32_MAX}});
         zstream.next_out = reinterpret_cast<Bytef*>(buffer);
         zstream.avail_out = static_cast<uInt>(room);
         int status = Z_OK;
@@ -362,6 +330,8 @@ struct ZipEntryStream::State {
         produced += count;
         if (produced > limit)
             return fail(ZipError{ZipError::Kind::decompressionFailed, name});
+        if (produced > expansionLimit)
+            return fail(ZipError{ZipError::Kind::expandsTooFar, name, kMaxExpansionRatio});
         crc = libdeflate_crc32(crc, buffer, count);
         if (status == Z_STREAM_END) {
             ended = true;
@@ -382,7 +352,7 @@ ZipEntryStream& ZipEntryStream::operator=(ZipEntryStream&&) noexcept = default;
 ZipEntryStream::~ZipEntryStream() = default;
 
 std::uint64_t ZipEntryStream::declaredSize() const noexcept {
-    return std::min(state_->declared, state_->limit);
+    return std::min({state_->declared, state_->limit, state_->expansionLimit});
 }
 
 std::expected<std::size_t, ZipError> ZipEntryStream::read(char* buffer, std::size_t capacity) {
@@ -420,6 +390,7 @@ std::expected<ZipEntryStream, ZipError> ZipReader::stream(std::string_view name)
     state->declared =
         state->deflated ? static_cast<std::uint64_t>(entry->uncompressedSize) : stored->size;
     state->limit = std::min(state->declared + kDeclaredSizeSlack, stored->size * kMaxDeflateRatio);
+    state->expansionLimit = std::max(kExpansionAllowance, stored->size * kMaxExpansionRatio);
     state->expectedCrc = entry->crc32;
     return ZipEntryStream(std::move(state));
 }

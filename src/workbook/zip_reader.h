@@ -21,6 +21,16 @@
 
 namespace sw {
 
+// A deflated entry may expand to at most this many times its stored size, once it is past
+// kExpansionAllowance: a few megabytes of archive cannot make gigabytes of XML to parse and
+// hold. Real workbooks stay far below (their parts expand 5 to 30 times; see the tests), while
+// archives built to exhaust memory expand hundreds of times. The same ratio as the office-file
+// reader most used on servers applies by default.
+inline constexpr std::uint64_t kMaxExpansionRatio = 100;
+// What any entry may expand to whatever its ratio: small parts (styles, themes, a short sheet)
+// compress much better than 1 : 100, and a few megabytes of them cost nothing.
+inline constexpr std::uint64_t kExpansionAllowance = std::uint64_t{8} << 20;
+
 // The uncompressed bytes of one entry, handed out piece by piece, so that a part of hundreds of
 // megabytes never has to be held (and its memory first touched) as a whole. Made by
 // ZipReader::stream; reads from the reader's archive, so the reader must outlive it.
@@ -71,15 +81,18 @@ class ZipReader {
     [[nodiscard]] static std::expected<std::shared_ptr<const ZipReader>, ZipError> open(
         std::string bytes);
 
-    // The entry of exactly that name; else the first (in name order) whose lower-cased name
-    // equals the lower-cased request; else nothing.
+    // The entry of exactly that name; else the first (in name order) whose lower-cased name,
+    // with backslashes read as slashes, equals the request in that form; else nothing. Entry
+    // names are only ever looked up, never used as paths on disk.
     [[nodiscard]] std::optional<Entry> entry(std::string_view name) const;
 
-    // The uncompressed bytes of the entry found as by `entry`, decoded afresh on every call.
+    // The uncompressed bytes of the entry found as by `entry`, decoded afresh on every call,
+    // by the same decoder and checks as `stream` (so both accept exactly the same data).
     // Fails with entryNotFound, corrupt (bad local header, data past the end, CRC-32 mismatch),
     // unsupportedCompression, decompressionFailed (the stream does not decode, or decodes to
-    // more than the declared size + 1024 bytes), or fileChanged (the open file was changed since
-    // it was opened, or reads short). Safe to call from several threads at once.
+    // more than the declared size + 1024 bytes), expandsTooFar (see kMaxExpansionRatio), or
+    // fileChanged (the open file was changed since it was opened, or reads short). Safe to call
+    // from several threads at once.
     [[nodiscard]] std::expected<std::string, ZipError> read(std::string_view name) const;
 
     // The same bytes as `read`, checked the same way, but decoded piece by piece as they are
@@ -113,7 +126,7 @@ class ZipReader {
 
     ZipSource source_;
     std::map<std::string, Entry, std::less<>> entries_;
-    // Lower-cased name -> the first entry (in name order) with that lower-cased name.
+    // Lookup form (see entry) -> the first entry (in name order) with that form.
     std::map<std::string, const Entry*, std::less<>> folded_;
 };
 

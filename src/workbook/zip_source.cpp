@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/io/file_io.h"
+#include "core/io/input_limits.h"
 
 namespace sw {
 
@@ -32,7 +33,7 @@ std::expected<ZipSource, FileError> ZipSource::openFile(const std::filesystem::p
     // Pipes and devices are read once, whole: opened only there, so that a pipe's writer sees
     // one reader. Directories fail there as they fail to read.
     const auto readWhole = [&]() -> std::expected<ZipSource, FileError> {
-        auto whole = readWholeFile(path);
+        auto whole = readWholeFile(path, kMaxWorkbookBytes);
         if (!whole)
             return std::unexpected(std::move(whole.error()));
         return fromBytes(std::move(*whole));
@@ -94,9 +95,11 @@ std::expected<std::string_view, ZipError> ZipSource::bytes(std::uint64_t offset,
     if (fd_ < 0)
         return std::string_view(bytes_).substr(offset, count);
     std::expected<void, ZipError> copied;
-    scratch.resize_and_overwrite(count, [&](char* out, std::size_t room) {
-        copied = copy(offset, room, out);
-        return copied ? room : 0;
+    // Exactly `count`: GCC 12's library hands the callback the grown capacity instead of the
+    // size asked for, and reading that many would run past the end of the file.
+    scratch.resize_and_overwrite(count, [&](char* out, std::size_t) {
+        copied = copy(offset, count, out);
+        return copied ? count : 0;
     });
     if (!copied)
         return std::unexpected(std::move(copied.error()));

@@ -5,16 +5,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli_runner.h"
@@ -445,33 +443,35 @@ TEST_F(CliTest, FailedWritesLeaveNothingBehind) {
     }
 }
 
-TEST_F(CliTest, AnInterruptStopsTheExportAndLeavesNothingBehind) {
-    // Long enough to be caught while writing, even on a fast machine.
+// A file larger than the memory the tool may take ends in "not enough memory" and exit
+// status 1, not in an abort (134) with a temporary file left beside the output. The child gets
+// a small address-space limit; sanitizers reserve terabytes of it, so their builds skip this.
+TEST_F(CliTest, RunningOutOfMemoryIsAFailureThatLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizers need more address space than the limit leaves";
+#else
     {
         std::ofstream big(dir / "big.csv", std::ios::binary);
         big << "Name;Mail;Ort\r\n";
-        for (int i = 0; i < 300'000; ++i)
+        for (int i = 0; big.tellp() < (std::streampos{128} << 20); ++i)
             big << "Person " << i << ";person" << i << "@example.org;Ort " << i << "\r\n";
     }
     const std::set<std::string> before = folderContent();
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
-        bool sent = false;
-        const CliResult result = runCli(
-            {"anonymise", "big.csv", "-o", "out.xlsx", "--columns", "A,B"}, dir.path(),
-            [&](pid_t pid) {
-                // The export has begun once its temporary file shows up in the folder.
-                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                while (folderContent() == before && std::chrono::steady_clock::now() < deadline)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                sent = folderContent() != before && ::kill(pid, signal) == 0;
-            });
-        ASSERT_TRUE(sent) << "the export never started writing";
-        EXPECT_EQ(result.exitCode, 128 + signal) << result.err;
-        EXPECT_THAT(result.err, HasSubstr("cancelled"));
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(folderContent(), before);  // neither OUT nor a temporary file
-    }
+    // The tool and its libraries take about 50 MiB; the file alone needs more than the rest.
+    constexpr rlim_t kLimit = rlim_t{112} << 20;
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limited), 0);  // the child inherits it
+    const CliResult result = runCli({"anonymise", "big.csv", "-o", "out.csv", "--columns", "A"},
+                                    dir.path(), [&](pid_t) { ::setrlimit(RLIMIT_AS, &previous); });
+    ::setrlimit(RLIMIT_AS, &previous);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("not enough memory"));
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(folderContent(), before);
+#endif
 }
 
 TEST_F(CliTest, ArgumentErrorsExitWithTwoBeforeTouchingFiles) {

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/csv/csv_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <random>
+#include <utility>
 
 #include "core/internal/utf8.h"
+#include "core/text/localization.h"
 #include "support/temp_dir.h"
 
 namespace sw {
@@ -432,6 +438,57 @@ TEST(ReadCSVFileTest, ReadingInPiecesWhileParsingGivesTheSameTable) {
     ASSERT_FALSE(reports.empty());
     EXPECT_GT(reports.front(), 0.0);
     EXPECT_EQ(reports.back(), 1.0);
+}
+
+// A file truncated, rewritten in place or replaced while it is read is refused: read again, it
+// would give half of one version and half of the other, or the truncated half alone.
+TEST(ReadCSVFileTest, AFileChangedWhileItIsReadFails) {
+    const test::TempDir dir;
+    const std::filesystem::path path = dir / "people.csv";
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{4} << 20); ++i)
+        text += "Anna;Berg;" + std::to_string(i) + "\r\n";
+    const struct {
+        const char* label;
+        std::function<void()> change;
+    } cases[] = {
+        {"truncated", [&] { ASSERT_EQ(::truncate(path.c_str(), 1000), 0); }},
+        {"rewritten in place",
+         [&] {
+             const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::pwrite(fd, "Bert", 4, 0), 4);
+             const timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};  // surely another time
+             ASSERT_EQ(::futimens(fd, times), 0);
+             ::close(fd);
+         }},
+        {"replaced",
+         [&] {
+             test::writeFile(dir / "new.csv", text);
+             std::filesystem::rename(dir / "new.csv", path);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::writeFile(path, text);
+        bool changed = false;
+        auto read = internal::readCSVFileStreamed(
+            path,
+            [&](double) {
+                if (!std::exchange(changed, true))
+                    c.change();
+            },
+            8, 64 << 10);
+        ASSERT_TRUE(changed);
+        ASSERT_TRUE(read.has_value());
+        ASSERT_FALSE(read->has_value());
+        EXPECT_EQ(read->error(),
+                  (CSVReadError{FileError{0, path, FileError::Kind::changedWhileRead}}));
+        EXPECT_EQ(read->error().description(), LF("langErrChangedWhileRead", "people.csv"));
+    }
+    // Unchanged, the same file reads.
+    test::writeFile(path, text);
+    EXPECT_TRUE(readCSVFile(path).has_value());
 }
 
 TEST(ReadCSVFileTest, PassesFileAndEncodingErrorsOn) {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "core/internal/background_sync.h"
@@ -70,6 +71,80 @@ TEST(ReadWholeFileTest, ReadsEveryByteOrFailsWithTheCause) {
     EXPECT_EQ(readWholeFile(dir.path()).error().code, EISDIR);
 }
 
+// A stream has no size to judge it by: it is read up to the limit and refused past it, as a
+// regular file of that size is at once.
+TEST(ReadWholeFileTest, RefusesInputsPastTheLimit) {
+    test::TempDir dir;
+    test::writeFile(dir / "ten.bin", "0123456789");
+    EXPECT_EQ(readWholeFile(dir / "ten.bin", 10), "0123456789");
+    EXPECT_EQ(readWholeFile(dir / "ten.bin", 9).error().code, EFBIG);
+    // An endless device and a pipe that ends, either side of the limit.
+    EXPECT_EQ(readWholeFile("/dev/zero", 100'000).error().code, EFBIG);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    for (const std::size_t size : {std::size_t{70'000}, std::size_t{70'001}}) {
+        SCOPED_TRACE(size);
+        std::thread writer([&] {
+            const int fd = ::open((dir / "pipe").c_str(), O_WRONLY | O_CLOEXEC);
+            const std::string bytes(size, 'p');
+            EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(size));
+            ::close(fd);
+        });
+        const auto read = readWholeFile(dir / "pipe", 70'000);
+        writer.join();
+        if (size == 70'000) {
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->size(), size);
+        } else {
+            ASSERT_FALSE(read.has_value());
+            EXPECT_EQ(read.error().code, EFBIG);
+        }
+    }
+}
+
+// What tells a file changed while it was read: its size, its modification time, or another
+// file at its name. The whole-file read and the CSV reader refuse the read then.
+TEST(ReadWholeFileTest, TellsAFileChangedSinceItWasOpened) {
+    test::TempDir dir;
+    const std::filesystem::path path = dir / "data.csv";
+    const struct {
+        const char* label;
+        std::function<void(int fd)> change;
+        bool unchanged;
+    } cases[] = {
+        {"nothing", [](int) {}, true},
+        {"read only",
+         [](int fd) {
+             char c;
+             ASSERT_EQ(::pread(fd, &c, 1, 0), 1);
+         },
+         true},
+        {"truncated", [&](int) { ASSERT_EQ(::truncate(path.c_str(), 2), 0); }, false},
+        {"modified",
+         [](int fd) {
+             const timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+             ASSERT_EQ(::futimens(fd, times), 0);
+         },
+         false},
+        {"replaced",
+         [&](int) {
+             test::writeFile(dir / "new.csv", "a;b;c");
+             std::filesystem::rename(dir / "new.csv", path);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::writeFile(path, "a;b;c");
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct stat before {};
+        ASSERT_EQ(::fstat(fd, &before), 0);
+        c.change(fd);
+        EXPECT_EQ(unchangedSince(fd, before, path), c.unchanged);
+        ::close(fd);
+    }
+}
+
 TEST(ReadWholeFileTest, ReadsFilesThatReportNoSize) {
     // /proc files report size 0 but have content.
     auto status = readWholeFile("/proc/self/status");
@@ -77,12 +152,51 @@ TEST(ReadWholeFileTest, ReadsFilesThatReportNoSize) {
     EXPECT_NE(status->find("Pid:"), std::string::npos);
 }
 
-TEST(AtomicFileWriterTest, CommitReplacesTheFileAndKeepsItsPermissions) {
+// The tests that both kinds of temporary file must pass take the kind as their parameter. An
+// unnamed file is skipped where the file system cannot make one.
+class AtomicFileWriterKindTest : public ::testing::TestWithParam<TemporaryFile> {
+  public:
+    void SetUp() override {
+        if (GetParam() != TemporaryFile::unnamedWherePossible)
+            return;
+        const test::TempDir probe;
+        auto writer = AtomicFileWriter::create(probe / "probe", GetParam());
+        ASSERT_TRUE(writer.has_value());
+        if (!writer->isUnnamed())
+            GTEST_SKIP() << "the file system of the temporary folder has no unnamed files";
+    }
+    [[nodiscard]] static std::expected<AtomicFileWriter, FileError> create(
+        const std::filesystem::path& destination) {
+        return AtomicFileWriter::create(destination, GetParam());
+    }
+    [[nodiscard]] static std::expected<void, FileError> writeWhole(
+        const std::filesystem::path& path, std::string_view bytes) {
+        auto writer = create(path);
+        if (!writer)
+            return std::unexpected(writer.error());
+        if (auto written = writer->write(bytes); !written)
+            return written;
+        return writer->commit();
+    }
+    // What shows in the folder beside the destination while a file is written.
+    [[nodiscard]] static std::size_t visibleWhileWriting() {
+        return GetParam() == TemporaryFile::named ? 1 : 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, AtomicFileWriterKindTest,
+                         ::testing::Values(TemporaryFile::unnamedWherePossible,
+                                           TemporaryFile::named),
+                         [](const auto& instance) {
+                             return instance.param == TemporaryFile::named ? "named" : "unnamed";
+                         });
+
+TEST_P(AtomicFileWriterKindTest, CommitReplacesTheFileAndKeepsItsPermissions) {
     test::TempDir dir;
     const auto path = dir / "out.txt";
     test::writeFile(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    auto writer = AtomicFileWriter::create(path);
+    auto writer = create(path);
     ASSERT_TRUE(writer.has_value());
     // Small pieces through the buffer, one piece larger than the buffer straight through.
     const std::string big(3 << 20, 'b');
@@ -128,10 +242,10 @@ TEST(AtomicFileWriterTest, OverwriteReplacesBytesInTheFileAndInTheBuffer) {
     EXPECT_EQ(test::readFile(path), expected);
 }
 
-TEST(AtomicFileWriterTest, NewFileGetsTheModeOfTheUmask) {
+TEST_P(AtomicFileWriterKindTest, NewFileGetsTheModeOfTheUmask) {
     test::TempDir dir;
     const mode_t previous = ::umask(027);
-    const auto written = writeFileAtomically(dir / "new.txt", "x");
+    const auto written = writeWhole(dir / "new.txt", "x");
     ::umask(previous);
     ASSERT_TRUE(written.has_value());
     struct stat info {};
@@ -139,20 +253,67 @@ TEST(AtomicFileWriterTest, NewFileGetsTheModeOfTheUmask) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-TEST(AtomicFileWriterTest, DroppedWriterLeavesNothingBehind) {
+TEST_P(AtomicFileWriterKindTest, DroppedWriterLeavesNothingBehind) {
     test::TempDir dir;
     test::writeFile(dir / "out.txt", "old");
     {
-        auto writer = AtomicFileWriter::create(dir / "out.txt");
+        auto writer = create(dir / "out.txt");
         ASSERT_TRUE(writer.has_value());
         ASSERT_TRUE(writer->write(std::string(3 << 20, 'x')).has_value());
-        EXPECT_EQ(entryCount(dir.path()), 2u);  // the temporary file sits beside it
+        // A named temporary file sits beside it; an unnamed one is nowhere to be seen, so a
+        // killed process could not leave it behind.
+        EXPECT_EQ(entryCount(dir.path()), 1u + visibleWhileWriting());
     }
     EXPECT_EQ(test::readFile(dir / "out.txt"), "old");
     EXPECT_EQ(entryCount(dir.path()), 1u);
 }
 
-TEST(AtomicFileWriterTest, WriteFailureLeavesTheExistingFileAndNoTemporaryFile) {
+// A process about to end at once removes the named temporary files still in the folder, of
+// writers and of finished files alike.
+TEST_P(AtomicFileWriterKindTest, TemporaryFilesCanBeRemovedAtOnce) {
+    test::TempDir dir;
+    auto writing = create(dir / "a.txt");
+    auto finishing = create(dir / "b.txt");
+    ASSERT_TRUE(writing && finishing);
+    ASSERT_TRUE(writing->write("a") && finishing->write("b"));
+    auto finished = finishing->finish();
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_EQ(entryCount(dir.path()), 2 * visibleWhileWriting());
+    removeTemporaryFilesNow();
+    EXPECT_EQ(entryCount(dir.path()), 0u);
+}
+
+// finish() hands over a complete file that stands under no name yet: placing it replaces the
+// destination in one step, dropping it leaves the destination as it was and nothing beside it.
+TEST_P(AtomicFileWriterKindTest, AFinishedFileIsPlacedOrDropped) {
+    test::TempDir dir;
+    const auto path = dir / "out.txt";
+    for (const bool place : {false, true}) {
+        SCOPED_TRACE(place ? "placed" : "dropped");
+        test::writeFile(path, "old");
+        auto writer = create(path);
+        ASSERT_TRUE(writer.has_value());
+        ASSERT_TRUE(writer->write("new").has_value());
+        auto finished = writer->finish();
+        ASSERT_TRUE(finished.has_value());
+        EXPECT_EQ(finished->destination(), path);
+        EXPECT_FALSE(writer->write("late").has_value());  // the writer is spent
+        EXPECT_EQ(test::readFile(path), "old");
+        EXPECT_EQ(entryCount(dir.path()), 1u + visibleWhileWriting());
+        FinishedFile moved = std::move(*finished);  // the handle moves, the file stays one
+        if (place) {
+            ASSERT_TRUE(moved.place().has_value());
+            EXPECT_TRUE(moved.empty());
+            EXPECT_TRUE(moved.place().has_value());  // spent: nothing more happens
+        } else {
+            moved.discard();
+        }
+        EXPECT_EQ(test::readFile(path), place ? "new" : "old");
+        EXPECT_EQ(entryCount(dir.path()), 1u);
+    }
+}
+
+TEST_P(AtomicFileWriterKindTest, WriteFailureLeavesTheExistingFileAndNoTemporaryFile) {
     test::TempDir dir;
     const auto path = dir / "out.txt";
     test::writeFile(path, "old");
@@ -167,7 +328,7 @@ TEST(AtomicFileWriterTest, WriteFailureLeavesTheExistingFileAndNoTemporaryFile) 
     limit.rlim_cur = 1 << 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
 
-    auto result = writeFileAtomically(path, std::string(4 << 20, 'x'));
+    auto result = writeWhole(path, std::string(4 << 20, 'x'));
 
     ::setrlimit(RLIMIT_FSIZE, &previousLimit);
     ::sigaction(SIGXFSZ, &previousAction, nullptr);
@@ -259,20 +420,42 @@ TEST(BackgroundSyncTest, ReportsTheFirstFailedSync) {
     ::close(fd);
 }
 
-TEST(AtomicFileWriterTest, RenameFailureRemovesTheTemporaryFile) {
+TEST_P(AtomicFileWriterKindTest, RenameFailureRemovesTheTemporaryFile) {
     test::TempDir dir;
     // A non-empty folder cannot be replaced by a file.
     std::filesystem::create_directory(dir / "taken");
     test::writeFile(dir / "taken" / "inside", "x");
-    auto result = writeFileAtomically(dir / "taken", "new");
+    auto result = writeWhole(dir / "taken", "new");
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error().code, EISDIR);
     EXPECT_EQ(entryCount(dir.path()), 1u);
     EXPECT_EQ(test::readFile(dir / "taken" / "inside"), "x");
 
-    auto noFolder = AtomicFileWriter::create(dir / "missing" / "out.txt");
+    auto noFolder = AtomicFileWriter::create(dir / "missing" / "out.txt", GetParam());
     ASSERT_FALSE(noFolder.has_value());
     EXPECT_EQ(noFolder.error().code, ENOENT);
+}
+
+// Only a regular file is replaced: a FIFO (or a device) given as the destination stays what it
+// is and nothing is written; a symbolic link is replaced by the file, its target untouched.
+TEST(AtomicFileWriterTest, RefusesADestinationThatIsNoRegularFile) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const auto refused = writeFileAtomically(dir / "pipe", "new");
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error(), (FileError{0, std::filesystem::absolute(dir / "pipe"),
+                                          FileError::Kind::notARegularFile}));
+    struct stat pipe {};
+    ASSERT_EQ(::lstat((dir / "pipe").c_str(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+
+    test::writeFile(dir / "target", "old");
+    std::filesystem::create_symlink(dir / "target", dir / "link");
+    ASSERT_TRUE(writeFileAtomically(dir / "link", "new").has_value());
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link"));
+    EXPECT_EQ(test::readFile(dir / "link"), "new");
+    EXPECT_EQ(test::readFile(dir / "target"), "old");
 }
 
 }  // namespace

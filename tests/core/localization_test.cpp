@@ -45,50 +45,71 @@ std::set<std::string> keysUsedInSources() {
 // The arguments of every key that is used as a format, in the order the callers pass them:
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
-    {"langErrXLSXTooLarge", "dd"},         // rows, columns
-    {"langErrSheetTooLarge", "sdd"},       // sheet name, rows, columns
-    {"langErrXMLDetail", "sdds"},          // part, line, column, parser message
-    {"langPreferencesWriteFailed", "s"},   // preference key
-    {"langEmailFolderStatus", "s"},        // folder of the attachment
-    {"langHeaderCellName", "ss"},          // column letters, column name
-    {"langHeaderCellNameSelected", "ss"},  // column letters, column name
-    {"langUsage", "s"},                    // command name
-    {"langUsageError", "s"},               // what was not understood
-    {"langReplaceFile", "s"},              // file name
-    {"langHintHeader", "s"},               // kind of data
-    {"langHintValues", "ds"},              // percent, kind of data
-    {"langHintUntickedQuestion", "s"},     // column names
-    {"langHintMarked", "s"},               // reasons
-    {"langAbout", "s"},                    // product name
-    {"langAdminPrompt", "s"},              // product name
-    {"langColumnN", "s"},                  // column letters
-    {"langCreateFailed", "s"},             // error description
-    {"langDonateMessage", "s"},            // product name
-    {"langDonateTitle", "s"},              // product name
-    {"langDownloading", "s"},              // offered version
-    {"langEmailStatus", "dds"},            // replaced cells, selected columns, attachment name
-    {"langEmailSubject", "s"},             // attachment name
-    {"langErrCompression", "d"},           // compression method
-    {"langErrCorrupt", "s"},               // damaged place
-    {"langErrDecompress", "s"},            // part name
-    {"langErrEntryMissing", "s"},          // part name
-    {"langInstalledVersion", "s"},         // running version
-    {"langMailOpenFailed", "s"},           // save button title
-    {"langNoMailApp", "s"},                // save button title
-    {"langOpenFailed", "s"},               // error description
-    {"langPartLocalHeader", "s"},          // part name
-    {"langPreviewCount", "dd"},            // rows shown, data rows
-    {"langReleasedOn", "s"},               // release date
-    {"langRowsColumns", "dd"},             // data rows, columns
-    {"langSaveFailed", "s"},               // error description
-    {"langSavedStatus", "dds"},            // replaced cells, selected columns, file name
-    {"langSelectedOf", "dd"},              // selected columns, all columns
-    {"langSheetN", "d"},                   // sheet position
-    {"langUnsupportedFormat", "s"},        // file extension
-    {"langUpToDateDetail", "s"},           // running version
-    {"langUpdateAvailable", "s"},          // offered version
-    {"langUseRecipientInfo", "s"},         // e-mail button title
-    {"langVersion", "s"},                  // version text
+    {"langErrXLSXTooLarge", "dd"},      // rows, columns
+    {"langErrSheetTooLarge", "sdd"},    // sheet name, rows, columns
+    {"langErrSheetTooSparse", "sddd"},  // sheet name, cells with text, rows, columns
+    {"langErrExpandsTooFar", "sd"},     // part name, ratio
+    {"langErrTableTooWide", "dd"},
+    {"langErrNotARegularFile", "s"},        // destination
+    {"langErrChangedWhileRead", "s"},       // file          // columns, most allowed
+    {"langErrXMLTooDeep", "d"},             // deepest nesting allowed
+    {"langErrTooManySharedStrings", "dd"},  // strings, bytes read
+    {"langErrSharedTextTooLong", "dd"},     // text bytes, bytes read
+    {"langErrCSVEncodingAt", "d"},          // byte offset
+    {"langErrCSVWriteRow", "d"},            // row, counted from 1
+    {"langErrSheetNumberNotFound", "d"},    // sheet, counted from 1
+    {"langErrInvalidXMLPart", "s"},         // part
+    {"langErrXMLDetail", "sdds"},           // part, line, column, parser message
+    {"langPreferencesWriteFailed", "s"},    // preference key
+    {"langEmailFolderStatus", "s"},         // folder of the attachment
+    {"langHeaderCellName", "ss"},           // column letters, column name
+    {"langHeaderCellNameSelected", "ss"},   // column letters, column name
+    {"langUsage", "s"},                     // command name
+    {"langUsageError", "s"},                // what was not understood
+    {"langReplaceFile", "s"},               // file name
+    {"langHintHeader", "s"},                // kind of data
+    {"langHintValues", "ds"},               // percent, kind of data
+    {"langHintUntickedQuestion", "s"},      // column names
+    {"langHintMarked", "s"},                // reasons
+    {"langAbout", "s"},                     // product name
+    {"langAdminPrompt", "s"},               // product name
+    {"langColumnN", "s"},                   // column letters
+    {"langCreateFailed", "s"},              // error description
+    {"langDonateMessage", "s"},             // product name
+    {"langDonateTitle", "s"},               // product name
+    {"langDownloading", "s"},               // offered version
+    {"langEmailStatus", "dds"},             // replaced cells, selected columns, attachment name
+    {"langEmailSubject", "s"},              // attachment name
+    {"langErrCompression", "d"},            // compression method
+    {"langErrCorrupt", "s"},                // damaged place
+    {"langErrDecompress", "s"},             // part name
+    {"langErrEntryMissing", "s"},           // part name
+    {"langInstalledVersion", "s"},          // running version
+    {"langMailOpenFailed", "s"},            // save button title
+    {"langNoMailApp", "s"},                 // save button title
+    {"langOpenFailed", "s"},                // error description
+    {"langPartLocalHeader", "s"},           // part name
+    {"langPreviewCount", "ss"},             // rows shown, data rows (counted)
+    {"langReleasedOn", "s"},                // release date
+    {"langRowsColumns", "ss"},              // data rows, columns (counted)
+    {"langSaveFailed", "s"},                // error description
+    {"langSavedStatus", "dds"},             // replaced cells, selected columns, file name
+    {"langSelectedOf", "ss"},               // selected columns, all columns (grouped)
+    {"langSheetN", "d"},                    // sheet position
+    {"langUnsupportedFormat", "s"},         // file extension
+    {"langUpToDateDetail", "s"},            // running version
+    {"langUpdateAvailable", "s"},           // offered version
+    {"langUseRecipientInfo", "s"},          // e-mail button title
+    {"langVersion", "s"},                   // version text
+    {"langCountRowsOne", "s"},              // the number, grouped
+    {"langCountRowsOther", "s"},
+    {"langCountColumnsOne", "s"},
+    {"langCountColumnsOther", "s"},
+    {"langCountCellsOne", "s"},
+    {"langCountCellsOther", "s"},
+    {"langSavedCountStatus", "sss"},  // counted cells, counted columns, file name
+    {"langEmailCountStatus", "sss"},  // counted cells, counted columns, attachment name
+    {"langNoColumnMatches", "s"},     // filter text
 };
 
 struct NamedTable {

@@ -563,13 +563,13 @@ TEST(PersonalDataDetector, StopsWhenAskedAndOtherwiseFindsTheSameHints) {
         rows.push_back({i % 2 ? "Anna" : "Kai", "k" + std::to_string(i) + "@example.org", "3"});
     const DataTable table(rows);
     const PersonalDataOptions options{.hasHeaderRow = true, .referenceYear = 2026};
-    std::atomic<bool> stop{false};
-    const ProgressCallback stoppable({}, &stop);
+    std::stop_source stop;
+    const ProgressCallback stoppable({}, stop.get_token());
     const auto found = detectPersonalData(table, options, stoppable);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(suggestedColumns(*found), (std::vector<std::int64_t>{0, 1}));
     EXPECT_EQ(suggestedColumns(*found), suggestedColumns(detectPersonalData(table, options)));
-    stop = true;
+    stop.request_stop();
     EXPECT_FALSE(detectPersonalData(table, options, stoppable).has_value());
 }
 

@@ -16,6 +16,8 @@
 
 #include "document/document_model.h"
 #include "document/preferences_store.h"
+#include "support/qt/fake_services.h"
+#include "support/qt/task_runners.h"
 #include "support/temp_dir.h"
 #include "workbook/zip_writer.h"
 

@@ -200,9 +200,8 @@ TEST_F(ExportTest, CancelStopsTheExportWork) {
         if (cancel)
             model->cancel();
         ASSERT_TRUE(tasks.run(0));  // the engine work; its result is not delivered yet
-        // Only work that ran to its end leaves the finished file under the model's temporary
-        // name, to be renamed when the result arrives.
-        EXPECT_EQ(filesIn(dir.path()).size(), before.size() + (cancel ? 0 : 1));
+        // Finished or not, nothing shows in the folder until the main thread places the file.
+        EXPECT_EQ(filesIn(dir.path()), before);
         settle();
         EXPECT_EQ(std::filesystem::exists(dir / "out.csv"), !cancel);
         EXPECT_EQ(model->alertMessage(), std::nullopt);

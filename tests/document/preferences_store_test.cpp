@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <set>
 
+#include "document/preference_keys.h"
 #include "document/qsettings_preferences_store.h"
 #include "support/temp_dir.h"
 
@@ -49,6 +51,29 @@ TEST(PreferencesStoreTest, ReadsEveryStoredKindWithOneBooleanRule) {
     InMemoryPreferencesStore store;
     EXPECT_FALSE(store.boolValue(QStringLiteral("absent")));
     EXPECT_EQ(store.optionalBool(QStringLiteral("absent")), std::nullopt);
+}
+
+// One table holds every key with its type and default: keys are distinct, an absent key reads
+// as its default, a stored one as stored.
+TEST(PreferencesStoreTest, TheTableGivesEachKeyItsDefault) {
+    std::set<QString> keys;
+    for (const Preference& entry : kPreferences)
+        EXPECT_TRUE(keys.insert(QString(entry.key)).second) << QString(entry.key).toStdString();
+    InMemoryPreferencesStore store;
+    for (const Preference& entry : kPreferences) {
+        SCOPED_TRACE(QString(entry.key).toStdString());
+        if (entry.type == PreferenceType::boolean) {
+            EXPECT_EQ(store.boolOrDefault(entry.key), entry.defaultBool);
+            ASSERT_TRUE(store.setBool(entry.key, !entry.defaultBool));
+            EXPECT_EQ(store.boolOrDefault(entry.key), !entry.defaultBool);
+        } else if (entry.type == PreferenceType::text) {
+            EXPECT_EQ(store.textOrDefault(entry.key), QString(entry.defaultText));
+            ASSERT_TRUE(store.setText(entry.key, QStringLiteral("stored")));
+            EXPECT_EQ(store.textOrDefault(entry.key), QStringLiteral("stored"));
+        }
+    }
+    EXPECT_EQ(preference(prefkey::hasHeaderRow).defaultBool, true);
+    EXPECT_EQ(QString(preference(prefkey::csvDelimiter).defaultText), QStringLiteral(";"));
 }
 
 TEST(PreferencesStoreTest, SignalsEachRealChangeOnce) {

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <memory>
 
+#include "support/qt/task_runners.h"
+
 namespace sw {
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <span>
 #include <tuple>
 
@@ -31,6 +32,26 @@ const Rows kRows = {
     {"Ben", "1002", ""},
     {"Anna", "1003"},
 };
+
+// The export as its callers run it: the job, then the finished file placed.
+std::expected<std::int64_t, ExportError> exportPlaced(const DataTable& table,
+                                                      const ExportOptions& options,
+                                                      const std::filesystem::path& destination,
+                                                      const ProgressCallback& progress = {},
+                                                      RandomSource& random = systemRandomSource()) {
+    auto finished = exportAnonymized(table, options, destination, progress, random);
+    if (!finished)
+        return std::unexpected(std::move(finished.error()));
+    return placeExport(std::move(*finished));
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::size_t codePoints(std::string_view text) {
     std::size_t count = 0;
@@ -70,7 +91,7 @@ TEST(ExportAnonymized, WritesCsvWithTheChosenDelimiter) {
         options.hasHeaderRow = header;
         options.delimiter = '|';
         const DataTable source(kRows);
-        const auto count = exportAnonymized(source, options, dir / "out.csv");
+        const auto count = exportPlaced(source, options, dir / "out.csv");
         ASSERT_TRUE(count.has_value()) << count.error().description();
         EXPECT_EQ(source.toRows(), kRows);  // the caller's copy is never anonymised in place
         // Non-empty cells of A and C below the header: 3 + 1, plus "Name" and "Ort" without it.
@@ -92,7 +113,7 @@ TEST(ExportAnonymized, WritesXlsxWithAnonymisedColumnsAsText) {
     options.columns = {1};
     options.format = OutputFormat::xlsx;
     options.sheetName = "Kunden";
-    const auto count = exportAnonymized(DataTable(kRows), options, dir / "out.xlsx");
+    const auto count = exportPlaced(DataTable(kRows), options, dir / "out.xlsx");
     ASSERT_TRUE(count.has_value()) << count.error().description();
     EXPECT_EQ(*count, 3);
 
@@ -121,7 +142,7 @@ TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
     options.format = OutputFormat::xlsx;
     options.sheetName = "S";
     const Rows rows(300, {"1", "2002"});
-    const auto count = exportAnonymized(DataTable(rows), options, dir / "out.xlsx", {}, random);
+    const auto count = exportPlaced(DataTable(rows), options, dir / "out.xlsx", {}, random);
     ASSERT_TRUE(count.has_value()) << count.error().description();
 
     const auto zip = ZipReader::open(test::readFile(dir / "out.xlsx"));
@@ -150,21 +171,78 @@ TEST(ExportAnonymized, AFailedWriteLeavesNothingBehind) {
         options.columns = {0};
         options.format = format;
         options.sheetName = "S";
-        const auto missing = exportAnonymized(DataTable(kRows), options, dir / "no" / "out");
+        const auto missing = exportPlaced(DataTable(kRows), options, dir / "no" / "out");
         ASSERT_FALSE(missing.has_value());
         EXPECT_THAT(missing.error().description(), HasSubstr(FileError{ENOENT, {}}.description()));
 
         // A folder in the way: the rename fails after everything was written.
         std::filesystem::create_directory(dir / "folder");
-        const auto blocked = exportAnonymized(DataTable(kRows), options, dir / "folder");
+        const auto blocked = exportPlaced(DataTable(kRows), options, dir / "folder");
         EXPECT_FALSE(blocked.has_value());
         std::filesystem::remove(dir / "folder");
 
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"existing.csv"});
+        EXPECT_EQ(test::readFile(dir / "existing.csv"), "keep me");
+    }
+}
+
+// The job hands back a complete file that is not in place: nothing shows at the destination
+// until the caller places it, and a result dropped instead leaves nothing behind.
+TEST(ExportAnonymized, TheFinishedFileAppearsOnlyWhenPlaced) {
+    const test::TempDir dir;
+    for (const OutputFormat format : allOutputFormats) {
+        SCOPED_TRACE(std::string(rawValue(format)));
+        test::writeFile(dir / "out", "old");
+        ExportOptions options;
+        options.columns = {0};
+        options.format = format;
+        options.sheetName = "S";
+        {
+            auto dropped = exportAnonymized(DataTable(kRows), options, dir / "out");
+            ASSERT_TRUE(dropped.has_value()) << dropped.error().description();
+            EXPECT_EQ(dropped->replacedCells, 3);
+            EXPECT_EQ(test::readFile(dir / "out"), "old");
+        }
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
+        EXPECT_EQ(test::readFile(dir / "out"), "old");
+
+        auto kept = exportAnonymized(DataTable(kRows), options, dir / "out");
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
+        const auto placed = placeExport(std::move(*kept));
+        ASSERT_TRUE(placed.has_value()) << placed.error().description();
+        EXPECT_EQ(*placed, 3);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out"});
+        EXPECT_NE(test::readFile(dir / "out"), "old");
+    }
+}
+
+// Running out of memory while the file is written is a failure like any other: no file and no
+// temporary file is left, and an existing destination stays as it was. The allocation failure
+// is injected where the export reports progress, after the rows went to the writer.
+TEST(ExportAnonymized, RunningOutOfMemoryLeavesNothingBehind) {
+    const test::TempDir dir;
+    test::writeFile(dir / "out", "keep me");
+    for (const OutputFormat format : allOutputFormats) {
+        SCOPED_TRACE(std::string(rawValue(format)));
+        ExportOptions options;
+        options.columns = {0};
+        options.format = format;
+        options.sheetName = "S";
+        bool thrown = false;
+        const auto failed = exportAnonymized(DataTable(kRows), options, dir / "out", [&](double) {
+            thrown = true;
+            throw std::bad_alloc();
+        });
+        ASSERT_TRUE(thrown);
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_TRUE(std::holds_alternative<OutOfMemory>(failed.error().cause));
+        EXPECT_EQ(failed.error().description(), L("langErrOutOfMemory"));
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             names.push_back(entry.path().filename().string());
-        EXPECT_EQ(names, std::vector<std::string>{"existing.csv"});
-        EXPECT_EQ(test::readFile(dir / "existing.csv"), "keep me");
+        EXPECT_EQ(names, std::vector<std::string>{"out"});
+        EXPECT_EQ(test::readFile(dir / "out"), "keep me");
     }
 }
 
@@ -201,7 +279,7 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
         options.anonymizer.consistentMapping = consistent;
         options.anonymizer.keepSpecialCharacters = keep;
         test::SeededRandom random(7);
-        const auto count = exportAnonymized(source, options, dir / "one-pass.csv", {}, random);
+        const auto count = exportPlaced(source, options, dir / "one-pass.csv", {}, random);
         ASSERT_TRUE(count.has_value()) << count.error().description();
 
         test::SeededRandom sameRandom(7);
@@ -223,8 +301,8 @@ TEST(ExportAnonymized, ACellThatCannotBeWrittenStopsTheJob) {
     ExportOptions options;
     options.columns = {0, 1};
     std::vector<double> reports;
-    const auto count = exportAnonymized(DataTable(rows), options, dir / "out.csv",
-                                        [&](double done) { reports.push_back(done); });
+    const auto count = exportPlaced(DataTable(rows), options, dir / "out.csv",
+                                    [&](double done) { reports.push_back(done); });
     ASSERT_FALSE(count.has_value());
     const auto* csv = std::get_if<CSVWriteError>(&count.error().cause);
     ASSERT_NE(csv, nullptr);

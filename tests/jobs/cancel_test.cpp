@@ -42,16 +42,16 @@ struct Outcome {
 
 // A progress callback that asks to stop at its first report before the end.
 struct StopAtFirstReport {
-    std::atomic<bool> stop{false};
+    std::stop_source stop;
     int reports = 0;
     ProgressCallback callback() {
         return {[this](double fraction) {
                     if (fraction > 0 && fraction < 1) {
                         ++reports;
-                        stop.store(true);
+                        stop.request_stop();
                     }
                 },
-                &stop};
+                stop.get_token()};
     }
 };
 
@@ -87,10 +87,8 @@ TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
          {},
          [&](const ProgressCallback& progress) {
              auto loaded = loadDocument(csvSource, 0, progress);
-             const auto* csv = loaded ? nullptr : std::get_if<CSVReadError>(&loaded.error().cause);
              return loaded ? Outcome{}
-                           : Outcome{csv != nullptr && csv->csvError() != nullptr &&
-                                         csv->csvError()->kind == CSVError::Kind::cancelled,
+                           : Outcome{std::holds_alternative<Cancelled>(loaded.error().cause),
                                      loaded.error().description()};
          }},
         {"XLSX sheet read",
@@ -100,13 +98,11 @@ TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
              if (!document)
                  return Outcome{false, document.error().description()};
              auto read = readSheet(*document, 0, progress);
-             const auto* failure = read ? nullptr : std::get_if<XLSXReadError>(&read.error().cause);
-             const auto* xlsx = failure ? std::get_if<XLSXError>(&failure->cause) : nullptr;
              if (!read) {
                  EXPECT_EQ(document->table.rowCount(), 0U);  // left as it was
              }
              return read ? Outcome{}
-                         : Outcome{xlsx != nullptr && xlsx->kind == XLSXError::Kind::cancelled,
+                         : Outcome{std::holds_alternative<Cancelled>(read.error().cause),
                                    read.error().description()};
          }},
         {"CSV export", dir / "out.csv",
@@ -154,9 +150,9 @@ TEST(CancelTest, LongWorkStopsWithCancelledErrorAndLeavesNothingBehind) {
         }
         // Without a stop the same work completes: the cancel above came from the flag. So it
         // does with nobody listening at all.
-        std::atomic<bool> never{false};
+        const std::stop_source never;
         for (const ProgressCallback& progress :
-             {ProgressCallback({}, &never), ProgressCallback{}}) {
+             {ProgressCallback({}, never.get_token()), ProgressCallback{}}) {
             const Outcome completed = c.run(progress);
             EXPECT_FALSE(completed.cancelled);
             EXPECT_EQ(completed.description, "");

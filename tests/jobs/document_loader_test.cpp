@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <new>
 
 #include "core/text/localization.h"
 #include "support/temp_dir.h"
@@ -108,7 +109,8 @@ TEST(LoadDocument, OpensWorkbooksAndReadsTheirSheets) {
         SCOPED_TRACE(bad);
         const auto read = readSheet(*opened, bad);
         ASSERT_FALSE(read.has_value());
-        EXPECT_EQ(read.error().description(), L("langErrSheetNotFound"));
+        EXPECT_EQ(read.error().description(),
+                  bad < 0 ? L("langErrSheetNotFound") : LF("langErrSheetNumberNotFound", bad + 1));
         EXPECT_EQ(opened->table.rowCount(), 0u);
         EXPECT_EQ(opened->sheetIndex, 0);
     }
@@ -134,7 +136,45 @@ TEST(LoadDocument, PassesReadFailuresOnUnchanged) {
     test::writeFile(dir / "utf16.csv", std::string("\xFF\xFE\x41", 3));
     const auto undecodable = loadDocument(dir / "utf16.csv");
     ASSERT_FALSE(undecodable.has_value());
-    EXPECT_EQ(undecodable.error().description(), L("langErrCSVEncoding"));
+    // Where decoding stopped: the odd byte after the byte-order mark.
+    EXPECT_EQ(undecodable.error().description(), LF("langErrCSVEncodingAt", 2));
+}
+
+// An allocation failure while a file is read ends the load with "not enough memory" (here it
+// is injected where the reader reports progress); the same file reads when memory is there.
+TEST(LoadDocument, RunningOutOfMemoryIsALoadFailure) {
+    const test::TempDir dir;
+    test::writeFile(dir / "people.csv", "Name;Ort\r\nAnna;Köln\r\n");
+    const auto failed = loadDocument(dir / "people.csv", 0, [](double) { throw std::bad_alloc(); });
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(std::holds_alternative<OutOfMemory>(failed.error().cause));
+    EXPECT_EQ(failed.error().description(), L("langErrOutOfMemory"));
+    EXPECT_TRUE(loadDocument(dir / "people.csv").has_value());
+}
+
+// A table may have 65 536 columns, not more: a CSV line of a few megabytes must not make the
+// hints and an anonymising run of every column take gigabytes.
+TEST(LoadDocument, RefusesTablesWiderThanTheLimit) {
+    const test::TempDir dir;
+    for (const std::int64_t columns : {kMaxTableColumns, kMaxTableColumns + 1}) {
+        SCOPED_TRACE(columns);
+        std::string line;
+        for (std::int64_t c = 0; c < columns; ++c)
+            line += c == 0 ? "x" : ";x";
+        test::writeFile(dir / "wide.csv", line + "\r\n" + line + "\r\n");
+        const auto document = loadDocument(dir / "wide.csv");
+        if (columns == kMaxTableColumns) {
+            ASSERT_TRUE(document.has_value()) << document.error().description();
+            EXPECT_EQ(document->table.columnCount(), columns);
+            continue;
+        }
+        ASSERT_FALSE(document.has_value());
+        const auto* error = std::get_if<TableTooWideError>(&document.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->columns, columns);
+        EXPECT_EQ(document.error().description(),
+                  LF("langErrTableTooWide", static_cast<long long>(columns), 65536LL));
+    }
 }
 
 }  // namespace

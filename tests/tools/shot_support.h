@@ -15,6 +15,8 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "app/application.h"
+
 namespace shots {
 
 inline QPalette darkPalette() {
@@ -46,13 +48,16 @@ inline void settle() {
         QCoreApplication::processEvents();
 }
 
-// Starts the application in the Fusion style and calls render(out, suffix, args) once in the
-// light and once in the dark palette, where `out` is the folder of args[1] and `suffix` ends the
-// picture's file name. Fails with `usage` when fewer than `argumentCount` arguments came.
+// Starts the application as the program does, in the Fusion style, and calls render(out, suffix,
+// args) once in the light and once in the dark palette, where `out` is the folder of args[1] and
+// `suffix` ends the picture's file name. Fails with `usage` when fewer than `argumentCount`
+// arguments came.
 template <typename Render>
 int renderInBothPalettes(int argc, char* argv[], int argumentCount, const char* usage,
                          Render render) {
     QApplication application(argc, argv);
+    // The languages, Qt's own texts and the number locale, as the application sets them.
+    sw::app::configureApplication(application);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = QApplication::arguments();
     if (args.size() <= argumentCount) {

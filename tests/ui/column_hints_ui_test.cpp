@@ -65,7 +65,7 @@ TEST(ColumnHintsUi, MarksUntickedPersonalColumnsAndTicksThemOnlyOnCommand) {
 
     // "Select suggested columns" ticks the rest and then hides itself.
     ASSERT_FALSE(side->selectSuggestedButton()->isHidden());
-    EXPECT_EQ(side->selectSuggestedButton()->text(),
+    EXPECT_EQ(side->selectSuggestedButton()->accessibleName(),
               QString::fromStdString(L("langSelectSuggested")));
     side->selectSuggestedButton()->click();
     settle();

@@ -15,6 +15,7 @@
 #include "core/csv/csv_reader.h"
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
+#include "document/preference_keys.h"
 #include "ui/busy_panel.h"
 #include "ui/drop_zone_view.h"
 #include "ui/preview_view.h"
@@ -169,7 +170,11 @@ TEST(SidebarPickers, ShowOnlyWhereTheyApplyAndRefillingWritesNothingBack) {
     EXPECT_EQ(side->sheetPicker()->count(), 2);
     EXPECT_EQ(side->sheetPicker()->currentIndex(), 0);
     EXPECT_EQ(f.tasks.pendingCount(), 0u) << "no sheet read was started";
-    EXPECT_EQ(stored.count(), 0) << "no stored value changed";
+    // (Opening a file puts it on the recent list; no option is stored.)
+    QStringList keys;
+    for (const QList<QVariant>& change : stored)
+        keys << change.value(0).toString();
+    EXPECT_EQ(keys, QStringList{QString(prefkey::recentFiles)}) << "no option was stored";
 
     // The model's delimiter and format changing refill the pickers without a write.
     f.document.setCsvDelimiter('\t');
@@ -198,7 +203,7 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     SidebarView* side = f.window.sidebar();
     PreviewTable* table = f.window.preview()->table();
     const auto countText = [&] { return side->columnsButton()->countText().toStdString(); };
-    EXPECT_EQ(countText(), LF("langSelectedOf", 0, 3));
+    EXPECT_EQ(countText(), "0 of 3");
 
     // Click on the header cell of column B.
     ColumnHeader* header = table->columnHeader();
@@ -208,7 +213,7 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     EXPECT_EQ(f.document.selectedColumns(), (std::set<std::int64_t>{1}));
     ASSERT_NE(side->columnList()->checkBoxFor(1), nullptr);
     EXPECT_TRUE(side->columnList()->checkBoxFor(1)->isChecked());
-    EXPECT_EQ(countText(), LF("langSelectedOf", 1, 3));
+    EXPECT_EQ(countText(), "1 of 3");
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
               QString::fromStdString(
                   LF("langHeaderCellNameSelected", std::string("B"), std::string("email"))));
@@ -219,7 +224,7 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     side->columnList()->checkBoxFor(1)->click();
     settle();
     EXPECT_TRUE(f.document.selectedColumns().empty());
-    EXPECT_EQ(countText(), LF("langSelectedOf", 0, 3));
+    EXPECT_EQ(countText(), "0 of 3");
     EXPECT_EQ(
         table->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
         QString::fromStdString(LF("langHeaderCellName", std::string("B"), std::string("email"))));
@@ -231,11 +236,11 @@ TEST(ColumnMarking, HeaderClickAndCheckBoxStayInSyncWithTheCount) {
     EXPECT_EQ(f.document.selectedColumns(), (std::set<std::int64_t>{2}));
     side->selectAllButton()->click();
     settle();
-    EXPECT_EQ(countText(), LF("langSelectedOf", 3, 3));
+    EXPECT_EQ(countText(), "3 of 3");
     EXPECT_TRUE(side->columnList()->checkBoxFor(0)->isChecked());
     side->selectNoneButton()->click();
     settle();
-    EXPECT_EQ(countText(), LF("langSelectedOf", 0, 3));
+    EXPECT_EQ(countText(), "0 of 3");
     EXPECT_FALSE(side->columnList()->checkBoxFor(0)->isChecked());
 }
 

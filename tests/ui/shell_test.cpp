@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +43,25 @@ TEST(CommandLineTest, ReadsHelpVersionAndOneFile) {
     }
     EXPECT_NE(usageText(QStringLiteral("/usr/bin/schleierwerk")).find("schleierwerk [FILE]"),
               std::string::npos);
+}
+
+// Qt's own texts follow the chosen language: key names in menus ("Strg+O") and the texts of
+// Qt's dialogs and context menus.
+TEST(QtTranslations, GermanKeyNamesAndQtsOwnTexts) {
+    QApplication& application = test::testApplication();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    const QKeySequence open(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(installQtTranslations(application, "en"), nullptr) << "English needs none";
+    EXPECT_EQ(open.toString(QKeySequence::NativeText), QStringLiteral("Ctrl+O"));
+    QTranslator* german = installQtTranslations(application, "de");
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(open.toString(QKeySequence::NativeText), QStringLiteral("Strg+O"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    EXPECT_EQ(installQtTranslations(application, "de", QStringLiteral("/nonexistent")), nullptr);
 }
 
 // The desktop entry's "schleierwerk %f" and a file manager's "Open with" reach this path.

@@ -13,7 +13,8 @@ FOLDER holds NAME.xlsx files, each with NAME.expect beside it (written by the C+
 
 For every workbook:
   - Python's zipfile: the six parts, in their order, and nothing else;
-  - openpyxl: sheet name, every cell's value and type (numbers as numbers, the rest as text),
+  - openpyxl: sheet name, every cell's value and type (numbers as numbers, the rest as text,
+    with the _xHHHH_ escapes openpyxl leaves undecoded decoded here),
     no other cells, header row bold and frozen at A2 (and nothing bold or frozen otherwise);
   - LibreOffice headless, all workbooks in one conversion to CSV with text cells quoted: the
     same cell texts, numbers unquoted and equal in value.
@@ -23,6 +24,7 @@ Exit status: 0 all good, 1 a check failed, 77 a tool is missing.
 
 import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -62,6 +64,13 @@ def read_expectation(path):
     return sheet, header, rows, cells
 
 
+def unescape_cell_text(value):
+    """Decodes the _xHHHH_ escapes of string items, which openpyxl leaves as they are written
+    (LibreOffice decodes them). A pair of escaped surrogates is one character."""
+    units = re.sub(r"_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), value)
+    return units.encode("utf-16", "surrogatepass").decode("utf-16")
+
+
 def check_zip(name, path):
     with zipfile.ZipFile(path) as archive:
         names = [info.filename for info in archive.infolist()]
@@ -96,7 +105,7 @@ def check_openpyxl(name, path, sheet, header, rows, cells):
                 elif float(cell.value) != float(text):
                     fail(name, f"openpyxl: {cell.coordinate} {cell.value!r} != {text}")
             else:
-                if cell.data_type != "s" or cell.value != text:
+                if cell.data_type != "s" or unescape_cell_text(cell.value) != text:
                     fail(name, f"openpyxl: {cell.coordinate} {cell.value!r} ({cell.data_type}), "
                                f"expected text {text!r}")
             bold = bool(cell.font and cell.font.b)

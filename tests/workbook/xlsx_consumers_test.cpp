@@ -31,8 +31,6 @@ struct Workbook {
     std::string expectedSheetName;
     bool headerRow = false;
     std::set<std::int64_t> textColumns{};
-    // Texts that readers see differently from what the table holds, by (row, column).
-    std::map<std::pair<std::size_t, std::size_t>, std::string> readBack{};
 };
 
 std::string hex(std::string_view bytes) {
@@ -52,16 +50,13 @@ void writeExpectation(const Workbook& w, const std::filesystem::path& path) {
         << w.table.rowCount() << '\n';
     for (std::size_t i = 0; i < w.table.rowCount(); ++i) {
         for (std::size_t j = 0; j < w.table.rowLength(i); ++j) {
-            std::string text(w.table.cell(i, j));
+            const std::string_view text = w.table.cell(i, j);
             if (text.empty()) {
                 continue;
             }
             const bool number = !(w.headerRow && i == 0) &&
                                 !w.textColumns.contains(static_cast<std::int64_t>(j)) &&
                                 xlsx::isNumberText(text);
-            if (const auto found = w.readBack.find({i, j}); found != w.readBack.end()) {
-                text = found->second;
-            }
             out << "cell " << i << ' ' << j << ' ' << (number ? 'n' : 's') << ' ' << hex(text)
                 << '\n';
         }
@@ -81,6 +76,7 @@ std::vector<Workbook> workbooks() {
             {"3", "<b>&amp;</b>", "CR\r\nLF", "", "123456789012345", "1234567890123456"},
             {"", "", "ctl\x01x", "\"double\"", "  spaced  ", "'quoted'"},
             {"4", "=SUM(A1)", "nonchar\xef\xbf\xbe!", "3E+7", "-0", std::string(5000, 'w')},
+            {"6", "_x0041_ and _x005F_", "snake_case", "_xD83D__xDE00_"},
             {"5"},
             {"", "", "", "", "", "", "", "beyond the header"},
         }),
@@ -88,7 +84,6 @@ std::vector<Workbook> workbooks() {
         .expectedSheetName = "Q1Q2 plan & more",
         .headerRow = true,
         .textColumns = {1, 3},
-        .readBack = {{{5, 2}, "ctlx"}, {{6, 2}, "nonchar!"}},
     });
 
     all.push_back({

@@ -164,6 +164,10 @@ std::shared_ptr<const XLSXDocument> openBytes(std::string bytes) {
     return document ? *document : nullptr;
 }
 
+std::filesystem::path fidelityFixture(std::string_view name) {
+    return std::filesystem::path(SW_TEST_DATA_DIR) / "xlsx" / "fidelity" / name;
+}
+
 std::vector<std::string> sheetNames(const XLSXDocument& document) {
     std::vector<std::string> names;
     for (const auto& sheet : document.sheets())
@@ -254,6 +258,68 @@ TEST(XmlParser, LoadsNoExternalEntitiesAndStopsEntityExpansion) {
     Recorder bomb;
     EXPECT_FALSE(parseXml(laughs, bomb, "p").has_value());
     EXPECT_LT(bomb.log.size(), std::size_t{100'000'000});
+}
+
+// Every part may nest elements 256 levels deep, not deeper.
+TEST(XmlParser, RefusesElementsNestedDeeperThanTheLimit) {
+    for (const std::uint32_t depth : {kMaxXmlDepth, kMaxXmlDepth + 1}) {
+        SCOPED_TRACE(depth);
+        std::string xml;
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "<a>";
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "</a>";
+        Recorder recorder;
+        const auto parsed = parseXml(xml, recorder, "xl/deep.xml");
+        if (depth == kMaxXmlDepth) {
+            EXPECT_TRUE(parsed.has_value());
+            continue;
+        }
+        ASSERT_FALSE(parsed.has_value());
+        EXPECT_EQ(parsed.error().part, "xl/deep.xml");
+        EXPECT_EQ(parsed.error().message, LF("langErrXMLTooDeep", 256));
+        EXPECT_EQ(recorder.log.find("</a>"), std::string::npos) << "no event after the refusal";
+    }
+}
+
+// Markup cannot make more shared strings than one per 5 bytes, nor more text than it has
+// bytes; entities expanded in the part can, and are refused before they cost memory.
+TEST(SharedStringsPart, RefusesMoreItemsOrTextThanThePartHolds) {
+    std::string items;
+    for (int i = 0; i < 100; ++i)
+        items += "<si/>";
+    std::string text(1000, 'x');
+    const std::string plain = "<sst>" + items + "<si><t>" + text + "</t></si></sst>";
+    const std::string manyItems =
+        "<!DOCTYPE sst [<!ENTITY e \"" + items + "\">]><sst>&e;&e;&e;&e;&e;</sst>";
+    const std::string longText =
+        "<!DOCTYPE sst [<!ENTITY t \"" + text + "\">]><sst><si><t>&t;&t;</t></si></sst>";
+    // The parts are read whole, so the bytes read are all of them: the first item past one
+    // per 5 bytes is refused, and so is the first text longer than the part.
+    const struct {
+        const char* label;
+        const std::string& xml;
+        std::string message;  // empty: read
+    } cases[] = {
+        {"plain", plain, ""},
+        {"items from an entity", manyItems,
+         LF("langErrTooManySharedStrings", static_cast<long long>(manyItems.size() / 5 + 2),
+            static_cast<long long>(manyItems.size()))},
+        {"text from an entity", longText,
+         LF("langErrSharedTextTooLong", 2000, static_cast<long long>(longText.size()))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto parsed = parseSharedStrings(c.xml, "xl/sharedStrings.xml");
+        if (c.message.empty()) {
+            ASSERT_TRUE(parsed.has_value()) << parsed.error().description();
+            EXPECT_EQ(parsed->size(), 101U);
+            continue;
+        }
+        ASSERT_FALSE(parsed.has_value());
+        EXPECT_EQ(parsed.error().message, c.message);
+        EXPECT_EQ(parsed.error().part, "xl/sharedStrings.xml");
+    }
 }
 
 // --- Sheet rules -----------------------------------------------------------------------------
@@ -411,6 +477,61 @@ TEST(SheetTable, RefusesARectangleBeyondTheLimitOnBothSides) {
     EXPECT_NE(huge.error().description().find("1048576"), std::string::npos);
 }
 
+// A sheet costs memory for its cells with text, not for the rectangle they span: empty rows
+// and the empty ends of rows are not stored, yet every row reads as wide as the table.
+TEST(SheetTable, MemoryFollowsTheCellsWithTextNotTheRectangle) {
+    const auto far = readSheetTable(
+        worksheet(
+            R"(<row r="1"><c r="A1"><v>a</v></c></row><row r="1048576"><c r="IV1048576"><v>z</v></c></row>)"),
+        {}, "xl/worksheets/s.xml", "Far");
+    ASSERT_TRUE(far.has_value()) << far.error().description();
+    EXPECT_EQ(far->rowCount(), 1048576U);
+    EXPECT_EQ(far->columnCount(), 256);
+    EXPECT_EQ(far->rowLength(0), 256U);
+    EXPECT_EQ(far->rowLength(5000), 256U);
+    EXPECT_EQ(far->cell(0, 0), "a");
+    EXPECT_EQ(far->cell(1048575, 255), "z");
+    EXPECT_EQ(far->cell(1048575, 254), "");
+    // Row 1 holds one cell, the last row its 255 empty cells before "z": nothing else.
+    EXPECT_EQ(far->cellCount(), 257U);
+}
+
+// The empty cells before a cell in its row are stored: a sheet may have 64 of them per cell
+// with text, or 2^24 in all. One cell per row in column XFD (16 383 empty cells before it):
+// 1024 rows stay within the allowance, 1025 do not.
+TEST(SheetTable, RefusesCellsSpreadTooThinlyOnBothSidesOfTheLimit) {
+    for (const int rows : {1024, 1025}) {
+        SCOPED_TRACE(rows);
+        std::string data;
+        for (int r = 1; r <= rows; ++r)
+            data += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) +
+                    "\"><v>1</v></c></row>";
+        const auto table = readSheetTable(worksheet(data), {}, "xl/worksheets/s.xml", "Thin");
+        if (rows == 1024) {
+            ASSERT_TRUE(table.has_value()) << table.error().description();
+            EXPECT_EQ(table->cell(1023, 16383), "1");
+            continue;
+        }
+        ASSERT_FALSE(table.has_value());
+        const auto* error = std::get_if<XLSXError>(&table.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, XLSXError::Kind::sheetTooSparse);
+        EXPECT_EQ(table.error().description(),
+                  LF("langErrSheetTooSparse", "Thin", 1025, 1025, 16384));
+    }
+    // Beyond the grid of a worksheet (row 1 048 577, column XFE) nothing is placed.
+    for (const std::string_view cell : {"A1048577", "XFE1"}) {
+        SCOPED_TRACE(cell);
+        const auto table =
+            readSheetTable(worksheet("<row><c r=\"" + std::string(cell) + "\"><v>1</v></c></row>"),
+                           {}, "xl/worksheets/s.xml", "Grid");
+        ASSERT_FALSE(table.has_value());
+        const auto* error = std::get_if<XLSXError>(&table.error().cause);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, XLSXError::Kind::sheetTooLarge);
+    }
+}
+
 TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
     const auto table =
         readSheetTable(worksheet("<row><c><v>1</c></row>"), {}, "xl/worksheets/x.xml", "X");
@@ -418,6 +539,41 @@ TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
     const auto* error = std::get_if<XMLParseError>(&table.error().cause);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->part, "xl/worksheets/x.xml");
+}
+
+// Spreadsheet programs write characters XML cannot hold as _xHHHH_ in every kind of string:
+// shared, inline and cached formula strings, never in plain values.
+TEST(SheetTable, DecodesEscapesInEveryKindOfString) {
+    struct Case {
+        std::string_view escaped;
+        std::string decoded;
+    };
+    const Case cases[] = {
+        {"a_x000D_b", "a\rb"},
+        {"_x0009_tab_x000A_", "\ttab\n"},
+        {"_x005F_x0000_", "_x0000_"},  // an escaped underscore ends the escape
+        {"_x005f_", "_"},              // the digits in either case
+        {"_X0041_ _x41_ _x00G1_ _x0041", "_X0041_ _x41_ _x00G1_ _x0041"},  // no escapes
+        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80"},  // a surrogate pair is one character
+        {"_xD83D_ _xDE00_", "_xD83D_ _xDE00_"},  // lone surrogates stay as written
+        {"_x00e4__x0000_!", std::string("\xC3\xA4\0!", 4)},
+        {"__x0041__", "_A_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        const std::string inlineCell =
+            R"(<c t="inlineStr"><is><t>)" + std::string(c.escaped) + "</t></is></c>";
+        const std::string formulaCell =
+            R"(<c t="str"><f>A1</f><v>)" + std::string(c.escaped) + "</v></c>";
+        const std::string sharedCell = R"(<c t="s"><v>0</v></c>)";
+        const std::string valueCell = "<c><v>" + std::string(c.escaped) + "</v></c>";
+        const auto shared = parseSharedStrings(
+            sharedStringsXml("<si><t>" + std::string(c.escaped) + "</t></si>"), "s.xml");
+        ASSERT_TRUE(shared.has_value());
+        EXPECT_EQ(readRows("<row>" + inlineCell + formulaCell + sharedCell + valueCell + "</row>",
+                           *shared),
+                  (Rows{{c.decoded, c.decoded, c.decoded, std::string(c.escaped)}}));
+    }
 }
 
 // --- Small parts -----------------------------------------------------------------------------
@@ -481,7 +637,7 @@ TEST(XLSXDocument, ReadsSheetsByRelationshipsAndTheirTables) {
     const auto* error = std::get_if<XLSXError>(&missing.error().cause);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->kind, XLSXError::Kind::sheetNotFound);
-    EXPECT_EQ(missing.error().description(), L("langErrSheetNotFound"));
+    EXPECT_EQ(missing.error().description(), LF("langErrSheetNumberNotFound", 3));
 }
 
 TEST(XLSXDocument, SheetListRules) {
@@ -536,6 +692,61 @@ TEST(XLSXDocument, SheetListRules) {
         const auto document = openBytes(storedZip(c.parts));
         ASSERT_TRUE(document);
         EXPECT_EQ(sheetNames(*document), c.expected);
+    }
+}
+
+// Where the workbook part is comes from the package's root relationships when they name it;
+// some producers write entry names with backslashes, which are looked up as slashes.
+TEST(XLSXDocument, FindsTheWorkbookPartThroughThePackageRelationships) {
+    const std::string rootRels = relsXml(
+        R"(<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="/book/main.xml"/>)");
+    const std::string bookRels = relsXml(
+        R"(<Relationship Id="s1" Target="sheets/one.xml"/><Relationship Id="s2" Target="/book/sheets/two.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="strings.xml"/>)");
+    const std::string book =
+        workbookXml(R"(<sheet name="One" r:id="s1"/><sheet name="Two" r:id="s2"/>)");
+    struct Case {
+        std::string_view name;
+        Parts parts;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"workbook part named by _rels/.rels",
+         {{"_rels/.rels", rootRels},
+          {"book/main.xml", book},
+          {"book/_rels/main.xml.rels", bookRels},
+          {"book/sheets/one.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"book/sheets/two.xml", worksheet("")},
+          {"book/strings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=book/sheets/one.xml", "Two=book/sheets/two.xml"}},
+        {"a root relationship to a missing part keeps the usual place",
+         {{"_rels/.rels", rootRels},
+          {"xl/workbook.xml", workbookXml(R"(<sheet name="One" r:id="s1"/>)")},
+          {"xl/_rels/workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="s1" Target="worksheets/a.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="sharedStrings.xml"/>)")},
+          {"xl/worksheets/a.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"xl/sharedStrings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=xl/worksheets/a.xml"}},
+        {"entry names with backslashes",
+         {{"xl\\workbook.xml", workbookXml(R"(<sheet name="One" r:id="s1"/>)")},
+          {"xl\\_rels\\workbook.xml.rels",
+           relsXml(
+               R"(<Relationship Id="s1" Target="worksheets/sheet1.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="sharedStrings.xml"/>)")},
+          {"xl\\worksheets\\sheet1.xml", worksheet(R"(<row><c t="s"><v>0</v></c></row>)")},
+          {"xl\\sharedStrings.xml", sharedStringsXml("<si><t>found</t></si>")}},
+         {"One=xl/worksheets/sheet1.xml"}},
+        {"backslashes without a sheet list: the worksheets folder is scanned",
+         {{"xl\\worksheets\\sheet1.xml", worksheet(R"(<row><c><v>found</v></c></row>)")}},
+         {LF("langSheetN", 1) + "=xl/worksheets/sheet1.xml"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = openBytes(storedZip(c.parts));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(sheetNames(*document), c.expected);
+        const auto table = document->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), (Rows{{"found"}}));
     }
 }
 
@@ -610,6 +821,43 @@ TEST(XLSXDocument, OpeningFailures) {
     EXPECT_TRUE(std::holds_alternative<FileError>(unreadable.error().cause));
 }
 
+// A workbook saved with a password is a compound file like the old format, but it needs other
+// advice: the fixtures are such a file and an old-format one; the encrypted file's directory
+// continues in a later sector (sector 1 -> 27), which a reader must follow, and may not loop.
+TEST(XLSXDocument, TellsAPasswordProtectedWorkbookFromTheOldFormat) {
+    const std::string encrypted = test::readFile(fidelityFixture("encrypted.xlsx"));
+    std::string looping = encrypted;
+    looping.replace(512 + 4, 4, std::string("\x01\0\0\0", 4));  // sector 1 -> 1
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        XLSXError::Kind kind;
+    };
+    const Case cases[] = {
+        {"encrypted", encrypted, XLSXError::Kind::encryptedWorkbook},
+        {"old format", test::readFile(fidelityFixture("legacy.xlsx")),
+         XLSXError::Kind::legacyFormat},
+        {"directory chain looping before the streams", looping, XLSXError::Kind::legacyFormat},
+        {"signature only", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8),
+         XLSXError::Kind::legacyFormat},
+    };
+    const test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(dir / "book.xlsx", c.bytes);
+        for (const auto& opened :
+             {XLSXDocument::openFromBytes(c.bytes), XLSXDocument::open(dir / "book.xlsx")}) {
+            ASSERT_FALSE(opened.has_value());
+            const auto* error = std::get_if<XLSXError>(&opened.error().cause);
+            ASSERT_NE(error, nullptr) << opened.error().description();
+            EXPECT_EQ(error->kind, c.kind);
+        }
+    }
+    EXPECT_EQ(XLSXError::of(XLSXError::Kind::encryptedWorkbook).description(),
+              L("langErrEncryptedWorkbook"));
+    EXPECT_NE(L("langErrEncryptedWorkbook"), "langErrEncryptedWorkbook");
+}
+
 TEST(XLSXDocument, ASheetPartMissingFromTheArchiveFailsOnlyItsTable) {
     const auto document = openBytes(storedZip(
         {{"xl/workbook.xml",
@@ -678,14 +926,14 @@ TEST(XLSXDocument, OpeningStopsWhenAskedWhileReadingTheSharedStrings) {
     const auto path = dir / "book.xlsx";
     test::writeFile(path, simpleWorkbook({{"Eins", R"(<row><c t="s"><v>0</v></c></row>)"}},
                                          "<si><t>a</t></si>"));
-    std::atomic<bool> stop{true};
-    const auto stopped = XLSXDocument::open(path, ProgressCallback({}, &stop));
+    std::stop_source stop;
+    stop.request_stop();
+    const auto stopped = XLSXDocument::open(path, ProgressCallback({}, stop.get_token()));
     ASSERT_FALSE(stopped.has_value());
-    const auto* error = std::get_if<XLSXError>(&stopped.error().cause);
-    ASSERT_NE(error, nullptr) << stopped.error().description();
-    EXPECT_EQ(error->kind, XLSXError::Kind::cancelled);
-    stop = false;
-    const auto opened = XLSXDocument::open(path, ProgressCallback({}, &stop));
+    EXPECT_TRUE(std::holds_alternative<Cancelled>(stopped.error().cause))
+        << stopped.error().description();
+    const auto opened =
+        XLSXDocument::open(path, ProgressCallback({}, std::stop_source().get_token()));
     ASSERT_TRUE(opened.has_value()) << opened.error().description();
     EXPECT_EQ((*opened)->table(0)->toRows(), (Rows{{"a"}}));
 }
@@ -781,6 +1029,39 @@ TEST(XLSXDocument, ReadsWorkbooksOfRealProducers) {
         const auto other = (*document)->table(1);
         ASSERT_TRUE(other.has_value()) << other.error().description();
         EXPECT_EQ(other->toRows(), second);
+    }
+}
+
+// --- Small workbooks of things real files carry (tests/data/xlsx/fidelity, made and checked
+// against LibreOffice by make_fixtures.py there) ----------------------------------------------
+
+TEST(XLSXDocument, ReadsTheFidelityFixtures) {
+    struct Case {
+        std::string_view file;
+        std::vector<std::string> sheets;
+        Rows rows;  // of the first sheet
+    };
+    const Case cases[] = {
+        {"escapes.xlsx",
+         {"Data"},
+         {{"line\r\nbreak", "tab\there", "_x0000_ stays", "smile \xF0\x9F\x98\x80"},
+          {"in\x01line", "formula\r", "snake_case_x", ""}}},
+        {"longest_comment.xlsx", {"Data"}, {{"comment", "1"}}},
+        {"trailing_bytes.xlsx", {"Data"}, {{"trailing", "1"}}},
+        {"workbook_elsewhere.xlsx", {"Elsewhere"}, {{"found", "2"}}},
+        {"backslashes.xlsx", {"Backslashes"}, {{"found", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto document = XLSXDocument::open(fidelityFixture(c.file));
+        ASSERT_TRUE(document.has_value()) << document.error().description();
+        std::vector<std::string> names;
+        for (const auto& sheet : (*document)->sheets())
+            names.push_back(sheet.name);
+        EXPECT_EQ(names, c.sheets);
+        const auto table = (*document)->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), c.rows);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/text/localization.h"
 #include "support/temp_dir.h"
 #include "workbook/sheet_name.h"
+#include "workbook/xlsx_reader.h"
 #include "workbook/zip_reader.h"
 
 namespace sw {
@@ -229,36 +230,76 @@ TEST(XlsxWriterCells, ColumnLetters) {
     }
 }
 
+// Attribute values (the sheet name) drop what XML cannot hold; cell text keeps it as escapes
+// and escapes an underscore that would otherwise read back as one.
 TEST(XlsxWriterCells, Escaping) {
     struct Case {
         std::string_view name;
         std::string input;
-        std::string expected;
+        std::string attribute;
+        std::string cell;  // where it differs from `attribute`
     };
     const Case cases[] = {
-        {"markup", "a&b\"c<d>e'f", "a&amp;b&quot;c&lt;d&gt;e'f"},
-        {"tab and line feed stay", "a\tb\nc", "a\tb\nc"},
-        {"carriage return survives XML line-end handling", "a\r\nb", "a&#13;\nb"},
-        {"other controls dropped", "a\x01z\x1f\x00!"s, "az!"},
-        {"DEL and C1 controls stay", "\x7f\xc2\x85", "\x7f\xc2\x85"},
-        {"U+FFFE and U+FFFF dropped", "a\xef\xbf\xbe\xef\xbf\xbfz", "az"},
-        {"U+FFFD and U+FFEF stay", "\xef\xbf\xbd\xef\xbf\xaf", "\xef\xbf\xbd\xef\xbf\xaf"},
-        {"multi-byte letters and emoji stay", "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80",
-         "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80"},
-        {"stray continuation byte", "a\x80z", "a\xef\xbf\xbdz"},
-        {"Latin-1 byte", "\xe4x", "\xef\xbf\xbdx"},
-        {"overlong form", "\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
-        {"encoded surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
-        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
-        {"sequence cut at the end", "ab\xe2\x82", "ab\xef\xbf\xbd\xef\xbf\xbd"},
-        {"empty", "", ""},
+        {"markup", "a&b\"c<d>e'f", "a&amp;b&quot;c&lt;d&gt;e'f", {}},
+        {"tab and line feed stay", "a\tb\nc", "a\tb\nc", {}},
+        {"carriage return survives XML line-end handling", "a\r\nb", "a&#13;\nb", {}},
+        {"other controls", "a\x01z\x1f\x00!"s, "az!", "a_x0001_z_x001F__x0000_!"},
+        {"DEL and C1 controls stay", "\x7f\xc2\x85", "\x7f\xc2\x85", {}},
+        {"U+FFFE and U+FFFF", "a\xef\xbf\xbe\xef\xbf\xbfz", "az", "a_xFFFE__xFFFF_z"},
+        {"U+FFFD and U+FFEF stay", "\xef\xbf\xbd\xef\xbf\xaf", "\xef\xbf\xbd\xef\xbf\xaf", {}},
+        {"multi-byte letters and emoji stay",
+         "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80",
+         "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80",
+         {}},
+        {"text that reads as an escape", "_x0041_ _x005F_ _xd83d_", "_x0041_ _x005F_ _xd83d_",
+         "_x005F_x0041_ _x005F_x005F_ _x005F_xd83d_"},
+        {"underscores that read as no escape",
+         "_ __x41_ _X0041_ _x004G_ snake_case_x",
+         "_ __x41_ _X0041_ _x004G_ snake_case_x",
+         {}},
+        {"stray continuation byte", "a\x80z", "a\xef\xbf\xbdz", {}},
+        {"Latin-1 byte", "\xe4x", "\xef\xbf\xbdx", {}},
+        {"overlong form", "\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd", {}},
+        {"encoded surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", {}},
+        {"beyond U+10FFFF",
+         "\xf4\x90\x80\x80",
+         "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd",
+         {}},
+        // The start of a sequence that could still have become a character is one bad
+        // character, replaced once (the program's one UTF-8 rule).
+        {"sequence cut at the end", "ab\xe2\x82", "ab\xef\xbf\xbd", {}},
+        {"empty", "", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string out = "<";
-        xlsx::appendEscapedXML(out, c.input);
-        EXPECT_EQ(out, "<" + c.expected);
+        std::string attribute = "<";
+        xlsx::appendEscapedXML(attribute, c.input);
+        EXPECT_EQ(attribute, "<" + c.attribute);
+        std::string cell = "<";
+        xlsx::appendEscapedCellText(cell, c.input);
+        EXPECT_EQ(cell, "<" + (c.cell.empty() ? c.attribute : c.cell));
     }
+}
+
+// What the writer writes, the reader reads back cell for cell: texts with characters XML cannot
+// hold, texts that look like escapes, in the header and below it.
+TEST(XlsxWrite, TextsReadBackAsWritten) {
+    const DataTable table({
+        {"head\x01er", "_x0000_", "snake_case"},
+        {"a\x01z\x1f\x00!"s, "_x005F_x0000_", "\xef\xbf\xbe|\xef\xbf\xbf", "cr\r\nlf"},
+        {"_xD83D__xDE00_", "\xf0\x9f\x98\x80", "__x0041__", "tab\there"},
+    });
+    const TempDir dir;
+    ASSERT_TRUE(writeXLSX(table, "S", true, {}, dir / "t.xlsx"));
+    const auto document = XLSXDocument::open(dir / "t.xlsx");
+    ASSERT_TRUE(document.has_value()) << document.error().description();
+    const auto read = (*document)->table(0);
+    ASSERT_TRUE(read.has_value()) << read.error().description();
+    DataTable::Rows expected = table.toRows();
+    for (auto& row : expected) {
+        row.resize(4);  // the reader gives the rectangle
+    }
+    EXPECT_EQ(read->toRows(), expected);
 }
 
 TEST(XlsxSheetName, Sanitising) {

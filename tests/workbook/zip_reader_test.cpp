@@ -71,23 +71,43 @@ TEST(ZipReader, CentralDirectoryRulesOverLocalHeader) {
     EXPECT_EQ((*reader)->read("x.xml"), repeated("abc", 300));
 }
 
+// The end record may stand up to 65 535 bytes before the end: behind the longest comment, or
+// behind as many bytes of junk that no length field declares. An archive read from its open file
+// must be found there exactly as one in memory, and an empty archive is no changed file.
 TEST(ZipReader, FindsTheEndRecordBehindCommentsUpToTheLongestPossible) {
     const struct {
         std::size_t commentLength;
+        std::size_t junkLength;
         bool opens;
-    } cases[] = {{0, true}, {1, true}, {65535, true}, {65536, false}};
+    } cases[] = {{0, 0, true},      {1, 0, true},     {65535, 0, true},
+                 {65536, 0, false}, {0, 65535, true}, {0, 65536, false}};
+    const test::TempDir dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.commentLength);
-        RawArchive archive;
-        archive.entries = {{.name = "a", .content = "1"}};
-        archive.comment = std::string(c.commentLength, 'c');
-        const auto reader = ZipReader::open(archive.build());
-        if (c.opens) {
-            ASSERT_TRUE(reader);
-            EXPECT_EQ((*reader)->read("a"), "1");
-        } else {
-            ASSERT_FALSE(reader);
-            EXPECT_EQ(reader.error().kind, ZipError::Kind::notAZip);
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "comment " << c.commentLength << ", junk "
+                                            << c.junkLength << (empty ? ", no entries" : ""));
+            RawArchive archive;
+            if (!empty)
+                archive.entries = {{.name = "a", .content = "1"}};
+            archive.comment = std::string(c.commentLength, 'c');
+            const std::string bytes = archive.build() + std::string(c.junkLength, 'j');
+            test::writeFile(dir / "a.zip", bytes);
+            auto file = ZipSource::openFile(dir / "a.zip");
+            ASSERT_TRUE(file.has_value());
+            ASSERT_FALSE(file->inMemory());
+            for (auto reader : {ZipReader::open(bytes), ZipReader::open(std::move(*file))}) {
+                if (!c.opens) {
+                    ASSERT_FALSE(reader);
+                    EXPECT_EQ(reader.error().kind, ZipError::Kind::notAZip);
+                    continue;
+                }
+                ASSERT_TRUE(reader) << reader.error().description();
+                if (empty) {
+                    EXPECT_TRUE((*reader)->entryNames().empty());
+                } else {
+                    EXPECT_EQ((*reader)->read("a"), "1");
+                }
+            }
         }
     }
 }
@@ -214,6 +234,44 @@ TEST(ZipReader, DeclaredSizeBoundsTheDecodedLength) {
         } else {
             EXPECT_EQ(read.error(), (ZipError{ZipError::Kind::decompressionFailed, "s"}));
         }
+    }
+}
+
+std::expected<std::string, ZipError> streamAll(const ZipReader& reader, std::string_view name,
+                                               std::size_t piece);
+
+// A deflated entry may expand 100 times its stored size, or to 8 MiB whatever its ratio; both
+// ways of reading refuse more alike.
+TEST(ZipReader, RefusesEntriesThatExpandTooFar) {
+    std::string lines;  // expands about ten times, like the parts of real workbooks
+    for (std::uint64_t i = 0; lines.size() < (std::size_t{12} << 20); ++i)
+        lines += "<row r=\"" + std::to_string(i) + "\"><c><v>" + std::to_string(i * 7919 % 1000) +
+                 "</v></c></row>";
+    const struct {
+        const char* label;
+        std::string content;
+        bool reads;
+    } cases[] = {
+        {"zeros at the allowance", std::string(std::size_t{8} << 20, '\0'), true},
+        {"zeros past the allowance", std::string((std::size_t{8} << 20) + 1, '\0'), false},
+        {"sheet-like text past the allowance", lines, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RawArchive archive;
+        archive.entries = {{.name = "xl/big.xml", .content = c.content, .method = 8}};
+        const auto reader = openOrFail(archive);
+        ASSERT_TRUE(reader);
+        const auto whole = reader->read("xl/big.xml");
+        EXPECT_EQ(streamAll(*reader, "xl/big.xml", 65536), whole);
+        if (c.reads) {
+            EXPECT_EQ(whole, c.content);
+            continue;
+        }
+        ASSERT_FALSE(whole.has_value());
+        EXPECT_EQ(whole.error(),
+                  (ZipError{ZipError::Kind::expandsTooFar, "xl/big.xml", kMaxExpansionRatio}));
+        EXPECT_EQ(whole.error().description(), LF("langErrExpandsTooFar", "xl/big.xml", 100));
     }
 }
 
@@ -428,6 +486,16 @@ TEST(ZipReader, StreamAgreesWithTheWholeRead) {
         {.name = "declared zero", .content = "", .method = 8, .payload = "not deflate"},
         {.name = "no data", .content = small, .method = 8, .payload = ""},
         {.name = "reserved block", .content = small, .method = 8, .payload = "\xFF\xFF\xFF\xFF"},
+        // A dynamic block with one bit of its code table flipped (found by fuzzing): the text
+        // and its CRC-32 still come out whole from a decoder that tolerates the flawed table.
+        // Both paths must judge it alike.
+        {.name = "flawed code table",
+         .content = std::string("><\nbxabbabbb>a<\nb<>bcaabbb><ab>\nbbb>xcaxbx"),
+         .method = 8,
+         .payload = std::string("\x1d\xc7\xb1\x0d\x00\x30\x10\x02\xb1\x9e\x99\x10\xbb\x70\xbf\x04"
+                                "\xe3\x47\x8a\x3a\xc7\x62\x85\x02\xa9\x85\xc3\xf5\xcf\x25\x02\xb2"
+                                "\xeb\xd8\x03",
+                                35)},
         {.name = "truncated",
          .content = small,
          .method = 8,

@@ -9,11 +9,13 @@ namespace sw {
 std::string CSVError::description() const {
     switch (kind) {
         case Kind::unreadableEncoding:
+            if (byteOffset)
+                return LF("langErrCSVEncodingAt", static_cast<unsigned long long>(*byteOffset));
             return L("langErrCSVEncoding");
         case Kind::writeFailed:
+            if (row)  // counted from 1, as a spreadsheet shows rows
+                return LF("langErrCSVWriteRow", static_cast<unsigned long long>(*row + 1));
             return L("langErrCSVWrite");
-        case Kind::cancelled:
-            return L("langErrCancelled");
     }
     return L("langErrCSVEncoding");
 }

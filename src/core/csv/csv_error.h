@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "core/io/cancelled.h"
 #include "core/io/file_error.h"
 
 namespace sw {
@@ -21,8 +22,6 @@ struct CSVError {
         unreadableEncoding,
         // A cell is not valid UTF-8, so the output cannot be encoded; nothing was written.
         writeFailed,
-        // The caller stopped the read through its ProgressCallback; no table was made.
-        cancelled,
     };
     Kind kind = Kind::unreadableEncoding;
     // Where in the input the problem was found: the byte offset in the file for
@@ -30,19 +29,19 @@ struct CSVError {
     std::optional<std::uint64_t> byteOffset;
     std::optional<std::uint64_t> row;
 
-    [[nodiscard]] static CSVError cancelled() { return CSVError{Kind::cancelled, {}, {}}; }
-
-    // The localised text of the case (langErrCSVEncoding, langErrCSVWrite, langErrCancelled).
+    // The localised text of the case, with the offset or the row (counted from 1) where known
+    // (langErrCSVEncodingAt, langErrCSVWriteRow; else langErrCSVEncoding, langErrCSVWrite).
     [[nodiscard]] std::string description() const;
 
     friend bool operator==(const CSVError&, const CSVError&) = default;
 };
 
-// A failure of readCSVFile or writeCSV: either the reader's or writer's own CSVError, or the
-// file system's error passed on unchanged. Callers that only want a message use description();
+// A failure of readCSVFile or writeCSV: the reader's or writer's own CSVError, the file
+// system's error passed on unchanged, or Cancelled (the caller stopped the read through its
+// ProgressCallback; no table was made). Callers that only want a message use description();
 // callers that need to tell the cases apart look at `cause`.
 struct CSVFileError {
-    std::variant<CSVError, FileError> cause;
+    std::variant<CSVError, FileError, Cancelled> cause;
 
     [[nodiscard]] std::string description() const;
     [[nodiscard]] const CSVError* csvError() const { return std::get_if<CSVError>(&cause); }

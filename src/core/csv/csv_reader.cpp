@@ -16,6 +16,7 @@
 #include "core/internal/huge_pages.h"
 #include "core/internal/utf8.h"
 #include "core/io/file_io.h"
+#include "core/io/input_limits.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -424,10 +425,16 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     }
     // Not UTF-8 (UTF-16 starts with bytes that are not), an unreadable file, or one that changes
     // while it is read: read again the usual way, which decides what it is.
+    // A file that changes while it is read is refused, not read again: a second read would
+    // take whatever half-written state it is in then.
     const auto otherwise = [&]() -> std::optional<std::expected<CSVFile, CSVReadError>> {
-        if (reader->finish() == CheckedFileReader::Outcome::failed)
+        const CheckedFileReader::Outcome outcome = reader->finish();
+        if (outcome == CheckedFileReader::Outcome::failed)
             return std::expected<CSVFile, CSVReadError>(
                 std::unexpect, CSVReadError{FileError{reader->error(), path}});
+        if (outcome == CheckedFileReader::Outcome::changed || !unchangedSince(file.fd, info, path))
+            return std::expected<CSVFile, CSVReadError>(
+                std::unexpect, CSVReadError{FileError{0, path, FileError::Kind::changedWhileRead}});
         return std::nullopt;
     };
     // Marks: a UTF-8 one, then possibly a U+FEFF that belongs to the text (dropped as well).
@@ -464,9 +471,9 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     ReaderInput input{*reader, checked};
     const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
     if (progress.cancelled())  // the reader's destructor stops and joins its thread
-        return std::expected<CSVFile, CSVReadError>(std::unexpect,
-                                                    CSVReadError{CSVError::cancelled()});
-    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete)
+        return std::expected<CSVFile, CSVReadError>(std::unexpect, CSVReadError{Cancelled{}});
+    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete ||
+        !unchangedSince(file.fd, info, path))
         return otherwise();
     return CSVFile{finishTable(builder, progress, true), delimiter};
 }
@@ -485,23 +492,23 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
     if (auto streamed =
             internal::readCSVFileStreamed(path, progress, kStreamedMinimum, kStreamedPiece))
         return std::move(*streamed);
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, maxCSVBytes());
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});
     // Reading and decoding are not interrupted; a stop asked for meanwhile is heeded here.
     if (progress.cancelled())
-        return std::unexpected(CSVReadError{CSVError::cancelled()});
+        return std::unexpected(CSVReadError{Cancelled{}});
     auto decoded = internal::decodeCSVBytes(std::move(*bytes));
     if (!decoded)
         return std::unexpected(CSVReadError{decoded.error()});
     if (progress.cancelled())
-        return std::unexpected(CSVReadError{CSVError::cancelled()});
+        return std::unexpected(CSVReadError{Cancelled{}});
     const char delimiter = detectDelimiter(std::string_view(decoded->text).substr(decoded->start));
     // Decoding leaves well-formed UTF-8, whatever the file held.
     DataTable table =
         internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, progress, true);
     if (progress.cancelled())
-        return std::unexpected(CSVReadError{CSVError::cancelled()});
+        return std::unexpected(CSVReadError{Cancelled{}});
     return CSVFile{std::move(table), delimiter};
 }
 

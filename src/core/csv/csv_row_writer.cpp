@@ -212,23 +212,32 @@ std::expected<void, CSVWriteError> CSVRowWriter::appendRow(
     return {};
 }
 
-std::expected<void, CSVWriteError> CSVRowWriter::finish() {
+std::expected<FinishedFile, CSVWriteError> CSVRowWriter::finishUnplaced() {
     State& s = *state_;
     if (s.failure)
         return std::unexpected(*s.failure);
     if (auto flushed = s.flush(); !flushed)
-        return flushed;
+        return std::unexpected(flushed.error());
     if (!s.file) {
         s.failure = CSVWriteError{FileError{EBADF, s.path}};  // the writer is spent
-        return {};
+        return FinishedFile{};
     }
-    auto committed = s.file->commit();
+    auto finished = s.file->finish();
     s.file.reset();
-    if (!committed) {
-        s.failure = CSVWriteError{committed.error()};
+    if (!finished) {
+        s.failure = CSVWriteError{finished.error()};
         return std::unexpected(*s.failure);
     }
     s.failure = CSVWriteError{FileError{EBADF, s.path}};  // the writer is spent
+    return std::move(*finished);
+}
+
+std::expected<void, CSVWriteError> CSVRowWriter::finish() {
+    auto finished = finishUnplaced();
+    if (!finished)
+        return std::unexpected(std::move(finished.error()));
+    if (auto placed = finished->place(); !placed)
+        return std::unexpected(CSVWriteError{placed.error()});
     return {};
 }
 

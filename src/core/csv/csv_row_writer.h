@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/csv/csv_error.h"
+#include "core/io/file_io.h"
 
 namespace sw {
 
@@ -41,7 +42,10 @@ class CSVRowWriter {
     // further call fails the same way.
     [[nodiscard]] std::expected<void, CSVWriteError> appendRow(
         std::span<const std::string_view> cells);
-    // Writes the rest and puts the file in place. The writer is spent.
+    // Writes the rest and syncs: the file is complete but not in place (see FinishedFile). A
+    // writer made with `consume` hands over an empty FinishedFile. The writer is spent.
+    [[nodiscard]] std::expected<FinishedFile, CSVWriteError> finishUnplaced();
+    // finishUnplaced(), then puts the file in place.
     [[nodiscard]] std::expected<void, CSVWriteError> finish();
 
     // The number of rows appended so far.

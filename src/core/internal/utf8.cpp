@@ -164,12 +164,16 @@ bool hasSSSE3() noexcept {
 
 }  // namespace
 
+}  // namespace sw::internal
+
+namespace sw {
+
 std::size_t firstInvalidUTF8(std::string_view text) noexcept {
 #if defined(SW_UTF8_SSSE3)
     // Worth it from a few blocks on; short texts (single cells) are decoded directly. Text
     // that fails is decoded too, for the offset of its first fault.
-    if (text.size() >= 64 && hasSSSE3() &&
-        lookup::isValid(reinterpret_cast<const unsigned char*>(text.data()), text.size()))
+    if (text.size() >= 64 && internal::hasSSSE3() &&
+        internal::lookup::isValid(reinterpret_cast<const unsigned char*>(text.data()), text.size()))
         return std::string_view::npos;
 #endif
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -194,37 +198,13 @@ std::size_t firstInvalidUTF8(std::string_view text) noexcept {
             if (i == n)
                 break;
         }
-        const unsigned char lead = bytes[i];
-        std::size_t length;
-        unsigned char low = 0x80;  // allowed range of the second byte
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;  // no overlong forms
-            if (lead == 0xED)
-                high = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;  // no overlong forms
-            if (lead == 0xF4)
-                high = 0x8F;  // nothing above U+10FFFF
-        } else {
+        const UTF8Step step = utf8Step(text.substr(i));
+        if (!step.valid)
             return i;
-        }
-        if (i + length > n)
-            return i;
-        if (bytes[i + 1] < low || bytes[i + 1] > high)
-            return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return i;
+        const std::size_t length = step.length;
         i += length;
     }
     return std::string_view::npos;
 }
 
-}  // namespace sw::internal
+}  // namespace sw

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/utf8.h"
+
 namespace sw::internal {
 
 // True when every byte is below 0x80. Looks at eight bytes at a time.
@@ -31,10 +33,8 @@ namespace sw::internal {
     return (high & 0x8080808080808080ULL) == 0;
 }
 
-// The offset of the first byte that does not start a well-formed UTF-8 sequence (overlong
-// forms, surrogates, values above U+10FFFF and truncated sequences are ill-formed), or npos
-// when the whole text is valid.
-[[nodiscard]] std::size_t firstInvalidUTF8(std::string_view text) noexcept;
+// The public rule (core/text/utf8.h), under the name the engine's kernels use.
+using ::sw::firstInvalidUTF8;
 
 // Appends the UTF-8 form of scalar `c` (which must be a Unicode scalar value).
 inline void appendUTF8(std::string& out, char32_t c) {

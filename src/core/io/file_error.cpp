@@ -4,9 +4,19 @@
 
 #include <cstring>
 
+#include "core/text/localization.h"
+
 namespace sw {
 
 std::string FileError::description() const {
+    switch (kind) {
+        case Kind::system:
+            break;
+        case Kind::notARegularFile:
+            return LF("langErrNotARegularFile", path.filename().string());
+        case Kind::changedWhileRead:
+            return LF("langErrChangedWhileRead", path.filename().string());
+    }
     char buffer[256];
     // GNU strerror_r returns the text, which may or may not live in `buffer`.
     const char* text = strerror_r(code, buffer, sizeof buffer);

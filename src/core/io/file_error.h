@@ -10,10 +10,21 @@
 namespace sw {
 
 struct FileError {
+    // What went wrong: an operation the system refused (`code` says why), or one of the checks
+    // made here, which have no errno value of their own (`code` is then 0).
+    enum class Kind {
+        system,
+        notARegularFile,   // a destination exists and is no regular file (a device, a FIFO)
+        changedWhileRead,  // the file changed (size, modification time, or the file at that
+                           // name) while it was read: what was read may be half of either
+    };
+
     int code = 0;                // the errno value
     std::filesystem::path path;  // the file the operation concerned
+    Kind kind = Kind::system;
 
-    // The operating system's text for `code`, with the file's name.
+    // The operating system's text for `code`, with the file's name; for the other kinds their
+    // localised text.
     [[nodiscard]] std::string description() const;
 
     friend bool operator==(const FileError&, const FileError&) = default;

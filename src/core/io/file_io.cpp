@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "core/internal/background_sync.h"
@@ -32,7 +34,17 @@ std::unexpected<FileError> failure(const std::filesystem::path& path, int code =
 }
 }  // namespace
 
-std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path) {
+bool unchangedSince(int fd, const struct stat& before, const std::filesystem::path& path) {
+    struct stat now {};
+    struct stat named {};
+    return ::fstat(fd, &now) == 0 && now.st_size == before.st_size &&
+           now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && ::stat(path.c_str(), &named) == 0 &&
+           named.st_dev == before.st_dev && named.st_ino == before.st_ino;
+}
+
+std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path,
+                                                    std::uint64_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return failure(path);
@@ -46,16 +58,26 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
         ::close(fd);
         return failure(path, EISDIR);
     }
+    const std::uint64_t claimed = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    if (claimed > maxBytes) {
+        ::close(fd);
+        return failure(path, EFBIG);
+    }
     // Room for the size the file claims plus one byte, so the end of a regular file is seen
-    // without growing the buffer; files that grow or report no size (pipes) double it. The
+    // without growing the buffer; files that grow or report no size (pipes) double it, up to
+    // one byte past the limit, which tells a stream that goes on from one that ends there. The
     // buffer is not zero-filled first: on large files that alone costs as much as the read.
+    const std::uint64_t cap = maxBytes == UINT64_MAX ? maxBytes : maxBytes + 1;
     std::string content;
     std::size_t filled = 0;
-    std::size_t room = (info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0) + 1;
+    std::size_t room = static_cast<std::size_t>(std::min(claimed + 1, cap));
     int code = 0;
     bool atEnd = false;
     while (!atEnd && code == 0) {
-        content.resize_and_overwrite(room, [&](char* data, std::size_t size) {
+        content.resize_and_overwrite(room, [&](char* data, std::size_t offered) {
+            // GCC 12's library may offer the whole capacity, more than asked for: the limit
+            // counts only what was asked.
+            const std::size_t size = std::min(offered, room);
             if (filled == 0)
                 internal::adviseHugePages(data, size);
             while (filled < size) {
@@ -74,42 +96,153 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
             }
             return filled;
         });
-        room = std::max<std::size_t>(room * 2, 65536);
+        if (!atEnd && code == 0 && filled > maxBytes)
+            code = EFBIG;
+        room = static_cast<std::size_t>(
+            std::min<std::uint64_t>(std::max<std::uint64_t>(std::uint64_t{room} * 2, 65536), cap));
     }
+    // A regular file written to (or replaced) meanwhile may have given half of its old and
+    // half of its new content; a pipe or a device has no such state to compare.
+    const bool changed = code == 0 && S_ISREG(info.st_mode) && !unchangedSince(fd, info, path);
     ::close(fd);
     if (code != 0)
         return failure(path, code);
+    if (changed)
+        return std::unexpected(FileError{0, path, FileError::Kind::changedWhileRead});
     return content;
 }
 
+namespace {
+
+// The named temporary files in existence, for removeTemporaryFilesNow.
+class TemporaryFileList {
+  public:
+    void add(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        paths_.insert(path.string());
+    }
+    void remove(const std::filesystem::path& path) noexcept {
+        const std::lock_guard lock(mutex_);
+        paths_.erase(path.string());
+    }
+    void unlinkAll() noexcept {
+        const std::lock_guard lock(mutex_);
+        for (const std::string& path : paths_)
+            ::unlink(path.c_str());
+        paths_.clear();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::set<std::string> paths_;
+};
+
+TemporaryFileList& temporaryFiles() {
+    static TemporaryFileList list;
+    return list;
+}
+
+// Removes a named temporary file and forgets it.
+void unlinkTemporary(std::filesystem::path& path) noexcept {
+    if (path.empty())
+        return;
+    ::unlink(path.c_str());
+    temporaryFiles().remove(path);
+    path.clear();
+}
+
+std::uint64_t randomWord(int attempt) {
+    std::uint64_t word = 0;
+    if (::getrandom(&word, sizeof word, 0) != sizeof word)
+        word = static_cast<std::uint64_t>(::clock()) * 6364136223846793005ULL +
+               static_cast<std::uint64_t>(attempt);
+    return word;
+}
+
+// ".NAME.RANDOM" in `folder`. Built by appending and formatting only: GCC 12 at -O3 reports a
+// false -Wrestrict overlap for "." + std::string, which inserts at the front of the string.
+std::filesystem::path temporaryName(const std::filesystem::path& folder, const std::string& name,
+                                    int attempt) {
+    return folder / fmt::format(".{}.{:016x}", name, randomWord(attempt));
+}
+
+// A replaced file keeps its permission bits.
+void takeOverMode(int fd, const std::filesystem::path& destination) {
+    struct stat existing {};
+    if (::stat(destination.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(fd, existing.st_mode & 07777);
+}
+
+// An unnamed file in `folder`, or -1 with errno set. Naming it later needs /proc (linkat of
+// /proc/self/fd/N): without it the file could never be placed, so none is made.
+int openUnnamed(const std::filesystem::path& folder) {
+#ifdef O_TMPFILE
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    if (!procMounted) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    (void)folder;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// The file system or the kernel cannot make unnamed files (EISDIR: a kernel that predates them
+// takes the flag for O_DIRECTORY).
+bool lacksUnnamedFiles(int code) {
+    return code == EOPNOTSUPP || code == EISDIR || code == EINVAL;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace
+
 std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
-    std::filesystem::path destination) {
+    std::filesystem::path destination, TemporaryFile kind) {
     std::error_code error;
     destination = std::filesystem::absolute(destination, error);
     if (error)
         return failure(destination, error.value());
-    // The temporary file is opened with O_EXCL under a random name rather than with mkstemp:
+    // Only a regular file is replaced: placing over a device or a FIFO would swap it for a
+    // file. A symbolic link is replaced by the file, as rename() does; over a folder placing
+    // fails (EISDIR), leaving it as it was.
+    struct stat present {};
+    if (::lstat(destination.c_str(), &present) == 0 && !S_ISREG(present.st_mode) &&
+        !S_ISLNK(present.st_mode) && !S_ISDIR(present.st_mode))
+        return std::unexpected(FileError{0, destination, FileError::Kind::notARegularFile});
+    const std::filesystem::path folder = destination.parent_path();
+    if (kind == TemporaryFile::unnamedWherePossible) {
+        const int fd = openUnnamed(folder);
+        if (fd >= 0) {
+            takeOverMode(fd, destination);
+            return AtomicFileWriter(std::move(destination), {}, fd);
+        }
+        if (!lacksUnnamedFiles(errno))
+            return failure(destination);
+    }
+    // The named file is opened with O_EXCL under a random name rather than with mkstemp:
     // mkstemp creates it 0600, and fixing that up needs umask(), which is process-wide and
     // would briefly change the mode of files other threads create.
-    const std::filesystem::path folder = destination.parent_path();
-    // Built by appending and formatting only: GCC 12 at -O3 reports a false -Wrestrict overlap
-    // for "." + std::string, which inserts at the front of the string it was handed.
     const std::string name = destination.filename().string();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::uint64_t word = 0;
-        if (::getrandom(&word, sizeof word, 0) != sizeof word)
-            word = static_cast<std::uint64_t>(::clock()) * 6364136223846793005ULL + attempt;
-        const std::filesystem::path temporary = folder / fmt::format(".{}.{:016x}", name, word);
+        const std::filesystem::path temporary = temporaryName(folder, name, attempt);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return failure(destination);
         }
-        // A replaced file keeps its permission bits.
-        struct stat existing {};
-        if (::stat(destination.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-            ::fchmod(fd, existing.st_mode & 07777);
+        takeOverMode(fd, destination);
+        temporaryFiles().add(temporary);
         return AtomicFileWriter(std::move(destination), temporary, fd);
     }
     return failure(destination, EEXIST);
@@ -144,9 +277,7 @@ void AtomicFileWriter::discard() noexcept {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    if (!temporary_.empty())
-        ::unlink(temporary_.c_str());
-    temporary_.clear();
+    unlinkTemporary(temporary_);
 }
 
 std::expected<void, FileError> AtomicFileWriter::flushBuffer() {
@@ -244,12 +375,12 @@ std::expected<void, FileError> AtomicFileWriter::overwrite(std::uint64_t offset,
     return {};
 }
 
-std::expected<void, FileError> AtomicFileWriter::commit() {
+std::expected<FinishedFile, FileError> AtomicFileWriter::finish() {
     if (fd_ < 0)
         return failure(destination_, EBADF);
     if (auto flushed = flushBuffer(); !flushed) {
         discard();
-        return flushed;
+        return std::unexpected(flushed.error());
     }
     if (sync_) {
         const int code = sync_->stop();
@@ -264,25 +395,104 @@ std::expected<void, FileError> AtomicFileWriter::commit() {
         discard();
         return failure(destination_, code);
     }
-    const int fd = fd_;
+    if (!temporary_.empty()) {
+        // A named file needs no descriptor to be placed; a close that fails may mean lost data.
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            const int code = errno;
+            discard();
+            return failure(destination_, code);
+        }
+    }
+    FinishedFile finished(destination_, std::move(temporary_), fd_);
+    temporary_.clear();
     fd_ = -1;
-    if (::close(fd) != 0) {
-        const int code = errno;
+    return finished;
+}
+
+std::expected<void, FileError> AtomicFileWriter::commit() {
+    auto finished = finish();
+    if (!finished)
+        return std::unexpected(finished.error());
+    return finished->place();
+}
+
+FinishedFile::FinishedFile(std::filesystem::path destination, std::filesystem::path temporary,
+                           int fd)
+    : destination_(std::move(destination)), temporary_(std::move(temporary)), fd_(fd) {}
+
+FinishedFile::FinishedFile(FinishedFile&& other) noexcept
+    : destination_(std::move(other.destination_)),
+      temporary_(std::move(other.temporary_)),
+      fd_(other.fd_) {
+    other.temporary_.clear();
+    other.fd_ = -1;
+}
+
+FinishedFile& FinishedFile::operator=(FinishedFile&& other) noexcept {
+    if (this != &other) {
         discard();
-        return failure(destination_, code);
+        destination_ = std::move(other.destination_);
+        temporary_ = std::move(other.temporary_);
+        fd_ = other.fd_;
+        other.temporary_.clear();
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FinishedFile::~FinishedFile() {
+    discard();
+}
+
+void FinishedFile::discard() noexcept {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    unlinkTemporary(temporary_);
+}
+
+void removeTemporaryFilesNow() noexcept {
+    temporaryFiles().unlinkAll();
+}
+
+std::expected<void, FileError> FinishedFile::place() {
+    if (empty())
+        return {};
+    const std::filesystem::path folder = destination_.parent_path();
+    if (fd_ >= 0) {
+        // An unnamed file gets a hidden name first (a link cannot replace a file), then the
+        // rename below puts it in place in one step.
+        const std::string source = fmt::format("/proc/self/fd/{}", fd_);
+        const std::string name = destination_.filename().string();
+        int code = EEXIST;
+        for (int attempt = 0; attempt < 100 && code == EEXIST; ++attempt) {
+            std::filesystem::path linked = temporaryName(folder, name, attempt);
+            temporaryFiles().add(linked);
+            if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) ==
+                0) {
+                temporary_ = std::move(linked);
+                code = 0;
+            } else {
+                code = errno;
+                temporaryFiles().remove(linked);
+            }
+        }
+        ::close(fd_);
+        fd_ = -1;
+        if (code != 0)
+            return failure(destination_, code);
     }
     if (::rename(temporary_.c_str(), destination_.c_str()) != 0) {
         const int code = errno;
         discard();
         return failure(destination_, code);
     }
+    temporaryFiles().remove(temporary_);
     temporary_.clear();
     // Make the rename itself durable.
-    const int dir = ::open(destination_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(folder);
     return {};
 }
 

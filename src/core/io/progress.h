@@ -4,20 +4,22 @@
 
 // Progress reports of long work (reading, anonymising, writing), and the caller's wish to stop it.
 
-#include <atomic>
 #include <concepts>
 #include <functional>
-#include <string>
+#include <stop_token>
 #include <type_traits>
 #include <utility>
+
+#include "core/io/cancelled.h"
 
 namespace sw {
 
 // Passed to long work: called now and then with the fraction of the work done, from 0.0 to 1.0,
 // on the thread doing the work. Long loops call it at most every few thousand rows, so its cost
-// stays negligible. It may also carry a flag the caller owns and sets from any thread to stop
-// the work: the loops look at it where they report progress and end with a cancelled error,
-// never with a partial result. An empty callback means nobody is listening and nobody stops.
+// stays negligible. It may also carry the stop token of a std::stop_source the caller keeps:
+// a stop asked for from any thread is seen where the loops report progress, and the work ends
+// with Cancelled, never with a partial result. An empty callback means nobody is listening
+// and nobody stops.
 class ProgressCallback {
   public:
     using Report = std::function<void(double fractionDone)>;
@@ -28,25 +30,23 @@ class ProgressCallback {
              std::is_invocable_v<F&, double>)
         ProgressCallback(F&& report)  // NOLINT(google-explicit-constructor): a plain callback
         : report_(std::forward<F>(report)) {}
-    ProgressCallback(Report report, const std::atomic<bool>* stop)
-        : report_(std::move(report)), stop_(stop) {}
+    ProgressCallback(Report report, std::stop_token stop)
+        : report_(std::move(report)), stop_(std::move(stop)) {}
 
     // True when someone listens or may stop the work: loops skip their checks otherwise.
-    explicit operator bool() const { return static_cast<bool>(report_) || stop_ != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(report_) || stop_.stop_possible(); }
     void operator()(double fractionDone) const {
         if (report_)
             report_(fractionDone);
     }
-    [[nodiscard]] bool cancelled() const {
-        return stop_ != nullptr && stop_->load(std::memory_order_relaxed);
-    }
-    // The same stop flag with another report.
+    [[nodiscard]] bool cancelled() const { return stop_.stop_requested(); }
+    // The same stop token with another report.
     [[nodiscard]] ProgressCallback withReport(Report report) const {
         return {std::move(report), stop_};
     }
-    // The same report without the stop flag, for work that cannot end with an error.
-    [[nodiscard]] ProgressCallback withoutStop() const { return {report_, nullptr}; }
-    // The same stop flag, with reports of a part of the work shown as the stretch [from, to].
+    // The same report without the stop token, for work that cannot end with an error.
+    [[nodiscard]] ProgressCallback withoutStop() const { return {report_, std::stop_token{}}; }
+    // The same stop token, with reports of a part of the work shown as the stretch [from, to].
     [[nodiscard]] ProgressCallback part(double from, double to) const {
         if (!report_)
             return {Report{}, stop_};
@@ -55,13 +55,7 @@ class ProgressCallback {
 
   private:
     Report report_;
-    const std::atomic<bool>* stop_ = nullptr;
-};
-
-// The work was stopped through its ProgressCallback: nothing was made or written.
-struct Cancelled {
-    [[nodiscard]] std::string description() const;
-    friend bool operator==(const Cancelled&, const Cancelled&) = default;
+    std::stop_token stop_;
 };
 
 }  // namespace sw

@@ -31,7 +31,7 @@ DataTable::DataTable(const Rows& rows) {
 
 DataTable::DataTable(std::shared_ptr<const Storage> storage) : storage_(std::move(storage)) {
     std::uint64_t previous = 0;
-    std::uint64_t widest = 0;
+    std::uint64_t widest = storage_->rowCellEnd.empty() ? 0 : storage_->minimumRowLength;
     for (const std::uint64_t end : storage_->rowCellEnd) {
         widest = std::max(widest, end - previous);
         previous = end;

@@ -10,6 +10,11 @@
 // 64-bit cell end and byte start: about 4 bytes per cell beside the text itself. A row's cells
 // are back to back, and rows follow each other. One row may hold up to 4 GiB - 1 of text (see
 // DataTableBuilder::endCell). Tables are built with DataTableBuilder and never change afterwards.
+//
+// A table may give every row a minimum length (DataTableBuilder::setMinimumRowLength): a row
+// stored shorter reads as if padded with empty cells, which cost nothing. A sheet whose text
+// lies far apart (one cell at A1, one a million rows down) then takes memory for the cells
+// that hold text, not for the rectangle between them.
 
 #include <algorithm>
 #include <cstddef>
@@ -35,16 +40,17 @@ class DataTable {
     [[nodiscard]] std::size_t rowCount() const noexcept { return storage_->rowCellEnd.size(); }
     // The number of cells in the longest row; 0 for no rows.
     [[nodiscard]] std::int64_t columnCount() const noexcept { return columnCount_; }
-    // The number of cells row `row` really has (rows are never padded); 0 beyond the last row.
+    // The number of cells of row `row`: the cells it was built with, or the table's minimum
+    // row length when that is more; 0 beyond the last row.
     [[nodiscard]] std::size_t rowLength(std::size_t row) const noexcept {
         if (row >= rowCount())
             return 0;
-        return static_cast<std::size_t>(storage_->rowCellEnd[row] - rowCellBegin(row));
+        return std::max(storedLength(row), storage_->minimumRowLength);
     }
     // The text of a cell; empty when the row has no cell at `column`. The view stays valid as
     // long as any copy of the table lives.
     [[nodiscard]] std::string_view cell(std::size_t row, std::size_t column) const noexcept {
-        if (column >= rowLength(row))
+        if (row >= rowCount() || column >= storedLength(row))
             return {};
         const std::uint64_t index = rowCellBegin(row) + column;
         const std::uint64_t rowBytes = rowByteBegin(row);
@@ -58,7 +64,7 @@ class DataTable {
         if (row >= rowCount())
             return;
         const std::uint32_t* ends = storage_->cellEnd.data() + rowCellBegin(row);
-        const std::size_t length = rowLength(row);
+        const std::size_t length = storedLength(row);
         const char* text = storage_->bytes.data() + rowByteBegin(row);
         std::uint32_t begin = 0;
         for (std::size_t c = 0; c < length; ++c) {
@@ -66,6 +72,8 @@ class DataTable {
             visit(c, std::string_view(text + begin, end - begin));
             begin = end;
         }
+        for (std::size_t c = length; c < storage_->minimumRowLength; ++c)
+            visit(c, std::string_view());
     }
     // All cell texts of row `row`, back to back (empty when every cell is empty).
     [[nodiscard]] std::string_view rowText(std::size_t row) const noexcept {
@@ -75,7 +83,8 @@ class DataTable {
     }
     // The size of the table's text storage in bytes: all cell texts. For sizing buffers.
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
-    // The total number of cells of all rows.
+    // The number of cells stored for all rows: without the empty cells a minimum row length
+    // adds (see above).
     [[nodiscard]] std::size_t cellCount() const noexcept { return storage_->cellEnd.size(); }
     // True when every cell is known to be well-formed UTF-8 without looking (tables read from
     // files, whose text was checked or converted on the way in); false when nobody knows.
@@ -96,6 +105,7 @@ class DataTable {
         std::vector<std::uint64_t> rowCellEnd;    // end index in `cellEnd` of each row
         std::vector<std::uint64_t> rowByteBegin;  // where each row's text begins in `bytes`
         bool knownValidUTF8 = false;              // see isKnownValidUTF8
+        std::size_t minimumRowLength = 0;         // see setMinimumRowLength
 
         // The bytes of row `row`'s text: where its last cell ends.
         [[nodiscard]] std::uint64_t rowByteSize(std::size_t row) const noexcept {
@@ -107,6 +117,10 @@ class DataTable {
 
     [[nodiscard]] std::uint64_t rowCellBegin(std::size_t row) const noexcept {
         return row == 0 ? 0 : storage_->rowCellEnd[row - 1];
+    }
+    // The cells row `row` (< rowCount()) was built with.
+    [[nodiscard]] std::size_t storedLength(std::size_t row) const noexcept {
+        return static_cast<std::size_t>(storage_->rowCellEnd[row] - rowCellBegin(row));
     }
     [[nodiscard]] std::uint64_t rowByteBegin(std::size_t row) const noexcept {
         return storage_->rowByteBegin[row];
@@ -219,6 +233,9 @@ class DataTableBuilder {
     // whole text the cells were cut from was checked. Not when a cell too long for one row was
     // cut in pieces, which may have split a sequence.
     void markKnownValidUTF8() noexcept { storage_->knownValidUTF8 = !cutLongCell_; }
+    // Every row of the table reads as at least `length` cells long: a row built shorter is
+    // padded with empty cells that are not stored. Ignored for a table without rows.
+    void setMinimumRowLength(std::size_t length) noexcept { storage_->minimumRowLength = length; }
 
     // Finishes the table (an open cell or row that was not ended is discarded). The builder
     // is empty afterwards.

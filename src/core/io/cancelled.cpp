@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Example Maker
 // SPDX-License-Identifier: Apache-2.0
-#include "core/io/progress.h"
+#include "core/io/cancelled.h"
 
 #include "core/text/localization.h"
 
