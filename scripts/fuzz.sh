@@ -31,7 +31,7 @@ case "$seconds" in
 esac
 
 missing=()
-for package in clang-16 libclang-rt-16-dev; do
+for package in clang-16 libclang-rt-16-dev llvm-16; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
         missing+=("$package")
 done
@@ -61,6 +61,9 @@ fi
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
+# Findings come with readable stacks when clang's symbolizer is there.
+symbolizer=$(command -v llvm-symbolizer-16 || ls /usr/lib/llvm-16/bin/llvm-symbolizer 2>/dev/null || true)
+[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 summary=()
 for target in "${targets[@]}"; do
@@ -73,7 +76,10 @@ for target in "${targets[@]}"; do
              -timeout="${FUZZ_TIMEOUT:-10}" -print_final_stats=1
              -artifact_prefix="$work/findings/")
     # The hints must stay fast on any table: an input that takes seconds is a finding.
-    [ "$target" = hints_fuzz ] && options[2]=-timeout="${FUZZ_TIMEOUT:-2}"
+    if [ "$target" = hints_fuzz ]; then
+        options[2]=-timeout="${FUZZ_TIMEOUT:-2}"
+        options+=(-max_len=65536)
+    fi
     [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
     log=$work/last-run.log
     echo "== $target: $seconds s"

@@ -82,6 +82,8 @@ std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& 
         printError(loadFailureMessage(document.error()));
         return std::nullopt;
     }
+    if (document->unreadableCells > 0)
+        printError(LF("langUnreadableCells", static_cast<long long>(document->unreadableCells)));
     return std::move(*document);
 }
 

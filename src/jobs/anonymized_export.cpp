@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/csv/csv_row_writer.h"
@@ -19,9 +20,17 @@ namespace {
 template <typename Writer, typename Error>
 class RowsOut final : public AnonymizedRowSink {
   public:
-    explicit RowsOut(Writer& writer) : writer_(writer) {}
-    bool acceptRow(std::size_t, std::span<const std::string_view> cells) override {
-        if (auto appended = writer_.appendRow(cells); !appended) {
+    RowsOut(Writer& writer, const DataTable& table) : writer_(writer), table_(table) {}
+    bool acceptRow(std::size_t row, std::span<const std::string_view> cells) override {
+        // A workbook keeps the kinds of the cells (dates stay dates); the anonymised columns
+        // are text columns there, so their replacements stay text.
+        auto appended = [&] {
+            if constexpr (std::is_same_v<Writer, XLSXRowWriter>)
+                return writer_.appendRow(cells, table_.rowKinds(row));
+            else
+                return writer_.appendRow(cells);
+        }();
+        if (!appended) {
             failure_ = std::move(appended.error());
             return false;
         }
@@ -31,6 +40,7 @@ class RowsOut final : public AnonymizedRowSink {
 
   private:
     Writer& writer_;
+    const DataTable& table_;
     std::optional<Error> failure_;
 };
 
@@ -40,7 +50,7 @@ std::expected<FinishedFile, ExportError> writeAnonymizedRows(Anonymizer& anonymi
                                                              std::span<const std::size_t> columns,
                                                              const ExportOptions& options,
                                                              const ProgressCallback& progress) {
-    RowsOut<Writer, Error> rows(writer);
+    RowsOut<Writer, Error> rows(writer, table);
     // Writing the rest and syncing the file take the last part of the bar. A cancelled run
     // leaves the writer unfinished: its destructor removes the temporary file.
     if (!anonymizer.anonymizeRowsInto(table, columns, options.hasHeaderRow, rows,
@@ -79,6 +89,18 @@ std::expected<FinishedFile, ExportError> writeAnonymized(Anonymizer& anonymizer,
     if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns)
         return std::unexpected(
             ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
+    // Nor for one with a cell longer than a spreadsheet holds: found before the file is begun.
+    // An anonymised cell has as many characters as its value and no more code units, so the
+    // value decides.
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        std::optional<std::size_t> tooLong;
+        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+            if (!tooLong && isTooLongForACell(text))
+                tooLong = column;
+        });
+        if (tooLong)
+            return std::unexpected(ExportError{XLSXWriteError{XLSXCellTooLong{row, *tooLong}}});
+    }
     // The anonymised columns are text columns: a replacement made only of digits must not turn
     // into a number.
     auto writer = XLSXRowWriter::create(destination, options.sheetName, options.hasHeaderRow,

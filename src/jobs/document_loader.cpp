@@ -157,13 +157,16 @@ std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64
     }
     if (sheetIndex < 0)
         return std::unexpected(sheetNotFound(sheetIndex));
-    auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress);
+    SheetReadNotes notes;
+    auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress,
+                                          kMaxSheetCells, &notes);
     if (!table)
         return std::unexpected(loadError(std::move(table.error())));
     if (auto width = checkWidth(*table); !width)
         return std::unexpected(std::move(width.error()));
     document.table = std::move(*table);
     document.sheetIndex = sheetIndex;
+    document.unreadableCells = notes.unreadableCells;
     return {};
 }
 

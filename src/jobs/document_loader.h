@@ -8,7 +8,8 @@
 //
 // Extensions, compared in lower case: csv, txt, tsv → the CSV reader; xlsx, xlsm → the workbook
 // reader; xls → refused as a legacy workbook; anything else → refused as unsupported. The
-// extension decides, not the content: a workbook named .csv goes to the CSV reader.
+// extension decides, not the content: a workbook named .csv goes to the CSV reader (which
+// refuses it as holding no text).
 //
 // Everything here may run on any thread; nothing is shared between calls except the workbook,
 // which is immutable once open.
@@ -109,6 +110,9 @@ struct LoadedDocument {
     std::vector<std::string> sheetNames;           // the workbook's sheets in order; empty for CSV
     std::int64_t sheetIndex = 0;                   // the sheet `table` comes from (0 for CSV)
     std::shared_ptr<const XLSXDocument> workbook;  // null for CSV
+    // Cells of `table` that could not be read and were left empty (see SheetReadNotes); the
+    // app and the tool say so once (langUnreadableCells). Always 0 for CSV.
+    std::uint64_t unreadableCells = 0;
 };
 
 // Opens `path` without reading a sheet: a CSV file is read whole (its table is the document's

@@ -3,6 +3,7 @@
 #include "workbook/sheet_parser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <limits>
 #include <string>
@@ -109,8 +110,9 @@ class CellCollector {
     [[nodiscard]] std::uint64_t spanColumns() const noexcept { return spanColumns_; }
     [[nodiscard]] std::uint64_t cellsWithText() const noexcept { return cellsWithText_; }
 
-    // Adds a non-empty text at a position >= 0. False once the collector refuses further cells.
-    bool add(std::int64_t row, std::int64_t column, std::string_view text) {
+    // Adds a non-empty text of kind `kind` at a position >= 0. False once the collector refuses
+    // further cells.
+    bool add(std::int64_t row, std::int64_t column, std::string_view text, CellKind kind) {
         if (outcome_ != Outcome::ok)
             return false;
         const std::int64_t newMaxRow = std::max(maxRow_, row);
@@ -127,7 +129,7 @@ class CellCollector {
         if (sparse_) {
             maxRow_ = newMaxRow;
             maxColumn_ = newMaxColumn;
-            records_.push_back(Record{row, column, arena_.size(), text.size()});
+            records_.push_back(Record{row, column, arena_.size(), text.size(), kind});
             arena_.append(text);
             return true;
         }
@@ -158,7 +160,7 @@ class CellCollector {
             builder_.endCell();
         if (builder_.byteCount() + text.size() > reservedBytes_) [[unlikely]]
             reserveText(text.size());
-        builder_.appendCell(text);
+        builder_.appendCell(text, kind);
         ++openCells_;
         return true;
     }
@@ -181,6 +183,7 @@ class CellCollector {
         std::int64_t column;
         std::size_t offset;
         std::size_t length;
+        CellKind kind;
     };
 
     // Ends the open row (possibly with no cells); the table's minimum row length pads it.
@@ -219,8 +222,8 @@ class CellCollector {
             if (i + 1 < records_.size() && records_[i + 1].row == r.row &&
                 records_[i + 1].column == r.column)
                 continue;
-            if (!ordered.add(r.row, r.column,
-                             std::string_view(arena_).substr(r.offset, r.length))) {
+            if (!ordered.add(r.row, r.column, std::string_view(arena_).substr(r.offset, r.length),
+                             r.kind)) {
                 outcome_ = ordered.outcome_;
                 spanRows_ = ordered.spanRows_;
                 spanColumns_ = ordered.spanColumns_;
@@ -256,8 +259,10 @@ class CellCollector {
 // path allocates nothing per cell.
 class SheetParser final : public XmlHandler {
   public:
-    SheetParser(const SharedStrings& sharedStrings, CellCollector& collector)
+    SheetParser(const SharedStrings& sharedStrings, const CellFormats& formats,
+                CellCollector& collector)
         : sharedStrings_(sharedStrings),
+          formats_(formats),
           collector_(collector),
           trueText_(L("langTrueValue")),
           falseText_(L("langFalseValue")) {}
@@ -327,11 +332,19 @@ class SheetParser final : public XmlHandler {
 
     void startCell(const XmlAttributes& attributes) {
         const std::string_view type = attributes.find("t").value_or("");
-        cellType_ = type == "s"           ? CellType::shared
-                    : type == "inlineStr" ? CellType::inlineString
-                    : type == "b"         ? CellType::boolean
-                    : type == "str"       ? CellType::formulaString
-                                          : CellType::value;
+        cellType_ = type == "s"                   ? CellType::shared
+                    : type == "inlineStr"         ? CellType::inlineString
+                    : type == "b"                 ? CellType::boolean
+                    : type == "str"               ? CellType::formulaString
+                    : type.empty() || type == "n" ? CellType::number
+                    : type == "d"                 ? CellType::isoDate
+                                                  : CellType::value;
+        format_ = xlsx::NumberFormatClass::plain;
+        if (cellType_ == CellType::number && !formats_.classes.empty()) {
+            std::int64_t style = 0;
+            if (const auto s = attributes.find("s"); s && parseDecimal(*s, style) == Parsed::ok)
+                format_ = formats_.of(style);
+        }
         value_.clear();
         inlineText_.clear();
         cellRow_ = currentRow_;
@@ -353,15 +366,35 @@ class SheetParser final : public XmlHandler {
 
     void finishCell() {
         std::string_view text;
+        CellKind kind = CellKind::text;
         if (cellType_ == CellType::shared) {
             std::int64_t index = 0;
-            if (parseDecimal(trimmed(value_), index) == Parsed::ok && index >= 0 &&
+            const std::string_view reference = trimmed(value_);
+            if (parseDecimal(reference, index) == Parsed::ok && index >= 0 &&
                 static_cast<std::uint64_t>(index) < sharedStrings_.size())
                 text = sharedStrings_[static_cast<std::size_t>(index)];
+            else if (!reference.empty() && cellRow_ >= 0 && cellColumn_ >= 0)
+                ++unreadableCells_;  // kept empty, and counted so that the user hears of it
         } else if (cellType_ == CellType::inlineString) {
             text = unescaped(inlineText_);
         } else if (cellType_ == CellType::boolean) {
-            text = value_ == "1" ? trueText_ : falseText_;
+            const bool truth = value_ == "1";
+            text = truth ? trueText_ : falseText_;
+            kind = truth ? CellKind::boolTrue : CellKind::boolFalse;
+        } else if (cellType_ == CellType::number) {
+            text = value_;
+            if (xlsx::isStoredNumber(value_)) {
+                kind = CellKind::number;
+                if (format_ != xlsx::NumberFormatClass::plain)
+                    dateText(kind, text);
+            }
+        } else if (cellType_ == CellType::isoDate) {
+            text = value_;
+            decoded_.clear();
+            if (const auto dated = xlsx::appendStoredISODate(decoded_, trimmed(value_))) {
+                text = decoded_;
+                kind = *dated;
+            }
         } else if (cellType_ == CellType::formulaString) {
             text = unescaped(value_);
         } else {
@@ -369,8 +402,23 @@ class SheetParser final : public XmlHandler {
         }
         if (text.empty() || cellRow_ < 0 || cellColumn_ < 0)
             return;
-        if (!collector_.add(cellRow_, cellColumn_, text))
+        if (!collector_.add(cellRow_, cellColumn_, text, kind))
             stopParsing();
+    }
+
+    // A number shown as a date or time becomes its ISO 8601 text; one that no day can be (a
+    // negative serial, a year beyond 9999) stays a number.
+    void dateText(CellKind& kind, std::string_view& text) {
+        double serial = 0;
+        const char* first = value_.data() + (value_.front() == '+' ? 1 : 0);
+        if (std::from_chars(first, value_.data() + value_.size(), serial).ec != std::errc{})
+            return;
+        decoded_.clear();
+        if (const auto dated =
+                xlsx::appendSerialAsISO(decoded_, serial, format_, formats_.date1904)) {
+            kind = *dated;
+            text = decoded_;
+        }
     }
 
     // `text` with its escapes decoded (shared strings were decoded as they were read).
@@ -382,8 +430,14 @@ class SheetParser final : public XmlHandler {
         return decoded_;
     }
 
+  public:
+    [[nodiscard]] std::uint64_t unreadableCells() const noexcept { return unreadableCells_; }
+
+  private:
     const SharedStrings& sharedStrings_;
+    const CellFormats& formats_;
     CellCollector& collector_;
+    std::uint64_t unreadableCells_ = 0;
     const std::string trueText_;
     const std::string falseText_;
 
@@ -392,8 +446,9 @@ class SheetParser final : public XmlHandler {
     std::int64_t cellRow_ = 0;
     std::int64_t cellColumn_ = 0;
     // Every type other than these takes its stored value as written.
-    enum class CellType { value, shared, inlineString, boolean, formulaString };
+    enum class CellType { value, number, shared, inlineString, boolean, formulaString, isoDate };
     CellType cellType_ = CellType::value;
+    xlsx::NumberFormatClass format_ = xlsx::NumberFormatClass::plain;  // of a number cell
     std::string value_;
     std::string inlineText_;
     std::string decoded_;
@@ -464,14 +519,17 @@ using SheetPass = std::function<std::expected<void, XLSXReadError>(XmlHandler&)>
 // what the passes read from once they are done.
 std::expected<DataTable, XLSXReadError> readSheetTableWith(
     const SheetPass& pass, std::uint64_t sizeHint, const std::function<void()>& release,
-    const SharedStrings& sharedStrings, std::string_view sheetName, std::uint64_t maxCells) {
+    const SharedStrings& sharedStrings, std::string_view sheetName, std::uint64_t maxCells,
+    const CellFormats& formats, SheetReadNotes* notes) {
     auto run = [&](CellCollector& collector,
                    const XmlHandler** current = nullptr) -> std::expected<void, XLSXReadError> {
-        SheetParser parser(sharedStrings, collector);
+        SheetParser parser(sharedStrings, formats, collector);
         if (current != nullptr)
             *current = &parser;
         if (auto parsed = pass(parser); !parsed)
             return parsed;
+        if (notes != nullptr)
+            notes->unreadableCells = parser.unreadableCells();  // of the pass that counts
         return refusal(collector, sheetName);
     };
 
@@ -503,7 +561,8 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
 
 std::expected<DataTable, XLSXReadError> readSheetTable(
     std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
-    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
+    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells,
+    const CellFormats& formats, SheetReadNotes* notes) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         if (auto parsed = parseXml(xml, handler, partName, progress); !parsed)
             return std::unexpected(XLSXReadError{std::move(parsed.error())});
@@ -513,12 +572,14 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     };
     // The XML is released before the table is finished, which may need a padded copy.
     return readSheetTableWith(
-        pass, xml.size(), [&] { std::string().swap(xml); }, sharedStrings, sheetName, maxCells);
+        pass, xml.size(), [&] { std::string().swap(xml); }, sharedStrings, sheetName, maxCells,
+        formats, notes);
 }
 
 std::expected<DataTable, XLSXReadError> readSheetTable(
     const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
-    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells) {
+    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells,
+    const CellFormats& formats, SheetReadNotes* notes) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         auto parsed = internal::parseZipPart(
             zip, partName,
@@ -540,7 +601,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     if (const auto stream = zip.stream(partName))
         sizeHint = stream->declaredSize();
     return readSheetTableWith(
-        pass, sizeHint, [] {}, sharedStrings, sheetName, maxCells);
+        pass, sizeHint, [] {}, sharedStrings, sheetName, maxCells, formats, notes);
 }
 
 }  // namespace sw

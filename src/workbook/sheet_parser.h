@@ -8,8 +8,11 @@
 // the table is the rectangle from A1 to the last row and column that hold a non-empty text, with
 // every row padded to the full width and empty texts where no cell is stored. Shared-string
 // cells take their text from the shared-string table, inline strings their `t` texts without
-// phonetic runs, booleans `langTrueValue`/`langFalseValue`, every other cell its stored value
-// as written. Formulas, styles and everything else are ignored.
+// phonetic runs, booleans `langTrueValue`/`langFalseValue`, numbers their stored value as
+// written, or the ISO 8601 text of the date or time when their cell format shows one (see
+// CellFormats), dates stored as ISO 8601 texts (type "d") likewise; every other cell its stored
+// value as written. Each cell's kind (CellKind) goes into the table beside its text. Formulas
+// and everything else are ignored.
 
 #include <cstdint>
 #include <expected>
@@ -41,21 +44,31 @@ struct CellReference {
 };
 [[nodiscard]] CellReference parseCellReference(std::string_view reference) noexcept;
 
+// What a sheet read was lenient about: cells kept empty that a stricter reader would refuse.
+struct SheetReadNotes {
+    // Shared-string cells whose index names no shared string (out of range, or not a number;
+    // so also every such cell when the shared-strings part is not one, such as a sheet part
+    // given in its place). They read as empty.
+    std::uint64_t unreadableCells = 0;
+};
+
 // Reads the worksheet XML `xml` (the entry `partName`, shown as `sheetName`); the XML is
 // released before the table is finished, to keep the peak memory low. Fails with the
 // XML error when the part is not well-formed, or with XLSXError::sheetTooLarge when the
 // non-empty cells span more than `maxCells` cells. Cells whose position is negative (such as
-// A0) or overflows are dropped.
+// A0) or overflows are dropped. `notes`, if given, receives what the read was lenient about.
 [[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
     std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
     std::string_view sheetName, const ProgressCallback& progress = {},
-    std::uint64_t maxCells = kMaxSheetCells);
+    std::uint64_t maxCells = kMaxSheetCells, const CellFormats& formats = {},
+    SheetReadNotes* notes = nullptr);
 
 // The same for the worksheet part `partName` of `zip`, decoded and parsed piece by piece. Fails
 // also with the ZipError of a missing or damaged part.
 [[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
     const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
     std::string_view sheetName, const ProgressCallback& progress = {},
-    std::uint64_t maxCells = kMaxSheetCells);
+    std::uint64_t maxCells = kMaxSheetCells, const CellFormats& formats = {},
+    SheetReadNotes* notes = nullptr);
 
 }  // namespace sw

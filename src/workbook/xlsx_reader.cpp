@@ -114,11 +114,13 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
     }
 
     std::vector<Sheet> sheets;
+    CellFormats formats;
     if (zip->entry(workbookPart)) {
-        auto parsed = readPart(*zip, workbookPart, parseWorkbookSheets);
+        auto parsed = readPart(*zip, workbookPart, parseWorkbookPart);
         if (!parsed)
             return std::unexpected(std::move(parsed.error()));
-        for (auto& sheet : *parsed) {
+        formats.date1904 = parsed->date1904;
+        for (auto& sheet : parsed->sheets) {
             if (const Relationship* relationship = relationships.find(sheet.rid))
                 sheets.push_back(
                     Sheet{std::move(sheet.name), resolveTarget(relationship->target, folder)});
@@ -143,6 +145,22 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
             break;
         }
     }
+    // The styles say which numbers are dates. Small, read once; a styles part that cannot be
+    // read only means that no number is known to be a date, as before styles were looked at.
+    std::string stylesPath = folder + "styles.xml";
+    for (const auto& [id, relationship] : relationships.entries()) {
+        if (relationship.type.ends_with("/styles")) {
+            stylesPath = resolveTarget(relationship.target, folder);
+            break;
+        }
+    }
+    if (zip->entry(stylesPath)) {
+        if (auto bytes = zip->read(stylesPath)) {
+            if (auto parsed = parseCellFormats(*bytes, stylesPath))
+                formats.classes = std::move(parsed->classes);
+        }
+    }
+
     SharedStrings sharedStrings;
     std::optional<std::string> sharedStringsPart;
     if (zip->entry(sharedStringsPath)) {
@@ -156,7 +174,7 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
 
     return std::make_shared<const XLSXDocument>(XLSXDocument::Token{}, std::move(zip),
                                                 std::move(sheets), std::move(sharedStringsPart),
-                                                std::move(sharedStrings));
+                                                std::move(sharedStrings), std::move(formats));
 }
 
 }  // namespace
@@ -176,7 +194,8 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::
 
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
                                                             ProgressCallback progress,
-                                                            std::uint64_t maxCells) const {
+                                                            std::uint64_t maxCells,
+                                                            SheetReadNotes* notes) const {
     if (sheetIndex >= sheets_.size()) {
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
@@ -201,7 +220,8 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         }
     }
     const Sheet& sheet = sheets_[sheetIndex];
-    auto result = readSheetTable(*zip_, sheet.path, *strings, sheet.name, progress, maxCells);
+    auto result = readSheetTable(*zip_, sheet.path, *strings, sheet.name, progress, maxCells,
+                                 formats_, notes);
     if (result && progress)
         progress(1.0);
     return result;

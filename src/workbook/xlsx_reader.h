@@ -8,7 +8,8 @@
 // and reads the workbook's relationships, sheet list and shared strings. The workbook part is
 // the one the package's relationships (_rels/.rels) name, else xl/workbook.xml. A workbook opened
 // from a file keeps the file open instead of holding it in memory. A sheet's cells are read only
-// when its table is asked for, afresh on every request. The shared strings read at opening serve
+// when its table is asked for, afresh on every request; numbers that the styles format as dates
+// or times come as ISO 8601 texts (see CellKind). The shared strings read at opening serve
 // the first table and are then let go, as they may be about as large as the file: a later table
 // (another sheet) reads them again, which costs about as long as opening did. A file changed in
 // place since opening is reported (ZipError::Kind::fileChanged), not misread. table() may be
@@ -61,26 +62,30 @@ class XLSXDocument {
     // The table of sheet `sheetIndex`. Fails with XLSXError::sheetNotFound for an index outside
     // sheets(), XLSXError::sheetTooLarge when the cells span more than `maxCells` cells, a
     // ZipError (such as a sheet part missing from the archive, or the file changed since it was
-    // opened) or the XML error of the sheet or of the shared strings read again.
+    // opened) or the XML error of the sheet or of the shared strings read again. `notes`, if
+    // given, receives what the read was lenient about (see SheetReadNotes).
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
         std::size_t sheetIndex, ProgressCallback progress = {},
-        std::uint64_t maxCells = kMaxSheetCells) const;
+        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
         explicit Token() = default;
     };
     XLSXDocument(Token, std::shared_ptr<const ZipReader> zip, std::vector<Sheet> sheets,
-                 std::optional<std::string> sharedStringsPath, SharedStrings sharedStrings)
+                 std::optional<std::string> sharedStringsPath, SharedStrings sharedStrings,
+                 CellFormats formats)
         : zip_(std::move(zip)),
           sheets_(std::move(sheets)),
           sharedStringsPath_(std::move(sharedStringsPath)),
+          formats_(std::move(formats)),
           openedStrings_(std::move(sharedStrings)) {}
 
   private:
     std::shared_ptr<const ZipReader> zip_;
     std::vector<Sheet> sheets_;
     std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings
+    CellFormats formats_;                           // which numbers are dates, from the styles
     // The shared strings read at opening, until a table read takes them.
     mutable std::mutex openedStringsMutex_;
     mutable std::optional<SharedStrings> openedStrings_;

@@ -7,7 +7,9 @@
 #include <unicode/stringpiece.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
+#include <system_error>
 
 #include "core/io/memory_advice.h"
 #include "core/text/localization.h"
@@ -38,9 +40,16 @@ class RelationshipsParser final : public XmlHandler {
 class WorkbookParser final : public XmlHandler {
   public:
     std::vector<WorkbookSheet> sheets;
+    bool date1904 = false;
 
     void startElement(std::string_view name, const XmlAttributes& attributes) override {
-        if (localName(name) != "sheet")
+        const std::string_view local = localName(name);
+        if (local == "workbookPr") {
+            const auto value = attributes.find("date1904");
+            date1904 = value && (*value == "1" || *value == "true");
+            return;
+        }
+        if (local != "sheet")
             return;
         WorkbookSheet sheet;
         if (const auto sheetName = attributes.find("name")) {
@@ -59,6 +68,39 @@ class WorkbookParser final : public XmlHandler {
     }
     void endElement(std::string_view) override {}
     void characters(std::string_view) override {}
+};
+
+class StylesParser final : public XmlHandler {
+  public:
+    std::vector<std::pair<std::int64_t, std::string>> declared;  // numFmtId, formatCode
+    std::vector<std::int64_t> cellFormatIds;                     // of each xf in cellXfs
+
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+        const std::string_view local = localName(name);
+        if (local == "cellXfs") {
+            inCellFormats_ = true;
+        } else if (local == "xf" && inCellFormats_) {
+            cellFormatIds.push_back(number(attributes.find("numFmtId")));
+        } else if (local == "numFmt") {
+            declared.emplace_back(number(attributes.find("numFmtId")),
+                                  std::string(attributes.find("formatCode").value_or("")));
+        }
+    }
+    void endElement(std::string_view name) override {
+        if (localName(name) == "cellXfs")
+            inCellFormats_ = false;
+    }
+    void characters(std::string_view) override {}
+
+  private:
+    static std::int64_t number(std::optional<std::string_view> text) {
+        std::int64_t value = 0;
+        if (!text ||
+            std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc{})
+            return 0;
+        return value;
+    }
+    bool inCellFormats_ = false;
 };
 
 class SharedStringsParser final : public XmlHandler {
@@ -147,10 +189,36 @@ std::expected<Relationships, XMLParseError> parseRelationships(std::string_view 
 
 std::expected<std::vector<WorkbookSheet>, XMLParseError> parseWorkbookSheets(
     std::string_view xml, std::string_view partName) {
+    auto part = parseWorkbookPart(xml, partName);
+    if (!part)
+        return std::unexpected(std::move(part.error()));
+    return std::move(part->sheets);
+}
+
+std::expected<WorkbookPart, XMLParseError> parseWorkbookPart(std::string_view xml,
+                                                             std::string_view partName) {
     WorkbookParser parser;
     if (auto parsed = parseXml(xml, parser, partName); !parsed)
         return std::unexpected(std::move(parsed.error()));
-    return std::move(parser.sheets);
+    return WorkbookPart{std::move(parser.sheets), parser.date1904};
+}
+
+std::expected<CellFormats, XMLParseError> parseCellFormats(std::string_view xml,
+                                                           std::string_view partName) {
+    StylesParser parser;
+    if (auto parsed = parseXml(xml, parser, partName); !parsed)
+        return std::unexpected(std::move(parsed.error()));
+    CellFormats formats;
+    formats.classes.reserve(parser.cellFormatIds.size());
+    for (const std::int64_t id : parser.cellFormatIds) {
+        // A format the part declares rules over the built-in one of the same id.
+        const auto declared = std::find_if(parser.declared.rbegin(), parser.declared.rend(),
+                                           [id](const auto& format) { return format.first == id; });
+        formats.classes.push_back(declared != parser.declared.rend()
+                                      ? xlsx::classifyFormatCode(declared->second)
+                                      : xlsx::builtInFormatClass(id));
+    }
+    return formats;
 }
 
 void SharedStrings::reserve(std::size_t bytes, std::size_t count) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "workbook/cell_values.h"
 #include "workbook/xml_parser.h"
 
 namespace sw {
@@ -75,6 +76,25 @@ struct WorkbookSheet {
     friend bool operator==(const WorkbookSheet&, const WorkbookSheet&) = default;
 };
 
+// How the workbook shows numbers: the number-format class of each cell format (the `xf`
+// elements of `cellXfs`, by the index a cell's `s` attribute gives), and the date system.
+struct CellFormats {
+    std::vector<xlsx::NumberFormatClass> classes;
+    bool date1904 = false;  // serial 0 is 1904-01-01 instead of the 1900 system's 1899-12-31
+
+    // The class of cell format `index`; plain for one the workbook does not have.
+    [[nodiscard]] xlsx::NumberFormatClass of(std::int64_t index) const noexcept {
+        return index >= 0 && static_cast<std::uint64_t>(index) < classes.size()
+                   ? classes[static_cast<std::size_t>(index)]
+                   : xlsx::NumberFormatClass::plain;
+    }
+};
+
+// The cell formats of a styles part: each `xf` of `cellXfs` by its `numFmtId`, a format the
+// part declares under `numFmts` by its code, any other by the built-in ids.
+[[nodiscard]] std::expected<CellFormats, XMLParseError> parseCellFormats(std::string_view xml,
+                                                                         std::string_view partName);
+
 // Every `Relationship` element (any prefix) that has both `Id` and `Target`.
 [[nodiscard]] std::expected<Relationships, XMLParseError> parseRelationships(
     std::string_view xml, std::string_view partName);
@@ -83,6 +103,15 @@ struct WorkbookSheet {
 // `langSheetN` with its one-based position; the rid is the first attribute named `r:id` or
 // ending in ":id".
 [[nodiscard]] std::expected<std::vector<WorkbookSheet>, XMLParseError> parseWorkbookSheets(
+    std::string_view xml, std::string_view partName);
+
+// The sheet list as above and whether the workbook counts days in the 1904 date system
+// (`workbookPr` with `date1904` "1" or "true").
+struct WorkbookPart {
+    std::vector<WorkbookSheet> sheets;
+    bool date1904 = false;
+};
+[[nodiscard]] std::expected<WorkbookPart, XMLParseError> parseWorkbookPart(
     std::string_view xml, std::string_view partName);
 
 // Every `si` item's text: the texts of its `t` elements joined, phonetic runs (`rPh`) left out,

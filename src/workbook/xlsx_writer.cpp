@@ -20,6 +20,7 @@
 #include "core/table/column_letters.h"
 #include "core/text/localization.h"
 #include "core/text/utf8.h"
+#include "workbook/cell_values.h"
 #include "workbook/sheet_name.h"
 #include "workbook/text_escapes.h"
 #include "workbook/zip_file_writer.h"
@@ -64,6 +65,11 @@ const std::string_view kWorkbookRelsXML =
 const std::string_view kStylesXML =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<numFmts count=\"3\">"
+    "<numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"yyyy\\-mm\\-dd hh:mm:ss\"/>"
+    "<numFmt numFmtId=\"166\" formatCode=\"hh:mm:ss\"/>"
+    "</numFmts>"
     "<fonts count=\"2\">"
     "<font><sz val=\"11\"/><name val=\"Calibri\"/></font>"
     "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font>"
@@ -75,9 +81,15 @@ const std::string_view kStylesXML =
     "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
     "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
     "</cellStyleXfs>"
-    "<cellXfs count=\"2\">"
+    "<cellXfs count=\"5\">"
     "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
     "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
     "</cellXfs>"
     "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
     "</styleSheet>";
@@ -110,6 +122,12 @@ constexpr std::string_view kStringMiddle = "\" t=\"inlineStr\"><is><t xml:space=
 constexpr std::string_view kHeaderMiddle =
     "\" t=\"inlineStr\" s=\"1\"><is><t xml:space=\"preserve\">";
 constexpr std::string_view kStringEnd = "</t></is></c>";
+constexpr std::string_view kTrueCell = "\" t=\"b\"><v>1</v></c>";
+constexpr std::string_view kFalseCell = "\" t=\"b\"><v>0</v></c>";
+// The cell formats of styles.xml for dates, date-times and times (ISO 8601 number formats).
+constexpr std::string_view kDateMiddle = "\" s=\"2\"><v>";
+constexpr std::string_view kDateTimeMiddle = "\" s=\"3\"><v>";
+constexpr std::string_view kTimeMiddle = "\" s=\"4\"><v>";
 
 // The most bytes one input byte can become when escaped (a control character or an underscore
 // becomes "_x0001_" or "_x005F_" in cell text).
@@ -135,6 +153,25 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     table['_'] = kFor == EscapeFor::cellText;
     return table;
 }();
+
+// True when the underscore at `text[at]` would read back as the start of an escape: the text
+// holds one there, or it holds "_xHHHH" followed by a character that is written as an escape
+// (a control character, U+FFFE, U+FFFF), whose leading underscore would close it.
+bool readsAsEscape(std::string_view text, std::size_t at) noexcept {
+    if (xlsx::escapeAt(text, at))
+        return true;
+    const std::size_t next = at + xlsx::kEscapeLength - 1;
+    if (next >= text.size())
+        return false;
+    std::string candidate(text.substr(at, xlsx::kEscapeLength - 1));
+    candidate += '_';
+    if (!xlsx::escapeAt(candidate, 0))
+        return false;
+    const auto c = static_cast<unsigned char>(text[next]);
+    if (c < 0x20)
+        return c != '\t' && c != '\n' && c != '\r';
+    return text.substr(next, 3) == "\xEF\xBF\xBE" || text.substr(next, 3) == "\xEF\xBF\xBF";
+}
 
 // Writes "_xHHHH_" for code unit `unit`.
 char* writeUnitEscape(char* out, unsigned unit) {
@@ -191,8 +228,9 @@ char* writeEscaped(char* out, std::string_view text) {
                 break;
             case '_':
                 // Only in cell text: an underscore that would read back as the start of an
-                // escape is escaped itself.
-                replacement = xlsx::escapeAt(text, static_cast<std::size_t>(p - begin))
+                // escape is escaped itself, also where the escape of the character after
+                // "_xHHHH" would supply its closing underscore.
+                replacement = readsAsEscape(text, static_cast<std::size_t>(p - begin))
                                   ? std::string_view("_x005F_")
                                   : std::string_view("_");
                 break;
@@ -360,7 +398,8 @@ void SheetXMLFormatter::start(std::string& out, bool anyRow) {
     out.append(kSheetDataStart);
 }
 
-void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_view> cells) {
+void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_view> cells,
+                                  std::span<const CellKind> kinds) {
     if (!started_) {
         start(out, true);
     }
@@ -375,7 +414,8 @@ void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_
     constexpr std::size_t kRowOverhead = kRowStart.size() + 24 + kRowEnd.size();
     std::size_t bound = kRowOverhead;
     for (const std::string_view text : cells) {
-        bound += text.size() * kMaxEscapeGrowth + kCellOverhead + longestLetters + 20;
+        // + 32: room for a serial day number, which may be longer than the date's text
+        bound += text.size() * kMaxEscapeGrowth + kCellOverhead + longestLetters + 20 + 32;
     }
     const bool isHeader = headerRow_ && rows_ == 0;
     const std::size_t row = ++rows_;
@@ -402,6 +442,31 @@ void SheetXMLFormatter::appendRow(std::string& out, std::span<const std::string_
             p = writeBytes(p, letters_[j]);
             p = writeBytes(p, rowNumber);
             const bool isText = j < isTextColumn_.size() && isTextColumn_[j] != 0;
+            const CellKind kind = j < kinds.size() ? kinds[j] : CellKind::text;
+            std::optional<double> serial;
+            if (!isHeader && !isText && kind != CellKind::text && kind != CellKind::number &&
+                kind != CellKind::boolTrue && kind != CellKind::boolFalse) {
+                serial = serialOfISO(text, kind);
+            }
+            if (isHeader || isText) {
+                // as text, below
+            } else if (kind == CellKind::boolTrue || kind == CellKind::boolFalse) {
+                p = writeBytes(p, kind == CellKind::boolTrue ? kTrueCell : kFalseCell);
+                continue;
+            } else if (serial) {
+                p = writeBytes(p, kind == CellKind::date       ? kDateMiddle
+                                  : kind == CellKind::dateTime ? kDateTimeMiddle
+                                                               : kTimeMiddle);
+                p = std::to_chars(p, p + 32, *serial).ptr;
+                p = writeBytes(p, kNumberEnd);
+                continue;
+            } else if (kind == CellKind::number && isStoredNumber(text)) {
+                // As the file stored it, digit for digit.
+                p = writeBytes(p, kNumberMiddle);
+                p = writeBytes(p, text);
+                p = writeBytes(p, kNumberEnd);
+                continue;
+            }
             if (!isHeader && !isText && isNumberText(text)) {
                 p = writeBytes(p, kNumberMiddle);
                 p = writeBytes(p, text);
@@ -434,7 +499,7 @@ std::string sheetXML(const DataTable& table, bool headerRow,
     for (std::size_t i = 0; i < rowCount; ++i) {
         cells.clear();
         table.forEachCell(i, [&](std::size_t, std::string_view text) { cells.push_back(text); });
-        formatter.appendRow(xml, cells);
+        formatter.appendRow(xml, cells, table.rowKinds(i));
         if (progress && (i + 1) % kProgressInterval == 0) {
             progress(static_cast<double>(i + 1) / static_cast<double>(rowCount));
         }
@@ -448,11 +513,29 @@ std::string sheetXML(const DataTable& table, bool headerRow,
 
 }  // namespace xlsx
 
+bool isTooLongForACell(std::string_view text) noexcept {
+    if (text.size() <= kMaxXLSXCellLength) {
+        return false;  // no text has more code units than bytes
+    }
+    // One code unit per character, two for those beyond U+FFFF (four-byte sequences); a byte
+    // that is no UTF-8 is written as U+FFFD, one unit.
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        units += (b & 0xC0) != 0x80 ? 1 : 0;
+        units += b >= 0xF0 ? 1 : 0;
+    }
+    return units > kMaxXLSXCellLength;
+}
+
 std::string XLSXWriteError::description() const {
     return std::visit(
         [](const auto& c) -> std::string {
             using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, XLSXTableTooLarge>) {
+            if constexpr (std::is_same_v<T, XLSXCellTooLong>) {
+                return LF("langErrXLSXCellTooLong",
+                          xlsx::columnLetters(c.column) + std::to_string(c.row + 1));
+            } else if constexpr (std::is_same_v<T, XLSXTableTooLarge>) {
                 // The limits themselves are part of the text.
                 return LF("langErrXLSXTooLarge", static_cast<long long>(c.rowCount),
                           static_cast<long long>(c.columnCount));
@@ -537,7 +620,7 @@ std::size_t XLSXRowWriter::rowCount() const noexcept {
 }
 
 std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
-    std::span<const std::string_view> cells) {
+    std::span<const std::string_view> cells, std::span<const CellKind> kinds) {
     State& s = *state_;
     if (s.failure) {
         return std::unexpected(*s.failure);
@@ -546,7 +629,12 @@ std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
     if (s.formatter.rowCount() >= kMaxXLSXRows || s.widest > kMaxXLSXColumns) {
         return s.fail(XLSXWriteError{XLSXTableTooLarge{s.formatter.rowCount() + 1, s.widest}});
     }
-    s.formatter.appendRow(s.xml, cells);
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        if (isTooLongForACell(cells[j])) {
+            return s.fail(XLSXWriteError{XLSXCellTooLong{s.formatter.rowCount(), j}});
+        }
+    }
+    s.formatter.appendRow(s.xml, cells, kinds);
     if (s.xml.size() >= kSheetPiece) {
         return s.flush();
     }
@@ -607,7 +695,7 @@ std::expected<void, XLSXWriteError> writeXLSX(const DataTable& table, std::strin
     for (std::size_t i = 0; i < rowCount; ++i) {
         cells.clear();
         table.forEachCell(i, [&](std::size_t, std::string_view text) { cells.push_back(text); });
-        if (auto appended = writer->appendRow(cells); !appended) {
+        if (auto appended = writer->appendRow(cells, table.rowKinds(i)); !appended) {
             return appended;
         }
         if (progress && (i + 1) % kProgressInterval == 0) {

@@ -8,6 +8,9 @@
 // xl/workbook.xml, xl/_rels/workbook.xml.rels, xl/styles.xml and xl/worksheets/sheet1.xml. Every
 // non-empty cell becomes an inline string, or a number when its text has the shape of a plain
 // decimal number that a spreadsheet keeps exactly; an optional header row is bold and frozen.
+// Cells whose kind (CellKind) the table knows keep it: a number read as a number is written as
+// the same digits, a truth value as a truth value, and a date or time (an ISO 8601 text) as the
+// serial day number with an ISO date, date-time or time format.
 
 #include <chrono>
 #include <cstddef>
@@ -25,6 +28,7 @@
 #include "core/io/file_error.h"
 #include "core/io/file_io.h"
 #include "core/io/progress.h"
+#include "core/table/cell_kind.h"
 #include "core/table/data_table.h"
 #include "workbook/zip_error.h"
 
@@ -33,6 +37,21 @@ namespace sw {
 // The largest sheet the workbook format allows.
 inline constexpr std::size_t kMaxXLSXRows = 1'048'576;
 inline constexpr std::size_t kMaxXLSXColumns = 16'384;
+
+// The most characters (UTF-16 code units) spreadsheet programs keep in one cell; they report a
+// workbook with a longer cell as damaged, or cut the cell.
+inline constexpr std::size_t kMaxXLSXCellLength = 32'767;
+
+// A cell longer than kMaxXLSXCellLength, at zero-based `row` and `column`.
+struct XLSXCellTooLong {
+    std::size_t row = 0;
+    std::size_t column = 0;
+
+    friend bool operator==(const XLSXCellTooLong&, const XLSXCellTooLong&) = default;
+};
+
+// True when `text` (UTF-8) has more UTF-16 code units than a cell holds.
+[[nodiscard]] bool isTooLongForACell(std::string_view text) noexcept;
 
 // A table with more rows or columns than a worksheet can hold.
 struct XLSXTableTooLarge {
@@ -45,9 +64,10 @@ struct XLSXTableTooLarge {
 // Why a workbook could not be written.
 struct XLSXWriteError {
     // XLSXTableTooLarge: the table does not fit in a worksheet (nothing was written);
+    // XLSXCellTooLong: a cell is longer than a spreadsheet holds (nothing was written);
     // ZipError: the package exceeds the ZIP format without ZIP64 (a sheet of 4 GiB or more);
     // FileError: the file system refused the write.
-    std::variant<XLSXTableTooLarge, ZipError, FileError> cause;
+    std::variant<XLSXTableTooLarge, XLSXCellTooLong, ZipError, FileError> cause;
 
     // The localised text shown to the user.
     [[nodiscard]] std::string description() const;
@@ -87,10 +107,12 @@ class XLSXRowWriter {
     ~XLSXRowWriter();
 
     // Appends the next row. Fails with XLSXTableTooLarge (the rows so far and the widest row)
-    // when the row does not fit in a worksheet. After a failure the temporary file is gone and
+    // when the row does not fit in a worksheet, with XLSXCellTooLong when one of its cells is
+    // longer than a spreadsheet holds. After a failure the temporary file is gone and
     // every further call fails the same way; a writer dropped unfinished leaves nothing either.
+    // `kinds` are the cells' kinds (CellKind), or empty when nothing is known about them.
     [[nodiscard]] std::expected<void, XLSXWriteError> appendRow(
-        std::span<const std::string_view> cells);
+        std::span<const std::string_view> cells, std::span<const CellKind> kinds = {});
     // Completes the sheet and the archive and syncs it: the file is complete but not in place
     // (see FinishedFile). The writer is spent.
     [[nodiscard]] std::expected<FinishedFile, XLSXWriteError> finishUnplaced();
@@ -121,8 +143,11 @@ extern const std::string_view kStylesXML;
 class SheetXMLFormatter {
   public:
     SheetXMLFormatter(bool headerRow, const std::set<std::int64_t>& textColumns);
-    // Appends the next row (after the start of the sheet, for the first row).
-    void appendRow(std::string& out, std::span<const std::string_view> cells);
+    // Appends the next row (after the start of the sheet, for the first row). `kinds` are the
+    // cells' kinds, or empty when nothing is known about them; they count outside the header
+    // and the text columns only.
+    void appendRow(std::string& out, std::span<const std::string_view> cells,
+                   std::span<const CellKind> kinds = {});
     // Appends the end of the sheet (and its start when there was no row).
     void finish(std::string& out);
     [[nodiscard]] std::size_t rowCount() const noexcept { return rows_; }

@@ -369,6 +369,18 @@ TEST_F(CliTest, ShowPrintsTextAndJson) {
     EXPECT_EQ(show("empty.csv").at("rows"), nlohmann::json::array());
 }
 
+// A workbook's dates are shown as ISO 8601 dates, not as the serial numbers stored (the
+// fixture is written by openpyxl; see tests/data/xlsx/fidelity).
+TEST_F(CliTest, ShowPrintsTheDatesOfAWorkbookAsISODates) {
+    const fs::path book =
+        fs::path(SW_SOURCE_DIR) / "tests" / "data" / "xlsx" / "fidelity" / "dates.xlsx";
+    const CliResult result = run({"show", book.string(), "--limit", "2"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, ::testing::StartsWith("day\tat\ttime\tpaid\tamount\tcode\n"
+                                                  "2010-01-01\t2010-01-01 08:30:00\t08:30:00\t"));
+    EXPECT_THAT(result.out, ::testing::EndsWith("\t77932.74000000001\t0042\n"));
+}
+
 TEST_F(CliTest, RefusesToWriteOverTheSource) {
     writeCsv("people.csv");
     fs::create_directory(dir / "sub");
@@ -472,6 +484,35 @@ TEST_F(CliTest, RunningOutOfMemoryIsAFailureThatLeavesNothingBehind) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(folderContent(), before);
 #endif
+}
+
+// The cells whose shared string is missing are said once on standard error, whatever the
+// command, and the job goes on with them empty.
+TEST_F(CliTest, SaysOnceHowManyCellsCouldNotBeRead) {
+    ZipWriter zip;
+    const std::string mainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    ASSERT_TRUE(zip.addEntry("xl/worksheets/sheet1.xml",
+                             "<worksheet xmlns=\"" + mainNs +
+                                 "\"><sheetData><row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>4</v>"
+                                 "</c></row><row><c t=\"s\"><v>5</v></c><c><v>7</v></c></row>"
+                                 "</sheetData></worksheet>")
+                    .has_value());
+    ASSERT_TRUE(zip.addEntry("xl/sharedStrings.xml",
+                             "<sst xmlns=\"" + mainNs + "\"><si><t>Name</t></si></sst>")
+                    .has_value());
+    auto bytes = std::move(zip).finish();
+    ASSERT_TRUE(bytes.has_value());
+    writeFile(dir / "lenient.xlsx", *bytes);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"show", "lenient.xlsx"},
+          std::vector<std::string>{"anonymise", "lenient.xlsx", "-o", "out.csv", "--columns",
+                                   "B"}}) {
+        SCOPED_TRACE(arguments.front());
+        const CliResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_THAT(result.err, HasSubstr("2 cells could not be read and are empty."));
+        EXPECT_EQ(result.err.find("could not be read"), result.err.rfind("could not be read"));
+    }
 }
 
 TEST_F(CliTest, ArgumentErrorsExitWithTwoBeforeTouchingFiles) {

@@ -440,6 +440,53 @@ TEST(ReadCSVFileTest, ReadingInPiecesWhileParsingGivesTheSameTable) {
     EXPECT_EQ(reports.back(), 1.0);
 }
 
+// A file named like a table that holds no text (an archive, a compressed or binary file) is
+// refused instead of being shown as a table of garbage; text in UTF-16, whose bytes include NUL,
+// is still read. Both ways of reading count: small files whole, large ones in pieces.
+TEST(ReadCSVFileTest, RefusesFilesThatHoldNoText) {
+    const auto fixture = [](std::string_view name) {
+        return test::readFile(std::filesystem::path(SW_TEST_DATA_DIR) / "csv" / name);
+    };
+    std::string large;  // above the size from which files are read in pieces
+    for (int r = 0; large.size() < (9u << 20); ++r)
+        large += "Name " + std::to_string(r) + ";Köln\r\n";
+    const struct {
+        std::string_view name;
+        std::string bytes;
+        bool text;
+    } cases[] = {
+        {"zip_named_csv.csv", fixture("zip_named_csv.csv"), false},
+        {"gzip_named_csv.csv", fixture("gzip_named_csv.csv"), false},
+        {"nul_bytes.txt", fixture("nul_bytes.txt"), false},
+        {"utf16le.csv", fixture("utf16le.csv"), true},
+        {"utf16be.tsv", fixture("utf16be.tsv"), true},
+        {"PDF", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj", false},
+        {"PNG", "\x89PNG\r\n\x1A\n" + large, false},
+        {"large text with a NUL near its start", "Name;Stadt\r\n\0"s + large, false},
+        {"large text", large, true},
+        {"empty", "", true},
+    };
+    const test::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(dir / "file.csv", c.bytes);
+        const auto read = readCSVFile(dir / "file.csv");
+        if (c.text) {
+            ASSERT_TRUE(read.has_value()) << read.error().description();
+            continue;
+        }
+        ASSERT_FALSE(read.has_value());
+        ASSERT_NE(read.error().csvError(), nullptr) << read.error().description();
+        EXPECT_EQ(read.error().csvError()->kind, CSVError::Kind::notText);
+        EXPECT_EQ(read.error().description(), L("langErrCSVNotText"));
+    }
+    const auto utf16 = readCSVFile(std::filesystem::path(SW_TEST_DATA_DIR) / "csv" / "utf16be.tsv");
+    ASSERT_TRUE(utf16.has_value());
+    EXPECT_EQ(utf16->table.toRows(), (DataTable::Rows{{"Name", "Stadt"},
+                                                      {"J\xC3\xBCrgen", "K\xC3\xB6ln"},
+                                                      {"Zo\xC3\xAB", "Z\xC3\xBCrich"}}));
+}
+
 // A file truncated, rewritten in place or replaced while it is read is refused: read again, it
 // would give half of one version and half of the other, or the truncated half alone.
 TEST(ReadCSVFileTest, AFileChangedWhileItIsReadFails) {

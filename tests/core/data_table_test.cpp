@@ -134,5 +134,41 @@ TEST(DataTableTest, BuilderTakesItsOwnTextWhileGrowing) {
         ASSERT_EQ(built.cell(r, 0), "seed text") << r;
 }
 
+// Kinds belong to cells: a cell without one is text, dropped rows take theirs along, and two
+// tables of the same texts but other kinds differ.
+TEST(DataTableBuilderTest, KeepsTheKindsOfCells) {
+    using K = CellKind;
+    DataTableBuilder builder;
+    builder.appendCell("a");
+    builder.appendCell("1", K::number);
+    builder.endRow();
+    builder.appendCell("2010-01-01", K::date);
+    builder.endCell();  // an empty cell, text
+    builder.appendCell("x", K::text);
+    builder.endRow();
+    builder.appendCell("gone", K::boolTrue);
+    builder.endRow();
+    builder.truncateRows(2);
+    const DataTable table = builder.build();
+    ASSERT_TRUE(table.hasKinds());
+    EXPECT_EQ(table.toRows(), (DataTable::Rows{{"a", "1"}, {"2010-01-01", "", "x"}}));
+    const auto kinds = [&](std::size_t row) {
+        const auto span = table.rowKinds(row);
+        return std::vector<CellKind>(span.begin(), span.end());
+    };
+    EXPECT_EQ(kinds(0), (std::vector<CellKind>{K::text, K::number}));
+    EXPECT_EQ(kinds(1), (std::vector<CellKind>{K::date, K::text, K::text}));
+    EXPECT_EQ(table.cellKind(0, 1), K::number);
+    EXPECT_EQ(table.cellKind(0, 5), K::text);
+    EXPECT_EQ(table.cellKind(9, 0), K::text);
+    EXPECT_TRUE(kinds(9).empty());
+
+    const DataTable texts(table.toRows());
+    EXPECT_FALSE(texts.hasKinds());
+    EXPECT_TRUE(texts.rowKinds(0).empty());
+    EXPECT_NE(texts, table);
+    EXPECT_EQ(table, table);
+}
+
 }  // namespace
 }  // namespace sw

@@ -46,10 +46,12 @@ std::set<std::string> keysUsedInSources() {
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langErrXLSXTooLarge", "dd"},      // rows, columns
+    {"langErrXLSXCellTooLong", "s"},    // cell reference
     {"langErrSheetTooLarge", "sdd"},    // sheet name, rows, columns
     {"langErrSheetTooSparse", "sddd"},  // sheet name, cells with text, rows, columns
     {"langErrExpandsTooFar", "sd"},     // part name, ratio
     {"langErrTableTooWide", "dd"},
+    {"langUnreadableCells", "d"},           // cells left empty
     {"langErrNotARegularFile", "s"},        // destination
     {"langErrChangedWhileRead", "s"},       // file          // columns, most allowed
     {"langErrXMLTooDeep", "d"},             // deepest nesting allowed

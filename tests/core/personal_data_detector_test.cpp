@@ -96,6 +96,29 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Geschlecht", Kind::personalAttributes},
         {"Staatsangehörigkeit", Kind::personalAttributes},
         {"Staatsangehoerigkeit", Kind::personalAttributes},
+        // Staff who handled the record, and the people it is for.
+        {"Assignee", Kind::names},
+        {"Assigned to", Kind::names},
+        {"Zuständig", Kind::names},
+        {"Booked by", Kind::names},
+        {"Gebucht von", Kind::names},
+        {"Betreut durch", Kind::names},
+        {"Responsible person", Kind::names},
+        {"Clerk", Kind::names},
+        {"Notfallkontakt", Kind::names},
+        {"Emergency contact", Kind::names},
+        {"Versicherungsnehmerin", Kind::names},
+        // Years of birth, extensions, more personal numbers.
+        {"Geburtsjahr", Kind::birthDates},
+        {"Year of birth", Kind::birthDates},
+        {"YOB", Kind::birthDates},
+        {"Durchwahl", Kind::phoneNumbers},
+        {"Ext.", Kind::phoneNumbers},
+        {"Lead ID", Kind::identifiers},
+        {"Kontakt-Nr.", Kind::identifiers},
+        {"Insurance no", Kind::identifiers},
+        {"Ärztin/Arzt", Kind::names},
+        {"Schüler/in", Kind::names},
         // Not personal: things named, numbers of things, amounts, dates of events.
         {"Produktname", std::nullopt},
         {"Product name", std::nullopt},
@@ -118,6 +141,9 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Sport", std::nullopt},
         {"Export", std::nullopt},
         {"Lieferort", std::nullopt},
+        {"Sortiert", std::nullopt},
+        {"by", std::nullopt},
+        {"Preis/Min.", std::nullopt},
         {"Smartphone-Modell", std::nullopt},
         {"Cell count", std::nullopt},
         {"Status", std::nullopt},
@@ -129,6 +155,20 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         SCOPED_TRACE(c.header);
         EXPECT_EQ(personalKindForHeader(c.header), c.kind);
     }
+}
+
+TEST(PersonalHeaderTerms, KnowsNamesOfFiguresTechnicalFieldsAndPersonalRecords) {
+    for (const char* header : {"Ø Alter", "Durchschnittsalter", "Average age", "Anzahl Kunden",
+                               "Share %", "Firmware", "App-Version", "Build"})
+        EXPECT_TRUE(isAggregateOrTechnicalHeader(header)) << header;
+    for (const char* header : {"Alter", "Kunde", "Last name", "Telefon", "Vertrag"})
+        EXPECT_FALSE(isAggregateOrTechnicalHeader(header)) << header;
+    for (const char* header : {"Vertragsnr.", "Contract", "Policy no", "Police", "Mietvertrag",
+                               "Rental agreement", "Application no"})
+        EXPECT_TRUE(isPersonRecordIdentifierHeader(header)) << header;
+    for (const char* header : {"Vertragsbeginn", "Policy type", "Bestellnummer", "Application"})
+        EXPECT_EQ(isPersonRecordIdentifierHeader(header), std::string_view(header) == "Application")
+            << header;
 }
 
 TEST(PersonalHeaderTerms, NormalisesSpellingCaseAndWordBoundaries) {

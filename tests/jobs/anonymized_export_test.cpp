@@ -129,6 +129,71 @@ TEST(ExportAnonymized, WritesXlsxWithAnonymisedColumnsAsText) {
     expectAnonymisedCopy(padded, table->toRows(), options.columns, true);
 }
 
+// A workbook copied into a workbook keeps what its cells are: dates, truth values and numbers
+// of the columns left as they are come back as such, the anonymised ones as text.
+TEST(ExportAnonymized, AWorkbookCopyKeepsDatesTruthValuesAndNumbers) {
+    const test::TempDir dir;
+    const std::string t = L("langTrueValue");
+    DataTableBuilder builder;
+    using K = CellKind;
+    for (const auto& [name, day, paid, amount] :
+         {std::tuple{"Name", "Day", "Paid", "Amount"}, {"Anna", "2010-01-01", "", ""}}) {
+        builder.appendCell(name);
+        builder.appendCell(day, std::string_view(day) == "Day" ? K::text : K::date);
+        builder.appendCell(std::string_view(paid).empty() ? t : paid,
+                           std::string_view(paid).empty() ? K::boolTrue : K::text);
+        builder.appendCell(std::string_view(amount).empty() ? "77932.74000000001" : amount,
+                           std::string_view(amount).empty() ? K::number : K::text);
+        builder.endRow();
+    }
+    const DataTable source = builder.build();
+    for (const std::int64_t ticked : {0, 1}) {
+        SCOPED_TRACE(ticked);
+        ExportOptions options;
+        options.columns = {ticked};
+        options.format = OutputFormat::xlsx;
+        ASSERT_TRUE(exportPlaced(source, options, dir / "out.xlsx").has_value());
+        const auto workbook = XLSXDocument::open(dir / "out.xlsx");
+        ASSERT_TRUE(workbook.has_value()) << workbook.error().description();
+        const auto table = (*workbook)->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        const auto kinds = table->rowKinds(1);
+        EXPECT_EQ(std::vector<CellKind>(kinds.begin(), kinds.end()),
+                  (std::vector<CellKind>{K::text, ticked == 1 ? K::text : K::date, K::boolTrue,
+                                         K::number}));
+        EXPECT_EQ(table->cell(1, 2), t);
+        EXPECT_EQ(table->cell(1, 3), "77932.74000000001");
+        if (ticked == 0) {
+            EXPECT_EQ(table->cell(1, 1), "2010-01-01");
+        }
+    }
+}
+
+// A cell longer than a spreadsheet holds refuses a workbook copy before anything is written,
+// naming the cell; a CSV copy has no such limit.
+TEST(ExportAnonymized, ACellTooLongForAWorkbookRefusesOnlyTheWorkbookCopy) {
+    const test::TempDir dir;
+    Rows rows = kRows;
+    rows[2][2] = std::string(40'000, 'x');
+    ExportOptions options;
+    options.columns = {0};
+    options.format = OutputFormat::xlsx;
+    const auto refused = exportAnonymized(DataTable(rows), options, dir / "out.xlsx");
+    ASSERT_FALSE(refused.has_value());
+    const auto* error = std::get_if<XLSXWriteError>(&refused.error().cause);
+    ASSERT_NE(error, nullptr) << refused.error().description();
+    EXPECT_EQ(*error, (XLSXWriteError{XLSXCellTooLong{2, 2}}));
+    EXPECT_THAT(refused.error().description(), HasSubstr("C3"));
+    EXPECT_TRUE(namesIn(dir.path()).empty());
+
+    options.format = OutputFormat::csv;
+    const auto csv = exportPlaced(DataTable(rows), options, dir / "out.csv");
+    ASSERT_TRUE(csv.has_value()) << csv.error().description();
+    const auto read = readCSVFile(dir / "out.csv");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->table.cell(2, 2), rows[2][2]);
+}
+
 TEST(ExportAnonymized, AnonymisedColumnsStayTextInWorkbooks) {
     // Replacements made only of digits must not become numbers, while an untouched number
     // column still does. One-character values are replaced by a digit in 10 of 62 cases, so

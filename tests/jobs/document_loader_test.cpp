@@ -78,10 +78,14 @@ TEST(LoadDocument, TheExtensionDecidesNotTheContent) {
     ASSERT_TRUE(writeXLSX(table, "S", false, {}, dir / "book.xlsx").has_value());
     std::filesystem::copy_file(dir / "book.xlsx", dir / "book.csv");
 
+    // The CSV reader takes it, and refuses it as no text rather than showing its bytes.
     const auto asCsv = loadDocument(dir / "book.csv");
-    ASSERT_TRUE(asCsv.has_value()) << asCsv.error().description();
-    EXPECT_EQ(asCsv->workbook, nullptr);
-    EXPECT_TRUE(asCsv->delimiter.has_value());
+    ASSERT_FALSE(asCsv.has_value());
+    const auto* csv = std::get_if<CSVReadError>(&asCsv.error().cause);
+    ASSERT_NE(csv, nullptr) << asCsv.error().description();
+    ASSERT_NE(csv->csvError(), nullptr);
+    EXPECT_EQ(csv->csvError()->kind, CSVError::Kind::notText);
+    EXPECT_FALSE(asCsv.error().rejectedByExtension());
 
     // And a text file named .xlsx goes to the workbook reader, which refuses it.
     test::writeFile(dir / "text.xlsx", "a;b\r\n");

@@ -9,7 +9,9 @@ FOLDER holds NAME.xlsx files, each with NAME.expect beside it (written by the C+
     sheet <hex of the sheet name>
     header 0|1
     rows <number of table rows>
-    cell <row> <column> n|s <hex of the text>     (zero-based; one line per non-empty cell)
+    cell <row> <column> n|s|b|d <hex of the text>  (zero-based; one line per non-empty cell)
+  n a number, s a text, b a truth value (text 1 or 0), d a date, date-time or time (its ISO 8601
+  text: 2010-01-01, 2010-01-01 08:30:00 or 08:30:00)
 
 For every workbook:
   - Python's zipfile: the six parts, in their order, and nothing else;
@@ -71,6 +73,20 @@ def unescape_cell_text(value):
     return units.encode("utf-16", "surrogatepass").decode("utf-16")
 
 
+def iso_of(value, like):
+    """The ISO 8601 text of a date, date-time or time value, in the form of `like`."""
+    import datetime
+    if isinstance(value, datetime.datetime):
+        if len(like) == 10:
+            return value.date().isoformat()
+        if len(like) == 8:
+            return value.time().isoformat()
+        return value.strftime("%Y-%m-%d %H:%M:%S")
+    if isinstance(value, (datetime.date, datetime.time)):
+        return value.isoformat()
+    return repr(value)
+
+
 def check_zip(name, path):
     with zipfile.ZipFile(path) as archive:
         names = [info.filename for info in archive.infolist()]
@@ -99,7 +115,13 @@ def check_openpyxl(name, path, sheet, header, rows, cells):
                 fail(name, f"openpyxl: unexpected cell {cell.coordinate} = {cell.value!r}")
                 continue
             kind, text = cells[key]
-            if kind == "n":
+            if kind == "b":
+                if not isinstance(cell.value, bool) or cell.value != (text == "1"):
+                    fail(name, f"openpyxl: {cell.coordinate} {cell.value!r} is not {text == '1'}")
+            elif kind == "d":
+                if iso_of(cell.value, text) != text:
+                    fail(name, f"openpyxl: {cell.coordinate} {cell.value!r} is not the date {text}")
+            elif kind == "n":
                 if not isinstance(cell.value, (int, float)) or isinstance(cell.value, bool):
                     fail(name, f"openpyxl: {cell.coordinate} {cell.value!r} is not a number")
                 elif float(cell.value) != float(text):
@@ -188,7 +210,15 @@ def check_libreoffice(names, folder, expectations):
                     # LibreOffice holds a line break in a cell as a paragraph break, so CR LF and
                     # CR come out as LF whatever the file says (openpyxl sees them as written).
                     text = text.replace("\r\n", "\n").replace("\r", "\n")
-                    if kind == "n":
+                    if kind == "b":
+                        if quoted or value != ("TRUE" if text == "1" else "FALSE"):
+                            fail(name, f"LibreOffice: {(r, c)} {value!r} (quoted: {quoted}), "
+                                       f"expected the truth value {text}")
+                    elif kind == "d":
+                        if quoted or value != text:
+                            fail(name, f"LibreOffice: {(r, c)} {value!r} (quoted: {quoted}), "
+                                       f"expected the date {text}")
+                    elif kind == "n":
                         if quoted:
                             fail(name, f"LibreOffice: {(r, c)} {value!r} is text, not a number")
                         elif not math.isclose(float(value), float(text), rel_tol=1e-14):

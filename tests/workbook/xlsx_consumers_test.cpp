@@ -54,11 +54,21 @@ void writeExpectation(const Workbook& w, const std::filesystem::path& path) {
             if (text.empty()) {
                 continue;
             }
-            const bool number = !(w.headerRow && i == 0) &&
-                                !w.textColumns.contains(static_cast<std::int64_t>(j)) &&
-                                xlsx::isNumberText(text);
-            out << "cell " << i << ' ' << j << ' ' << (number ? 'n' : 's') << ' ' << hex(text)
-                << '\n';
+            const bool asText =
+                (w.headerRow && i == 0) || w.textColumns.contains(static_cast<std::int64_t>(j));
+            const CellKind kind = asText ? CellKind::text : w.table.cellKind(i, j);
+            char type = 's';
+            std::string_view shown = text;
+            if (kind == CellKind::boolTrue || kind == CellKind::boolFalse) {
+                type = 'b';
+                shown = kind == CellKind::boolTrue ? "1" : "0";
+            } else if (kind == CellKind::date || kind == CellKind::dateTime ||
+                       kind == CellKind::time) {
+                type = 'd';
+            } else if (!asText && (kind == CellKind::number || xlsx::isNumberText(text))) {
+                type = 'n';
+            }
+            out << "cell " << i << ' ' << j << ' ' << type << ' ' << hex(shown) << '\n';
         }
     }
 }
@@ -126,6 +136,52 @@ std::vector<Workbook> workbooks() {
         .expectedSheetName = emojiCut,
         .headerRow = true,
         .textColumns = {29},
+    });
+
+    // Cells a workbook read gave with their kinds: numbers of 16 and 17 digits stay numbers
+    // digit for digit, truth values and dates stay what they are; in a text column, text.
+    DataTableBuilder kinded;
+    const auto row = [&](std::initializer_list<std::pair<std::string_view, CellKind>> cells) {
+        for (const auto& [text, kind] : cells)
+            kinded.appendCell(text, kind);
+        kinded.endRow();
+    };
+    using K = CellKind;
+    const std::string t = L("langTrueValue");
+    const std::string f = L("langFalseValue");
+    row({{"amount", K::text},
+         {"paid", K::text},
+         {"day", K::text},
+         {"at", K::text},
+         {"time", K::text},
+         {"kept as text", K::text}});
+    row({{"77932.74000000001", K::number},
+         {t, K::boolTrue},
+         {"2010-01-01", K::date},
+         {"2010-01-01 08:30:00", K::dateTime},
+         {"08:30:00", K::time},
+         {"2010-01-01", K::date}});
+    row({{"0.30000000000000004", K::number},
+         {f, K::boolFalse},
+         {"1900-03-01", K::date},
+         {"1999-12-31 23:59:59", K::dateTime},
+         {"23:59:59", K::time},
+         {t, K::boolTrue}});
+    // Days before 1900-03-01 are left out: LibreOffice counts them one day off from the
+    // spreadsheet programs (which count a 1900-02-29), whose numbering openpyxl and we follow.
+    row({{"1.5E-3", K::number},
+         {"", K::text},
+         {"1904-02-29", K::date},
+         {"", K::text},
+         {"00:00:01", K::time},
+         {"12345678901234567", K::number}});
+    all.push_back({
+        .name = "kinds",
+        .table = kinded.build(),
+        .sheetName = "Kinds",
+        .expectedSheetName = "Kinds",
+        .headerRow = true,
+        .textColumns = {5},
     });
 
     // Enough rows to cross progress reports and buffer growth, in the shape of real data.

@@ -750,6 +750,71 @@ TEST(XLSXDocument, FindsTheWorkbookPartThroughThePackageRelationships) {
     }
 }
 
+// Numbers whose cell format shows a date or time are read as ISO 8601 texts, in the workbook's
+// date system; every cell keeps its kind beside its text.
+TEST(XLSXDocument, ReadsDatesAsISOTextsAndKeepsTheKindsOfCells) {
+    const std::string styles =
+        "<styleSheet " + std::string(kMain) +
+        R"(><numFmts count="4"><numFmt numFmtId="164" formatCode="yyyy\-mm\-dd"/><numFmt numFmtId="165" formatCode="[h]:mm:ss"/><numFmt numFmtId="166" formatCode="&quot;Day &quot;0"/><numFmt numFmtId="14" formatCode="0.00"/></numFmts>)"
+        R"(<cellStyleXfs count="1"><xf numFmtId="22"/></cellStyleXfs><cellXfs count="7"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="22"/><xf numFmtId="20"/><xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="14"/></cellXfs></styleSheet>)";
+    const std::string cells =
+        R"(<row r="1"><c r="A1" s="1"><v>40179</v></c><c r="B1" s="2"><v>40179.354166666664</v></c><c r="C1" s="3"><v>0.75</v></c><c r="D1" s="1"><v>40179.5</v></c><c r="E1" s="1"><v>60</v></c><c r="F1" s="1"><v>-1</v></c></row>)"
+        R"(<row r="2"><c r="A2" s="4"><v>1.5</v></c><c r="B2" s="5"><v>3</v></c><c r="C2" s="6"><v>40179</v></c><c r="D2" s="99"><v>40179</v></c><c r="E2"><v>77932.74000000001</v></c><c r="F2" t="n" s="1"><v>1E+3</v></c></row>)"
+        R"(<row r="3"><c r="A3" t="b"><v>1</v></c><c r="B3" t="b"><v>0</v></c><c r="C3" t="s"><v>0</v></c><c r="D3" t="e"><v>#N/A</v></c><c r="E3" t="d"><v>2024-01-31T08:30:00Z</v></c><c r="F3" t="d"><v>2024-01-31</v></c></row>)";
+    const auto book = [&](bool date1904) {
+        return storedZip(
+            {{"xl/workbook.xml",
+              workbookXml(
+                  std::string(date1904 ? R"(</sheets><workbookPr date1904="1"/><sheets>)" : "") +
+                  R"(<sheet name="S" r:id="r1"/>)")},
+             {"xl/_rels/workbook.xml.rels",
+              relsXml(R"(<Relationship Id="r1" Target="worksheets/s.xml"/>)")},
+             {"xl/worksheets/s.xml", worksheet(cells)},
+             {"xl/sharedStrings.xml", sharedStringsXml("<si><t>40179</t></si>")},
+             {"xl/styles.xml", styles}});
+    };
+    using K = CellKind;
+    const std::string t = L("langTrueValue");
+    const std::string f = L("langFalseValue");
+    struct Case {
+        bool date1904;
+        Rows rows;
+        std::vector<std::vector<CellKind>> kinds;
+    };
+    const Case cases[] = {
+        {false,
+         {{"2010-01-01", "2010-01-01 08:30:00", "18:00:00", "2010-01-01 12:00:00", "1900-02-29",
+           "-1"},
+          {"1.5", "3", "40179", "40179", "77932.74000000001", "1902-09-26"},
+          {t, f, "40179", "#N/A", "2024-01-31 08:30:00", "2024-01-31"}},
+         {{K::date, K::dateTime, K::time, K::dateTime, K::date, K::number},
+          {K::number, K::number, K::number, K::number, K::number, K::date},
+          {K::boolTrue, K::boolFalse, K::text, K::text, K::dateTime, K::date}}},
+        {true,
+         {{"2014-01-02", "2014-01-02 08:30:00", "18:00:00", "2014-01-02 12:00:00", "1904-03-01",
+           "-1"},
+          {"1.5", "3", "40179", "40179", "77932.74000000001", "1906-09-27"},
+          {t, f, "40179", "#N/A", "2024-01-31 08:30:00", "2024-01-31"}},
+         {{K::date, K::dateTime, K::time, K::dateTime, K::date, K::number},
+          {K::number, K::number, K::number, K::number, K::number, K::date},
+          {K::boolTrue, K::boolFalse, K::text, K::text, K::dateTime, K::date}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date1904 ? "1904 date system" : "1900 date system");
+        const auto document = openBytes(book(c.date1904));
+        ASSERT_TRUE(document);
+        const auto table = document->table(0);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        EXPECT_EQ(table->toRows(), c.rows);
+        std::vector<std::vector<CellKind>> kinds;
+        for (std::size_t r = 0; r < table->rowCount(); ++r) {
+            const auto row = table->rowKinds(r);
+            kinds.emplace_back(row.begin(), row.end());
+        }
+        EXPECT_EQ(kinds, c.kinds);
+    }
+}
+
 TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
     const auto document = openBytes(storedZip(
         {{"xl/workbook.xml", workbookXml(R"(<sheet name="S" r:id="r1"/>)")},
@@ -763,6 +828,54 @@ TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
     const auto table = document->table(0);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->toRows(), (Rows{{"right"}}));
+}
+
+// Cells whose shared string is not there read as empty, and are counted so that the user
+// hears of them: an index out of range or not a number, in order or out of order (read twice,
+// counted once), and every shared-string cell when the shared-strings part is the sheet.
+TEST(XLSXDocument, CountsTheCellsWhoseSharedStringIsMissing) {
+    const SharedStrings shared = sharedOf({"zero", "one"});
+    const struct {
+        const char* label;
+        std::string sheetData;
+        Rows rows;
+        std::uint64_t unreadable;
+    } cases[] = {
+        {"in order",
+         R"(<row><c t="s"><v>1</v></c><c t="s"><v>2</v></c><c t="s"><v>-1</v></c><c t="s"><v>x</v></c><c t="s"/><c t="s"><v> 0 </v></c></row>)",
+         {{"one", "", "", "", "", "zero"}},
+         3},
+        {"out of order",
+         R"(<row r="2"><c r="B2" t="s"><v>7</v></c><c r="A2" t="s"><v>0</v></c></row><row r="1"><c r="A1" t="s"><v>9</v></c></row>)",
+         {{""}, {"zero"}},
+         2},
+        {"none", R"(<row><c t="s"><v>0</v></c><c><v>5</v></c></row>)", {{"zero", "5"}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SheetReadNotes notes;
+        notes.unreadableCells = 99;
+        const auto table =
+            readSheetTable(worksheet(c.sheetData), shared, "xl/worksheets/sheet1.xml", "S", {},
+                           kMaxSheetCells, {}, &notes);
+        ASSERT_TRUE(table.has_value());
+        EXPECT_EQ(table->toRows(), c.rows);
+        EXPECT_EQ(notes.unreadableCells, c.unreadable);
+    }
+
+    const auto document = openBytes(storedZip(
+        {{"xl/workbook.xml", workbookXml(R"(<sheet name="S" r:id="r1"/>)")},
+         {"xl/_rels/workbook.xml.rels",
+          relsXml(
+              R"(<Relationship Id="r1" Target="worksheets/s.xml"/><Relationship Id="r2" Type="x/sharedStrings" Target="worksheets/s.xml"/>)")},
+         {"xl/worksheets/s.xml",
+          worksheet(R"(<row><c t="s"><v>0</v></c><c t="s"><v>1</v></c><c><v>3</v></c></row>)")}}));
+    ASSERT_TRUE(document);
+    SheetReadNotes notes;
+    const auto table = document->table(0, {}, kMaxSheetCells, &notes);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->toRows(), (Rows{{"", "", "3"}}));
+    EXPECT_EQ(notes.unreadableCells, 2U);
 }
 
 TEST(XLSXDocument, OpeningFailures) {
@@ -1039,8 +1152,21 @@ TEST(XLSXDocument, ReadsTheFidelityFixtures) {
     struct Case {
         std::string_view file;
         std::vector<std::string> sheets;
-        Rows rows;  // of the first sheet
+        Rows rows;                                  // of the first sheet
+        std::vector<CellKind> secondRowKinds = {};  // checked when given
     };
+    const std::string t = L("langTrueValue");
+    const std::string f = L("langFalseValue");
+    // LibreOffice stores numbers with at most 15 digits.
+    const Rows dates = {
+        {"day", "at", "time", "paid", "amount", "code"},
+        {"2010-01-01", "2010-01-01 08:30:00", "08:30:00", t, "77932.74000000001", "0042"},
+        {"1999-12-31", "2024-02-29 23:59:59", "23:59:59", f, "0.3", "12"}};
+    Rows datesRounded = dates;
+    datesRounded[1][4] = "77932.74";
+    using K = CellKind;
+    const std::vector<CellKind> datesKinds = {K::date,     K::dateTime, K::time,
+                                              K::boolTrue, K::number,   K::text};
     const Case cases[] = {
         {"escapes.xlsx",
          {"Data"},
@@ -1050,6 +1176,9 @@ TEST(XLSXDocument, ReadsTheFidelityFixtures) {
         {"trailing_bytes.xlsx", {"Data"}, {{"trailing", "1"}}},
         {"workbook_elsewhere.xlsx", {"Elsewhere"}, {{"found", "2"}}},
         {"backslashes.xlsx", {"Backslashes"}, {{"found", "3"}}},
+        {"dates.xlsx", {"Dates"}, dates, datesKinds},
+        {"dates_1904.xlsx", {"Dates"}, dates, datesKinds},
+        {"dates_libreoffice.xlsx", {"Dates"}, datesRounded, datesKinds},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -1062,6 +1191,10 @@ TEST(XLSXDocument, ReadsTheFidelityFixtures) {
         const auto table = (*document)->table(0);
         ASSERT_TRUE(table.has_value()) << table.error().description();
         EXPECT_EQ(table->toRows(), c.rows);
+        if (!c.secondRowKinds.empty()) {
+            const auto kinds = table->rowKinds(1);
+            EXPECT_EQ(std::vector<CellKind>(kinds.begin(), kinds.end()), c.secondRowKinds);
+        }
     }
 }
 

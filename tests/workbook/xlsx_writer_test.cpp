@@ -46,7 +46,7 @@ TEST(XlsxWriterParts, FixedPartsHaveTheirLengthsAndOneLineBreak) {
         {"[Content_Types].xml", xlsx::kContentTypesXML, 680},
         {"_rels/.rels", xlsx::kRootRelsXML, 296},
         {"xl/_rels/workbook.xml.rels", xlsx::kWorkbookRelsXML, 424},
-        {"xl/styles.xml", xlsx::kStylesXML, 822},
+        {"xl/styles.xml", xlsx::kStylesXML, 1264},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,8 +57,16 @@ TEST(XlsxWriterParts, FixedPartsHaveTheirLengthsAndOneLineBreak) {
     }
     EXPECT_NE(xlsx::kStylesXML.find("<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font>"),
               std::string_view::npos);
-    EXPECT_NE(xlsx::kStylesXML.find("<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" "
-                                    "xfId=\"0\" applyFont=\"1\"/></cellXfs>"),
+    // Cell formats 0 normal, 1 bold header, 2-4 the ISO date, date-time and time formats.
+    EXPECT_NE(xlsx::kStylesXML.find("<cellXfs count=\"5\"><xf numFmtId=\"0\" fontId=\"0\" "
+                                    "fillId=\"0\" borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"0\" "
+                                    "fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+                                    "applyFont=\"1\"/><xf numFmtId=\"164\""),
+              std::string_view::npos);
+    EXPECT_NE(xlsx::kStylesXML.find("<numFmts count=\"3\"><numFmt numFmtId=\"164\" "
+                                    "formatCode=\"yyyy\\-mm\\-dd\"/><numFmt numFmtId=\"165\" "
+                                    "formatCode=\"yyyy\\-mm\\-dd hh:mm:ss\"/><numFmt "
+                                    "numFmtId=\"166\" formatCode=\"hh:mm:ss\"/></numFmts>"),
               std::string_view::npos);
 }
 
@@ -253,6 +261,9 @@ TEST(XlsxWriterCells, Escaping) {
          {}},
         {"text that reads as an escape", "_x0041_ _x005F_ _xd83d_", "_x0041_ _x005F_ _xd83d_",
          "_x005F_x0041_ _x005F_x005F_ _x005F_xd83d_"},
+        {"text that reads as an escape once the next character is escaped",
+         "_x0041\x01 _x0A04\xef\xbf\xbe _x0041\t", "_x0041 _x0A04 _x0041\t",
+         "_x005F_x0041_x0001_ _x005F_x0A04_xFFFE_ _x0041\t"},
         {"underscores that read as no escape",
          "_ __x41_ _X0041_ _x004G_ snake_case_x",
          "_ __x41_ _X0041_ _x004G_ snake_case_x",
@@ -458,6 +469,44 @@ TEST(XLSXRowWriter, AFailedOrUnfinishedWriteLeavesNothingBehind) {
     }  // dropped unfinished
     EXPECT_EQ(test::readFile(path), "earlier");
     EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+// Spreadsheet programs keep at most 32 767 characters (UTF-16 code units) in a cell and report a
+// workbook with a longer one as damaged: such a table is refused, naming the cell, and nothing
+// is left behind.
+TEST(XlsxWrite, RefusesCellsLongerThanSpreadsheetsHold) {
+    std::string emoji;
+    for (int i = 0; i < 16'384; ++i)
+        emoji += "\xF0\x9F\x98\x80";  // two code units each
+    const struct {
+        std::string_view name;
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {"32 767 letters", std::string(32'767, 'x'), true},
+        {"32 768 letters", std::string(32'768, 'x'), false},
+        {"32 767 two-byte letters", repeat("\xC3\xA4", 32'767), true},
+        {"32 768 code units in emoji", emoji, false},
+        {"32 766 code units in emoji", emoji.substr(4), true},
+    };
+    const TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTable::Rows rows(1234, {"a", "b"});
+        rows[1233][1] = c.text;
+        const auto path = dir / "long.xlsx";
+        const auto written = writeXLSX(DataTable(rows), "S", true, {}, path);
+        if (c.fits) {
+            EXPECT_TRUE(written.has_value()) << written.error().description();
+            std::filesystem::remove(path);
+            continue;
+        }
+        ASSERT_FALSE(written.has_value());
+        EXPECT_EQ(written.error(), (XLSXWriteError{XLSXCellTooLong{1233, 1}}));
+        EXPECT_EQ(written.error().description(), LF("langErrXLSXCellTooLong", "B1234"));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(entryCount(dir.path()), 0u);
+    }
 }
 
 TEST(XlsxWrite, SizeLimitsOnBothSides) {

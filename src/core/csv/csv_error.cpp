@@ -16,6 +16,8 @@ std::string CSVError::description() const {
             if (row)  // counted from 1, as a spreadsheet shows rows
                 return LF("langErrCSVWriteRow", static_cast<unsigned long long>(*row + 1));
             return L("langErrCSVWrite");
+        case Kind::notText:
+            return L("langErrCSVNotText");
     }
     return L("langErrCSVEncoding");
 }

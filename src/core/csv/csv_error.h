@@ -22,6 +22,8 @@ struct CSVError {
         unreadableEncoding,
         // A cell is not valid UTF-8, so the output cannot be encoded; nothing was written.
         writeFailed,
+        // The file holds no text (see looksLikeBinary): it is not a table.
+        notText,
     };
     Kind kind = Kind::unreadableEncoding;
     // Where in the input the problem was found: the byte offset in the file for
@@ -30,7 +32,8 @@ struct CSVError {
     std::optional<std::uint64_t> row;
 
     // The localised text of the case, with the offset or the row (counted from 1) where known
-    // (langErrCSVEncodingAt, langErrCSVWriteRow; else langErrCSVEncoding, langErrCSVWrite).
+    // (langErrCSVEncodingAt, langErrCSVWriteRow; else langErrCSVEncoding, langErrCSVWrite;
+    // langErrCSVNotText).
     [[nodiscard]] std::string description() const;
 
     friend bool operator==(const CSVError&, const CSVError&) = default;

@@ -294,6 +294,37 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
 
 }  // namespace internal
 
+bool looksLikeBinary(std::string_view start) noexcept {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kSignatures[] = {
+        "PK\x03\x04"sv,
+        "PK\x05\x06"sv,
+        "PK\x07\x08"sv,  // ZIP (workbooks among them)
+        "\x1F\x8B"sv,    // gzip
+        "BZh"sv,         // bzip2
+        "\xFD"
+        "7zXZ\0"sv,                            // xz
+        "\x28\xB5\x2F\xFD"sv,                  // zstd
+        "7z\xBC\xAF\x27\x1C"sv,                // 7-Zip
+        "Rar!\x1A\x07"sv,                      // RAR
+        "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv,  // compound file (old office formats)
+        "%PDF-"sv,
+        "\x89PNG\r\n\x1A\n"sv,
+        "\xFF\xD8\xFF"sv,  // JPEG
+        "GIF87a"sv,
+        "GIF89a"sv,
+        "\x7F"
+        "ELF"sv,
+        "SQLite format 3\0"sv,
+    };
+    for (const std::string_view signature : kSignatures)
+        if (start.starts_with(signature))
+            return true;
+    if (start.starts_with("\xFF\xFE"sv) || start.starts_with("\xFE\xFF"sv))
+        return false;  // UTF-16: NUL bytes belong to its characters
+    return start.substr(0, kBinarySniffBytes).find('\0') != std::string_view::npos;
+}
+
 std::expected<std::string, CSVError> decodeCSVText(std::string bytes) {
     auto decoded = internal::decodeCSVBytes(std::move(bytes));
     if (!decoded)
@@ -402,8 +433,12 @@ DataTable parseCSVRevealedInPieces(std::string text, char delimiter, std::size_t
 std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
     const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
     std::size_t piece) {
-    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Only a regular file is opened here: opening a pipe and closing it again before the whole
+    // read opens it would cost its writer the data (or a SIGPIPE).
     struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
         static_cast<std::size_t>(info.st_size) < std::max<std::size_t>(minimum, 8))
         return std::nullopt;
@@ -438,9 +473,14 @@ std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
         return std::nullopt;
     };
     // Marks: a UTF-8 one, then possibly a U+FEFF that belongs to the text (dropped as well).
-    std::size_t checked = reader->waitBeyond(5);
-    if (checked < 6)
+    // A file that holds no text is refused before anything is parsed.
+    const std::size_t sniffed = std::min(size, kBinarySniffBytes);
+    std::size_t checked = reader->waitBeyond(sniffed - 1);
+    if (checked < sniffed)
         return otherwise();
+    if (looksLikeBinary(std::string_view(text, sniffed)))
+        return std::expected<CSVFile, CSVReadError>(
+            std::unexpect, CSVReadError{CSVError{CSVError::Kind::notText, {}, {}}});
     std::size_t start = 0;
     for (int mark = 0; mark < 2 && std::string_view(text + start, 3) == kUTF8Mark; ++mark)
         start += kUTF8Mark.size();
@@ -495,6 +535,8 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
     auto bytes = readWholeFile(path, maxCSVBytes());
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});
+    if (looksLikeBinary(*bytes))
+        return std::unexpected(CSVReadError{CSVError{CSVError::Kind::notText, {}, {}}});
     // Reading and decoding are not interrupted; a stop asked for meanwhile is heeded here.
     if (progress.cancelled())
         return std::unexpected(CSVReadError{Cancelled{}});

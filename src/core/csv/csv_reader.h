@@ -33,8 +33,8 @@ struct CSVFile {
 
 // Reads the whole file, decodes it (decodeCSVText), detects the delimiter (detectDelimiter) and
 // parses it (parseCSV). Fails with the file system's error, passed on unchanged, when the file
-// cannot be read, or with CSVError unreadableEncoding. `progress` hears the fraction of the text
-// parsed so far.
+// cannot be read, with CSVError notText when its first bytes hold no text (looksLikeBinary), or
+// with CSVError unreadableEncoding. `progress` hears the fraction of the text parsed so far.
 [[nodiscard]] std::expected<CSVFile, CSVReadError> readCSVFile(
     const std::filesystem::path& path, const ProgressCallback& progress = {});
 
@@ -48,6 +48,15 @@ struct CSVFile {
 // - finally one leading U+FEFF is removed.
 // Valid UTF-8 is returned without copying the bytes.
 [[nodiscard]] std::expected<std::string, CSVError> decodeCSVText(std::string bytes);
+
+// How many of a file's first bytes looksLikeBinary looks at.
+inline constexpr std::size_t kBinarySniffBytes = std::size_t{64} << 10;
+
+// True when the first bytes of a file (up to kBinarySniffBytes of them) show that it holds no
+// text: it begins with the signature of a ZIP archive (which workbooks are), gzip, bzip2, xz,
+// zstd, 7-Zip or RAR archive, a compound file, PDF, PNG, JPEG, GIF, an executable or an SQLite
+// database, or holds a NUL byte without being UTF-16 (which a byte-order mark announces).
+[[nodiscard]] bool looksLikeBinary(std::string_view start) noexcept;
 
 // The delimiter of the text's first record: the candidate among ';' ',' TAB '|' that occurs most
 // often outside double quotes before the first CR or LF outside quotes. Equal counts go to the

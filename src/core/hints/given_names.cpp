@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/hints/given_names.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -165,6 +167,33 @@ constexpr std::string_view kGivenNames[] = {
     "Özlem",      "İbrahim",    "Łukasz",
 };
 
+// A cheap first test before the set: one bit per mix of length and first, second and last
+// byte. Most capitalised words that are no name (German nouns, places) end here.
+std::size_t quickKey(std::string_view word) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(word[i]); };
+    return (word.size() * 7919 + byte(0) * 131 + byte(1) * 31 + byte(word.size() - 1)) % 65536;
+}
+
+struct QuickFilter {
+    std::array<std::uint64_t, 1024> bits{};
+
+    QuickFilter() {
+        for (std::string_view name : kGivenNames) {
+            const std::size_t key = quickKey(name);
+            bits[key / 64] |= std::uint64_t{1} << (key % 64);
+        }
+    }
+    [[nodiscard]] bool mayHold(std::string_view word) const {
+        const std::size_t key = quickKey(word);
+        return (bits[key / 64] >> (key % 64)) & 1U;
+    }
+};
+
+const QuickFilter& quickFilter() {
+    static const QuickFilter filter;
+    return filter;
+}
+
 const std::unordered_set<std::string_view>& givenNames() {
     static const std::unordered_set<std::string_view> names(std::begin(kGivenNames),
                                                             std::end(kGivenNames));
@@ -188,11 +217,16 @@ bool isAsciiLower(char c) {
 }  // namespace
 
 bool isGivenName(std::string_view word) {
+    // Names start with a capital: an ASCII one, or a two-byte letter (Ö, Ł, İ). Most words of
+    // running text end here.
     if (word.size() < 2 || word.size() > 40)
+        return false;
+    const auto first = static_cast<unsigned char>(word[0]);
+    if (!(first >= 'A' && first <= 'Z') && !(first >= 0xC3 && first <= 0xC5))
         return false;
     if (const std::size_t hyphen = word.find('-'); hyphen != std::string_view::npos)
         word = word.substr(0, hyphen);
-    if (givenNames().contains(word))
+    if (quickFilter().mayHold(word) && givenNames().contains(word))
         return true;
     // All capitals ("JÜRGEN"): compared folded. A word with any lower-case ASCII letter was
     // written as it stands and did not match.

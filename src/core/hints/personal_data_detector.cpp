@@ -8,7 +8,9 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/hints/given_names.h"
 #include "core/hints/personal_header_terms.h"
+#include "core/hints/personal_text_patterns.h"
 #include "core/hints/personal_value_patterns.h"
 
 namespace sw {
@@ -19,6 +21,9 @@ namespace {
 constexpr std::size_t kMaxShapedValue = 200;
 // Fewer sampled values than this are too few to judge a column by its weaker value shapes.
 constexpr std::size_t kMinWeakValues = 3;
+// Up to this many sampled rows every value is tried on every shape; above, the shapes of text,
+// profiles, extensions, figures and codes are tried on every other row.
+constexpr std::size_t kAllShapesRows = 1000;
 
 // The sampled data rows: all of them when there are few, else `limit` spread evenly.
 std::vector<std::size_t> sampleRows(std::size_t first, std::size_t end, std::size_t limit) {
@@ -59,29 +64,174 @@ struct ValueCounts {
     std::unordered_set<std::string_view> distinctNames;
     std::vector<int> birthYears;  // of the dates that can be birth dates at all
     std::size_t dates = 0;
+    // Names that carry a common given name, or an initial before a family name ("D. Wolf").
+    std::size_t namesWithGivenName = 0;
+    std::size_t texts = 0;     // of two words or more, not a name
+    std::size_t mentions = 0;  // texts naming a person or holding contact details
+    std::size_t profiles = 0;
+    std::size_t extensions = 0;
+    std::size_t markedExtensions = 0;
+    // The values the shapes below were tried on: on a large sample every other one, as these
+    // are shares that half the sample tells as well.
+    std::size_t otherValues = 0;
+    std::size_t emailsTried = 0;  // of otherValues: the e-mail addresses, phones and names
+    std::size_t phonesTried = 0;
+    std::size_t namesTried = 0;
+    std::size_t roleMailboxes = 0;
+    std::size_t servicePhones = 0;
+    std::size_t organisations = 0;
+    std::size_t measures = 0;        // figures, dates and times
+    std::size_t timesAndCounts = 0;  // dates, times and small counts: never names or plates
+    std::size_t codes = 0;
+    std::size_t digitCodes = 0;  // codes of digits alone
+    std::optional<std::size_t> digitCodeLength;
+    bool digitCodeLengthsDiffer = false;
+    std::vector<int> years;  // values that are a year alone
 };
 
-bool hasDigit(std::string_view v) {
-    return std::ranges::any_of(v, [](char c) { return c >= '0' && c <= '9'; });
+bool hasGivenNameOrInitial(std::string_view name) {
+    bool initial = false;
+    bool found = false;
+    std::size_t at = 0;
+    while (at < name.size() && !found) {
+        const std::size_t end = std::min(name.find_first_of(" ,", at), name.size());
+        const std::string_view word = name.substr(at, end - at);
+        if (word.size() == 2 && word[1] == '.')
+            initial = true;
+        else if (!word.empty() && isGivenName(word))
+            found = true;
+        at = end + 1;
+    }
+    return found || (initial && personNameWords(name) >= 2);
 }
 
-void countValue(std::string_view value, int referenceYear, ValueCounts& counts) {
-    ++counts.values;
-    if (value.size() <= 10 && isGenderWord(value)) {
-        ++counts.genderWords;
-        counts.distinctGenderWords.insert(value);
-        return;
+// What characters a value has, found in one pass, so that each shape is tried only where it
+// can fit.
+struct Characters {
+    bool digit = false;
+    bool asciiLetter = false;
+    bool space = false;
+    bool at = false;
+    int letterWords = 0;  // words of two letters or more, counted up to 2
+};
+
+Characters charactersOf(std::string_view value) {
+    Characters seen;
+    int letters = 0;
+    for (const char c : value) {
+        if (c == ' ') {
+            seen.space = true;
+            if (letters >= 2 && seen.letterWords < 2)
+                ++seen.letterWords;
+            letters = 0;
+        } else if (c >= '0' && c <= '9') {
+            seen.digit = true;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            seen.asciiLetter = true;
+            ++letters;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            ++letters;
+        } else if (c == '@') {
+            seen.at = true;
+        }
+    }
+    if (letters >= 2 && seen.letterWords < 2)
+        ++seen.letterWords;
+    return seen;
+}
+
+enum class MainShape { name, email, dateOrTime, phone, other };
+
+// Shapes that need no other part of the table: text, profiles, extensions, figures, codes;
+// tried only where the value's main shape leaves room for them.
+void countOtherShapes(std::string_view value, const Characters& seen, MainShape shape,
+                      ValueCounts& counts) {
+    ++counts.otherValues;
+    switch (shape) {
+        case MainShape::dateOrTime:
+            ++counts.measures;
+            ++counts.timesAndCounts;
+            return;
+        case MainShape::email:
+            ++counts.emailsTried;
+            if (isRoleMailbox(value))
+                ++counts.roleMailboxes;
+            return;
+        case MainShape::phone:
+            ++counts.phonesTried;
+            if (isServiceNumber(value))
+                ++counts.servicePhones;
+            return;
+        case MainShape::name:
+            ++counts.namesTried;
+            if (hasGivenNameOrInitial(value))
+                ++counts.namesWithGivenName;
+            // "Filiale Hamburg" has the shape of a name.
+            if (seen.space && looksLikeOrganisation(value))
+                ++counts.organisations;
+            return;
+        case MainShape::other:
+            break;
+    }
+    // Two words or more of letters: a text, not a number written in groups ("0800 1234567").
+    if (seen.space && seen.letterWords >= 2) {
+        ++counts.texts;
+        if (mentionsPerson(value))
+            ++counts.mentions;
     }
     if (value.size() > kMaxShapedValue)
         return;
-    if (value.find('@') != std::string_view::npos) {
-        if (looksLikeEmail(value))
-            ++counts.emails;
+    if ((value.front() == '@' || value.front() == 'h' || value.front() == 'w') &&
+        looksLikeProfileAddress(value))
+        ++counts.profiles;
+    if (seen.space && seen.letterWords >= 1 && looksLikeOrganisation(value))
+        ++counts.organisations;
+    if (!seen.digit || value.size() > 16)
         return;
+    bool marked = false;
+    if (looksLikeExtension(value, marked)) {
+        ++counts.extensions;
+        if (marked)
+            ++counts.markedExtensions;
     }
-    const bool digits = hasDigit(value);
-    if (!digits) {
-        if (const int words = personNameWords(value); words > 0) {
+    if (value.size() == 4)
+        if (const auto year = parseYear(value))
+            counts.years.push_back(*year);
+    if (!seen.asciiLetter && looksLikeMeasure(value)) {
+        ++counts.measures;
+        if (value.size() <= 3 || value.find(':') != std::string_view::npos)
+            ++counts.timesAndCounts;
+    }
+    if (!seen.space && looksLikeCode(value)) {
+        ++counts.codes;
+        if (!seen.asciiLetter && isAllDigits(value)) {
+            ++counts.digitCodes;
+            if (!counts.digitCodeLength)
+                counts.digitCodeLength = value.size();
+            else if (*counts.digitCodeLength != value.size())
+                counts.digitCodeLengthsDiffer = true;
+        }
+    }
+}
+
+// The shapes a value can have only one of; returns which kind of value it is, for the others.
+MainShape countMainShape(std::string_view value, int referenceYear, const Characters& seen,
+                         int nameWords, ValueCounts& counts) {
+    if (value.size() <= 10 && isGenderWord(value)) {
+        ++counts.genderWords;
+        counts.distinctGenderWords.insert(value);
+        return MainShape::other;
+    }
+    if (value.size() > kMaxShapedValue)
+        return MainShape::other;
+    if (seen.at) {
+        if (!looksLikeEmail(value))
+            return MainShape::other;  // a handle ("@anna_k"), or text with an '@'
+        ++counts.emails;
+        return MainShape::email;
+    }
+    if (!seen.digit) {
+        if (const int words = nameWords; words > 0) {
             ++counts.names;
             counts.nameWords += static_cast<std::size_t>(words);
             if (words == 1)
@@ -92,13 +242,16 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
             ++counts.places;
         if (value.find(':') != std::string_view::npos && looksLikeIPv6(value))
             ++counts.ipv6;
-        return;
+        return nameWords > 0 ? MainShape::name : MainShape::other;
+    }
+    if (value.size() >= 16 && value[4] == '-' && value[10] == ' ' && value[13] == ':') {
+        return MainShape::dateOrTime;  // a timestamp ("2025-03-01 14:22:10")
     }
     if (const auto date = parseDateOnly(value, referenceYear)) {
         ++counts.dates;
         if (date->year <= referenceYear && date->year >= referenceYear - 120)
             counts.birthYears.push_back(date->year);
-        return;
+        return MainShape::dateOrTime;
     }
     if (const auto ip = parseIPv4(value)) {
         ++counts.ipv4;
@@ -108,15 +261,15 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
                                   (*ip)[0] == 172 || (*ip)[0] == 192;
         if (privateRange || std::ranges::any_of(*ip, [](int part) { return part > 31; }))
             ++counts.ipv4Telling;
-        return;
+        return MainShape::other;
     }
     if (looksLikePostcode(value)) {
         ++counts.postcodes;
-        return;
+        return MainShape::other;
     }
     if (looksLikeNationalId(value)) {
         ++counts.nationalIds;
-        return;
+        return MainShape::other;
     }
     if (looksLikePhoneNumber(value)) {
         ++counts.phones;
@@ -129,26 +282,38 @@ void countValue(std::string_view value, int referenceYear, ValueCounts& counts) 
             else if (*counts.allDigitsLength != length)
                 counts.allDigitLengthsDiffer = true;
         }
-        return;
+        return MainShape::phone;
     }
     if (value.find(':') != std::string_view::npos && looksLikeIPv6(value)) {
         ++counts.ipv6;
-        return;
+        return MainShape::other;
     }
     if (isValidIban(value)) {
         ++counts.ibans;
-        return;
+        return MainShape::other;
     }
     if (looksLikeStreetAddress(value)) {
         ++counts.streets;
-        return;
+        return MainShape::other;
     }
     if (looksLikeLicencePlate(value)) {
         ++counts.plates;
-        return;
+        return MainShape::other;
     }
     if (looksLikePlace(value))
         ++counts.places;
+    return MainShape::other;
+}
+
+void countValue(std::string_view value, int referenceYear, bool otherShapes, ValueCounts& counts) {
+    ++counts.values;
+    const Characters seen = charactersOf(value);
+    // Names have no digits; the words are counted once here and used below.
+    const int nameWords =
+        !seen.digit && !seen.at && value.size() <= kMaxShapedValue ? personNameWords(value) : 0;
+    const MainShape shape = countMainShape(value, referenceYear, seen, nameWords, counts);
+    if (otherShapes)
+        countOtherShapes(value, seen, shape, counts);
 }
 
 int percentOf(std::size_t part, std::size_t whole) {
@@ -227,10 +392,12 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
                            .kind = kind,
                            .percent = percentOf(count, n)});
     };
+    // Mostly different names of two words or more; or names that carry given names, which may
+    // repeat (the few staff who handled the records); or single words found in the addresses.
     const bool names =
         c.names >= kMinWeakValues && atLeast(c.names, n, 0.8) &&
         ((atLeast(c.nameWords, c.names, 1.5) && atLeast(c.distinctNames.size(), c.names, 0.7)) ||
-         nameInEmail);
+         atLeast(c.namesWithGivenName, c.namesTried, 0.5) || nameInEmail);
     if (names)
         add(PersonalDataKind::names, c.names);
     if (c.emails > 0 && atLeast(c.emails, n, 0.5))
@@ -259,6 +426,17 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
         add(PersonalDataKind::personalAttributes, c.genderWords);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
+    const std::size_t m = c.otherValues;
+    if (c.profiles >= kMinWeakValues && atLeast(c.profiles, m, 0.7))
+        add(PersonalDataKind::onlineProfiles, c.profiles);
+    // Extensions alone are short numbers like room numbers; some must carry their mark.
+    if (c.extensions >= kMinWeakValues && atLeast(c.extensions, m, 0.8) &&
+        atLeast(c.markedExtensions, c.extensions, 0.3))
+        add(PersonalDataKind::phoneNumbers, c.extensions);
+    // Running text in which a few values name someone is enough: each is a person left in.
+    if (reasons.empty() && c.mentions >= kMinWeakValues && atLeast(c.texts, m, 0.5) &&
+        atLeast(c.mentions, m, 0.05))
+        add(PersonalDataKind::textMentions, c.mentions);
 }
 
 // Postcodes and places on their own are just numbers and words; right after a column of street
@@ -305,6 +483,16 @@ void addNameWords(const Column& column, std::unordered_set<std::string_view>& wo
 // uniqueness test misses them; but they share first and last names with a column already
 // known to hold names.
 void addNamesSharingWords(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    const auto candidate = [&](std::size_t c) {
+        const ValueCounts& counts = columns[c].counts;
+        return !hints[c].looksPersonal() && counts.names >= kMinWeakValues &&
+               atLeast(counts.names, counts.values, 0.8);
+    };
+    bool any = false;
+    for (std::size_t c = 0; c < columns.size() && !any; ++c)
+        any = candidate(c);
+    if (!any)
+        return;  // most tables: every column of names is found already
     std::unordered_set<std::string_view> known;
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
@@ -339,6 +527,251 @@ void addNamesSharingWords(const std::vector<Column>& columns, std::vector<Column
     }
 }
 
+bool hasKind(const ColumnHint& hint, PersonalDataKind kind) {
+    return std::ranges::any_of(hint.reasons,
+                               [&](const PersonalDataReason& r) { return r.kind == kind; });
+}
+
+void dropKinds(ColumnHint& hint, std::initializer_list<PersonalDataKind> kinds) {
+    std::erase_if(hint.reasons, [&](const PersonalDataReason& r) {
+        return std::ranges::find(kinds, r.kind) != kinds.end();
+    });
+}
+
+void addReason(ColumnHint& hint, PersonalDataReason::Source source, PersonalDataKind kind,
+               std::size_t count, std::size_t whole) {
+    hint.reasons.push_back(
+        {.source = source,
+         .kind = kind,
+         .percent = source == PersonalDataReason::Source::header ? 0 : percentOf(count, whole)});
+}
+
+// Names of the header row where it is one; empty otherwise.
+struct TableContext {
+    const std::vector<std::string_view>& headers;
+    bool hasHeaderRow = true;
+    int referenceYear = 2000;
+};
+
+// The column's own name speaks against the kind its terms suggest: a figure about many
+// ("Ø Alter"), a technical field ("Firmware", "Last login"), or a name term over dates, times
+// and counts ("Letzter Login", "Personen").
+void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& context,
+                       std::vector<ColumnHint>& hints) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        ColumnHint& hint = hints[c];
+        const ValueCounts& counts = columns[c].counts;
+        const std::string_view header = context.headers[c];
+        if (!header.empty() && isAggregateOrTechnicalHeader(header)) {
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header;
+            });
+            dropKinds(hint, {PersonalDataKind::ipAddresses, PersonalDataKind::birthDates,
+                             PersonalDataKind::postalAddresses,
+                             PersonalDataKind::personalAttributes, PersonalDataKind::identifiers});
+        }
+        if (counts.otherValues >= kMinWeakValues &&
+            atLeast(counts.timesAndCounts, counts.otherValues, 0.9))
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       (r.kind == PersonalDataKind::names ||
+                        r.kind == PersonalDataKind::licencePlates ||
+                        r.kind == PersonalDataKind::emailAddresses ||
+                        r.kind == PersonalDataKind::ipAddresses);
+            });
+    }
+}
+
+// The share of different values among the column's sampled codes reaches `share`: counted only
+// for the few columns that can be keys, not while sampling every value.
+bool codesMostlyDifferent(const Column& column, double share) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t codes = 0;
+    for (std::string_view value : column.sampled) {
+        if (value.empty() || !looksLikeCode(value))
+            continue;
+        ++codes;
+        distinct.insert(value);
+    }
+    return codes > 0 && atLeast(distinct.size(), codes, share);
+}
+
+// The numbers in the column's codes rise from each sampled row to the next, nearly always.
+bool numbersRise(const Column& column) {
+    std::optional<std::uint64_t> previous;
+    std::size_t pairs = 0;
+    std::size_t rising = 0;
+    for (std::string_view value : column.sampled) {
+        std::uint64_t number = 0;
+        int digits = 0;
+        for (char c : value) {
+            if (c >= '0' && c <= '9' && digits < 18) {
+                number = number * 10 + static_cast<std::uint64_t>(c - '0');
+                ++digits;
+            }
+        }
+        if (digits == 0)
+            continue;
+        if (previous) {
+            ++pairs;
+            if (number > *previous)
+                ++rising;
+        }
+        previous = number;
+    }
+    return pairs >= kMinWeakValues && atLeast(rising, pairs, 0.9);
+}
+
+bool isNamesByValues(const ColumnHint& hint) {
+    return std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
+        return r.source == PersonalDataReason::Source::values && r.kind == PersonalDataKind::names;
+    });
+}
+
+// What the table is about, judged from its columns after their own reasons: persons (names,
+// addresses of persons' mailboxes, birth dates, personal numbers, profiles, genders), or
+// organisations (company and branch names, shared mailboxes, service lines).
+void applyTableContext(const std::vector<Column>& columns, const TableContext& context,
+                       std::vector<ColumnHint>& hints) {
+    const std::size_t count = columns.size();
+    // The first column that marks an organisation, and the first that names a person: what
+    // comes first is what the rows are about (a supplier with its contact, or a lead with the
+    // company they work for).
+    std::optional<std::size_t> firstOrganisation;
+    for (std::size_t c = 0; c < count; ++c) {
+        const ValueCounts& v = columns[c].counts;
+        ColumnHint& hint = hints[c];
+        bool marks = false;
+        if (v.emails > 0 && atLeast(v.emails, v.values, 0.5) &&
+            atLeast(v.roleMailboxes, v.emailsTried, 0.5)) {
+            dropKinds(hint, {PersonalDataKind::emailAddresses});
+            marks = true;
+        }
+        if (v.phones >= kMinWeakValues && atLeast(v.phones, v.values, 0.5) &&
+            atLeast(v.servicePhones, v.phonesTried, 0.5)) {
+            dropKinds(hint, {PersonalDataKind::phoneNumbers});
+            marks = true;
+        }
+        if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) {
+            dropKinds(hint, {PersonalDataKind::names});
+            marks = true;
+        }
+        if (marks && !firstOrganisation)
+            firstOrganisation = c;
+    }
+    std::optional<std::size_t> firstName;
+    for (std::size_t c = 0; c < count && !firstName; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names))
+            firstName = c;
+    const bool organisations = firstOrganisation && (!firstName || *firstOrganisation < *firstName);
+    bool persons = false;
+    for (std::size_t c = 0; c < count; ++c) {
+        const ColumnHint& hint = hints[c];
+        if (hasKind(hint, PersonalDataKind::names) ||
+            hasKind(hint, PersonalDataKind::emailAddresses) ||
+            hasKind(hint, PersonalDataKind::birthDates) ||
+            hasKind(hint, PersonalDataKind::identifiers) ||
+            hasKind(hint, PersonalDataKind::bankDetails) ||
+            hasKind(hint, PersonalDataKind::onlineProfiles) ||
+            (hasKind(hint, PersonalDataKind::personalAttributes) &&
+             columns[c].counts.genderWords > 0))
+            persons = true;
+    }
+
+    // A table of companies or branches: their addresses and lines are not a person's, unless
+    // they follow a person's name (the contact's e-mail address and direct line).
+    if (organisations) {
+        for (std::size_t c = 0; c < count; ++c) {
+            bool afterName = false;
+            for (std::size_t d = c >= 2 ? c - 2 : 0; d < c; ++d)
+                afterName = afterName || hasKind(hints[d], PersonalDataKind::names);
+            if (afterName)
+                continue;
+            dropKinds(hints[c], {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
+                                 PersonalDataKind::emailAddresses});
+            // A customer number by its name is the company's here.
+            std::erase_if(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::identifiers;
+            });
+        }
+    }
+
+    // Figures by place or group ("PLZ | Kunden | Umsatz"): no person's address or age in it.
+    if (!persons) {
+        std::size_t figures = 0;
+        for (const Column& column : columns)
+            if (column.counts.otherValues > 0 &&
+                atLeast(column.counts.measures, column.counts.otherValues, 0.8))
+                ++figures;
+        if (2 * figures >= count)
+            for (ColumnHint& hint : hints)
+                dropKinds(hint, {PersonalDataKind::postalAddresses,
+                                 PersonalDataKind::personalAttributes});
+        return;
+    }
+
+    // In a table about persons: numbers of records that belong to one person, years of birth,
+    // the key next to the name in a table without a header row, family names beside given names.
+    for (std::size_t c = 0; c < count; ++c) {
+        ColumnHint& hint = hints[c];
+        if (hint.looksPersonal())
+            continue;
+        const ValueCounts& v = columns[c].counts;
+        const bool codes = v.codes >= kMinWeakValues && atLeast(v.codes, v.otherValues, 0.8) &&
+                           codesMostlyDifferent(columns[c], 0.7);
+        const std::string_view header = context.headers[c];
+        if (!header.empty() && codes && isPersonRecordIdentifierHeader(header)) {
+            addReason(hint, PersonalDataReason::Source::header, PersonalDataKind::identifiers, 0,
+                      0);
+            continue;
+        }
+        // Years alone say birth only without a column name: a name that does not speak of birth
+        // ("Mitglied seit", "Baujahr") is trusted over so weak a shape.
+        if (header.empty() && v.years.size() >= 5 && atLeast(v.years.size(), v.otherValues, 0.8)) {
+            std::vector<int> years = v.years;
+            std::ranges::sort(years);
+            const int low = years[years.size() / 10];
+            const int high = years[years.size() - 1 - years.size() / 10];
+            if (years.front() >= context.referenceYear - 110 &&
+                years.back() <= context.referenceYear - 5 && high - low >= 5) {
+                addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
+                          v.years.size(), v.otherValues);
+                continue;
+            }
+        }
+        // The key stands beside the name, or first in the row where it is no running number
+        // (orders, tickets and bookings are numbered as they come).
+        const bool nameBeside = (c > 0 && isNamesByValues(hints[c - 1])) ||
+                                (c + 1 < count && isNamesByValues(hints[c + 1])) ||
+                                (c == 0 && !numbersRise(columns[c]));
+        // Numbers of one length, or codes with letters; not figures of many lengths
+        // (mileages, amounts), and numbers shaped like postcodes only as the table's first
+        // column, where its key stands.
+        if (!context.hasHeaderRow && nameBeside && v.codes >= kMinWeakValues &&
+            atLeast(v.codes, v.otherValues, 0.9) && v.phones == 0 && v.dates == 0 &&
+            (c == 0 || !atLeast(v.postcodes, v.values, 0.5)) &&
+            !(v.digitCodes == v.codes && v.digitCodeLengthsDiffer) &&
+            codesMostlyDifferent(columns[c], 0.9)) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.codes, v.otherValues);
+            continue;
+        }
+        const auto givenNamesAlone = [&](std::size_t d) {
+            const ValueCounts& w = columns[d].counts;
+            return isNamesByValues(hints[d]) && atLeast(w.singleWordNames, w.names, 0.8) &&
+                   atLeast(w.namesWithGivenName, w.namesTried, 0.5);
+        };
+        const bool givenBeside =
+            (c > 0 && givenNamesAlone(c - 1)) || (c + 1 < count && givenNamesAlone(c + 1));
+        if (givenBeside && v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
+            atLeast(v.singleWordNames, v.names, 0.8) &&
+            atLeast(v.distinctNames.size(), v.names, 0.3))
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
+                      v.values);
+    }
+}
+
 }  // namespace
 
 std::vector<ColumnHint> detectPersonalData(const DataTable& table,
@@ -356,8 +789,10 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
     if (columnCount == 0)
         return hints;
 
+    std::vector<std::string_view> headers(columnCount);
     if (options.hasHeaderRow && table.rowCount() > 0) {
         table.forEachCell(0, [&](std::size_t c, std::string_view text) {
+            headers[c] = trimmedValue(text);
             if (const auto kind = personalKindForHeader(text))
                 hints[c].reasons.push_back(
                     {.source = PersonalDataReason::Source::header, .kind = *kind, .percent = 0});
@@ -372,12 +807,13 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (progress.cancelled())
             return std::unexpected(Cancelled{});
+        const bool otherShapes = rows.size() <= kAllShapesRows || i % 2 == 0;
         table.forEachCell(rows[i], [&](std::size_t c, std::string_view text) {
             const std::string_view value = trimmedValue(text);
             if (value.empty())
                 return;
             columns[c].sampled[i] = value;
-            countValue(value, options.referenceYear, columns[c].counts);
+            countValue(value, options.referenceYear, otherShapes, columns[c].counts);
         });
     }
 
@@ -394,7 +830,12 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
             return std::unexpected(Cancelled{});
         const ValueCounts& counts = columns[c].counts;
         bool nameInEmail = false;
-        if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0) {
+        // Single words need the addresses of their rows to be names, unless they are mostly
+        // given names already: then the search, costly on wide sheets, is spared.
+        const bool givenNames = counts.names >= kMinWeakValues &&
+                                atLeast(counts.namesWithGivenName, counts.namesTried, 0.5);
+        if (atLeast(counts.singleWordNames, counts.values, 0.8) && counts.values > 0 &&
+            !givenNames) {
             const FoldedSample names = foldedNames(columns[c]);
             nameInEmail = std::ranges::any_of(emailColumns, [&](std::size_t e) {
                 if (e == c)
@@ -406,7 +847,12 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
         }
         addValueReasons(counts, options.referenceYear, nameInEmail, hints[c].reasons);
     }
+    const TableContext context{.headers = headers,
+                               .hasHeaderRow = options.hasHeaderRow,
+                               .referenceYear = options.referenceYear};
+    applyHeaderVetoes(columns, context, hints);
     addNamesSharingWords(columns, hints);
+    applyTableContext(columns, context, hints);
     addAddressBlocks(columns, hints);
     return hints;
 }

@@ -28,6 +28,10 @@ std::string kindText(PersonalDataKind kind) {
             return L("langHintKindLicencePlates");
         case PersonalDataKind::personalAttributes:
             return L("langHintKindAttributes");
+        case PersonalDataKind::onlineProfiles:
+            return L("langHintKindProfiles");
+        case PersonalDataKind::textMentions:
+            return L("langHintKindTextMentions");
     }
     return {};
 }

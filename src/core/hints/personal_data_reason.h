@@ -22,6 +22,8 @@ enum class PersonalDataKind {
     ipAddresses,         // IPv4 and IPv6
     licencePlates,       //
     personalAttributes,  // gender, age, nationality, religion, marital status
+    onlineProfiles,      // profile addresses and handles on networks
+    textMentions,        // running text that names people or holds their contact details
 };
 
 struct PersonalDataReason {

@@ -101,6 +101,9 @@ constexpr Term kBirthTerms[] = {
     {"geboren", Match::part},      {"gebam", Match::whole},      {"geb", Match::whole},
     {"birthdate", Match::part},    {"dateofbirth", Match::part}, {"birthday", Match::part},
     {"birth", Match::word},        {"dob", Match::whole},        {"bday", Match::whole},
+    {"geburtsjahr", Match::part},  {"gebjahr", Match::part},     {"jahrgang", Match::whole},
+    {"birthyear", Match::part},    {"yearofbirth", Match::part}, {"yob", Match::whole},
+    {"born", Match::word},
 };
 constexpr Term kBankTerms[] = {
     {"iban", Match::part},          {"bic", Match::word},
@@ -149,15 +152,18 @@ constexpr Term kIdentifierTerms[] = {
     {"kdnr", Match::whole},
 };
 constexpr Term kPhoneTerms[] = {
-    {"telefon", Match::part},      {"telephone", Match::part}, {"phone", Match::word},
-    {"phonenumber", Match::part},  {"phoneno", Match::part},   {"mobilephone", Match::part},
-    {"cellphone", Match::part},    {"homephone", Match::part}, {"workphone", Match::part},
-    {"tel", Match::word},          {"telnr", Match::part},     {"fon", Match::word},
-    {"fax", Match::word},          {"faxnummer", Match::part}, {"faxnr", Match::part},
-    {"mobil", Match::word},        {"mobile", Match::whole},   {"mobilnummer", Match::part},
-    {"mobilnr", Match::part},      {"handy", Match::word},     {"handynummer", Match::part},
-    {"handynr", Match::part},      {"cell", Match::whole},     {"rufnummer", Match::part},
-    {"mobilenumber", Match::part}, {"mobileno", Match::part},  {"mobiltelefon", Match::part},
+    {"telefon", Match::part},       {"telephone", Match::part},   {"phone", Match::word},
+    {"phonenumber", Match::part},   {"phoneno", Match::part},     {"mobilephone", Match::part},
+    {"cellphone", Match::part},     {"homephone", Match::part},   {"workphone", Match::part},
+    {"tel", Match::word},           {"telnr", Match::part},       {"fon", Match::word},
+    {"fax", Match::word},           {"faxnummer", Match::part},   {"faxnr", Match::part},
+    {"mobil", Match::word},         {"mobile", Match::whole},     {"mobilnummer", Match::part},
+    {"mobilnr", Match::part},       {"handy", Match::word},       {"handynummer", Match::part},
+    {"handynr", Match::part},       {"cell", Match::whole},       {"rufnummer", Match::part},
+    {"mobilenumber", Match::part},  {"mobileno", Match::part},    {"mobiltelefon", Match::part},
+    {"durchwahl", Match::part},     {"nebenstelle", Match::part}, {"extension", Match::word},
+    {"ext", Match::word},           {"apparat", Match::word},     {"diensthandy", Match::part},
+    {"notfallnummer", Match::part}, {"notruf", Match::part},
 };
 constexpr Term kPlateTerms[] = {
     {"kennzeichen", Match::whole},        {"kfzkennzeichen", Match::part},
@@ -168,32 +174,139 @@ constexpr Term kPlateTerms[] = {
 };
 // Roles that, as the whole column name, stand for the person ("Kunde", "Ansprechpartnerin").
 constexpr Term kPersonRoleTerms[] = {
-    {"kunde", Match::whole},          {"customer", Match::whole},
-    {"client", Match::whole},         {"patient", Match::whole},
-    {"mitarbeiter", Match::whole},    {"employee", Match::whole},
-    {"ansprechpartner", Match::part}, {"kontaktperson", Match::part},
-    {"contactperson", Match::part},   {"contact", Match::whole},
-    {"kontakt", Match::whole},        {"person", Match::whole},
-    {"empfaenger", Match::whole},     {"recipient", Match::whole},
-    {"absender", Match::whole},       {"sender", Match::whole},
-    {"teilnehmer", Match::whole},     {"participant", Match::whole},
-    {"bewerber", Match::whole},       {"applicant", Match::whole},
-    {"user", Match::whole},           {"benutzer", Match::whole},
-    {"nutzer", Match::whole},         {"login", Match::word},
-    {"autor", Match::whole},          {"author", Match::whole},
-    {"inhaber", Match::part},         {"accountholder", Match::part},
-    {"cardholder", Match::part},      {"arzt", Match::whole},
-    {"aerztin", Match::whole},        {"doctor", Match::whole},
-    {"bearbeiter", Match::whole},     {"sachbearbeiter", Match::whole},
-    {"verkaeufer", Match::whole},     {"salesrep", Match::whole},
-    {"mitglied", Match::whole},       {"member", Match::whole},
-    {"student", Match::whole},        {"schueler", Match::whole},
-    {"unterschrift", Match::part},    {"signature", Match::word},
-    {"vertreter", Match::whole},      {"vormund", Match::whole},
-    {"guardian", Match::whole},       {"manager", Match::word},
-    {"supervisor", Match::word},      {"vorgesetzte", Match::word},
-    {"vorgesetzter", Match::word},    {"betreuer", Match::whole},
+    {"kunde", Match::whole},
+    {"customer", Match::whole},
+    {"client", Match::whole},
+    {"patient", Match::whole},
+    {"mitarbeiter", Match::whole},
+    {"employee", Match::whole},
+    {"ansprechpartner", Match::part},
+    {"kontaktperson", Match::part},
+    {"contactperson", Match::part},
+    {"contact", Match::whole},
+    {"kontakt", Match::whole},
+    {"person", Match::whole},
+    {"empfaenger", Match::whole},
+    {"recipient", Match::whole},
+    {"absender", Match::whole},
+    {"sender", Match::whole},
+    {"teilnehmer", Match::whole},
+    {"participant", Match::whole},
+    {"bewerber", Match::whole},
+    {"applicant", Match::whole},
+    {"user", Match::whole},
+    {"benutzer", Match::whole},
+    {"nutzer", Match::whole},
+    {"login", Match::word},
+    {"autor", Match::whole},
+    {"author", Match::whole},
+    {"inhaber", Match::part},
+    {"accountholder", Match::part},
+    {"cardholder", Match::part},
+    {"arzt", Match::whole},
+    {"aerztin", Match::whole},
+    {"doctor", Match::whole},
+    {"bearbeiter", Match::whole},
+    {"sachbearbeiter", Match::whole},
+    {"verkaeufer", Match::whole},
+    {"salesrep", Match::whole},
+    {"mitglied", Match::whole},
+    {"member", Match::whole},
+    {"student", Match::whole},
+    {"schueler", Match::whole},
+    {"unterschrift", Match::part},
+    {"signature", Match::word},
+    {"vertreter", Match::whole},
+    {"vormund", Match::whole},
+    {"guardian", Match::word},
+    {"manager", Match::word},
+    {"supervisor", Match::word},
+    {"vorgesetzte", Match::word},
+    {"vorgesetzter", Match::word},
+    {"betreuer", Match::whole},
     {"agent", Match::whole},
+    // Staff who handled a record: people too.
+    {"assignee", Match::word},
+    {"assigned", Match::word},
+    {"zustaendig", Match::part},
+    {"verantwortlich", Match::part},
+    {"responsible", Match::word},
+    {"clerk", Match::word},
+    {"operator", Match::word},
+    {"recruiter", Match::word},
+    {"vermittler", Match::whole},
+    {"makler", Match::whole},
+    {"broker", Match::whole},
+    {"accountmanager", Match::part},
+    {"fahrer", Match::whole},
+    {"driver", Match::whole},
+    {"zusteller", Match::whole},
+    {"courier", Match::whole},
+    {"dozent", Match::whole},
+    {"teacher", Match::whole},
+    {"lehrer", Match::whole},
+    {"tutor", Match::whole},
+    {"rezeption", Match::whole},
+    {"reviewer", Match::word},
+    {"pruefer", Match::whole},
+    {"ersteller", Match::whole},
+    {"hiringmanager", Match::part},
+    {"owner", Match::word},
+    {"berater", Match::part},
+    {"adviser", Match::word},
+    {"advisor", Match::word},
+    {"consultant", Match::word},
+    {"kundenbetreuer", Match::part},
+    {"sachbearbeitung", Match::whole},
+    {"monteur", Match::word},
+    {"techniker", Match::word},
+    {"technician", Match::word},
+    {"trainer", Match::whole},
+    {"coach", Match::whole},
+    {"therapeut", Match::part},
+    {"therapist", Match::word},
+    {"behandler", Match::part},
+    {"clinician", Match::word},
+    {"pflegekraft", Match::part},
+    {"nurse", Match::word},
+    // The people a record is about or for.
+    {"gast", Match::whole},
+    {"guest", Match::whole},
+    {"guestname", Match::whole},
+    {"mieter", Match::whole},
+    {"tenant", Match::whole},
+    {"renter", Match::whole},
+    {"hirer", Match::whole},
+    {"versicherungsnehmer", Match::part},
+    {"policyholder", Match::part},
+    {"insured", Match::whole},
+    {"vn", Match::whole},
+    {"addressee", Match::word},
+    {"anrufer", Match::whole},
+    {"caller", Match::whole},
+    {"candidate", Match::word},
+    {"pupil", Match::whole},
+    {"eltern", Match::whole},
+    {"erziehungsberechtigt", Match::part},
+    {"parent", Match::whole},
+    {"notfallkontakt", Match::part},
+    {"imnotfall", Match::whole},
+    {"emergency", Match::word},
+    {"angehoerige", Match::part},
+    {"nextofkin", Match::part},
+    {"parents", Match::whole},
+    {"spender", Match::whole},
+    {"donor", Match::whole},
+    {"supporter", Match::whole},
+    {"kreditnehmer", Match::part},
+    {"borrower", Match::word},
+    {"antragsteller", Match::part},
+    {"vertragspartner", Match::part},
+    {"auftraggeber", Match::whole},
+    {"teilnehmende", Match::whole},
+    {"attendee", Match::word},
+    {"begleitperson", Match::part},
+    {"companion", Match::word},
 };
 constexpr Term kAddressTerms[] = {
     {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
@@ -264,10 +377,19 @@ constexpr std::string_view kIdentifierRoles[] = {
     "pers",        "mitglied",  "mitgl",     "member",     "versicherten", "versicherungs",
     "versicherte", "matrikel",  "student",   "studenten",  "user",         "benutzer",
     "nutzer",      "bewerber",  "applicant", "teilnehmer", "participant",  "schueler",
+    "kontakt",     "contact",   "lead",      "tn",         "pupil",        "insurance",
+    "bewerbungs",  "spender",   "donor",     "supporter",  "kv",
+};
+// Records that belong to one person (a contract, a policy, an application); their numbers are
+// the person's in a table about persons, and a thing's elsewhere ("Vertrag" of a machine).
+constexpr std::string_view kRecordRoles[] = {
+    "vertrag",         "vertrags", "mietvertrag", "contract",   "agreement",
+    "rentalagreement", "police",   "policen",     "policy",     "versicherungsschein",
+    "application",     "antrag",   "antrags",     "membership",
 };
 constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
-constexpr std::string_view kNumberWords[] = {"id",     "nr",     "no",      "num",
-                                             "number", "nummer", "kennung", "code"};
+constexpr std::string_view kNumberWords[] = {"id",     "nr",      "no",   "num", "number",
+                                             "nummer", "kennung", "code", "ref", "reference"};
 
 std::string_view withoutTrailingDigits(std::string_view word) {
     while (!word.empty() && isAsciiDigit(word.back()))
@@ -294,12 +416,12 @@ bool matchesAny(const NormalizedHeader& header, std::span<const Term> terms) {
 }
 
 // compact == role + link + number word, for any of them.
-bool isPersonalIdentifier(std::string_view compact) {
+bool isIdentifierOf(std::string_view compact, std::span<const std::string_view> roles) {
     for (std::string_view number : kNumberWords) {
         if (!compact.ends_with(number))
             continue;
         const std::string_view front = compact.substr(0, compact.size() - number.size());
-        for (std::string_view role : kIdentifierRoles) {
+        for (std::string_view role : roles) {
             if (!front.starts_with(role))
                 continue;
             const std::string_view link = front.substr(role.size());
@@ -336,6 +458,12 @@ bool isPersonName(const NormalizedHeader& header) {
 bool isPersonRole(const NormalizedHeader& header) {
     if (matchesAny(header, kPersonRoleTerms))
         return true;
+    // "Booked by", "Gebucht von", "Betreut durch": whoever did something to the record.
+    if (header.words.size() >= 2 && header.words.size() <= 4) {
+        const std::string& last = header.words.back();
+        if (last == "by" || last == "von" || last == "durch")
+            return true;
+    }
     // German feminine and plural forms: "Kundin", "Mitarbeiterinnen", "Teilnehmende".
     for (std::string_view ending : {"innen", "in", "s"}) {
         if (!header.compact.ends_with(ending))
@@ -350,7 +478,52 @@ bool isPersonRole(const NormalizedHeader& header) {
     return false;
 }
 
+// Words that make a column a figure about many ("Ø Alter", "average age", "Anzahl Kunden") or
+// a technical field ("Firmware", "last login"), whatever else its name says.
+constexpr std::string_view kAggregateWords[] = {
+    "durchschnitt", "durchschnittlich",
+    "average",      "avg",
+    "mean",         "median",
+    "anteil",       "share",
+    "summe",        "total",
+    "anzahl",       "count",
+    "quote",        "rate",
+    "prozent",      "percent",
+};
+constexpr std::string_view kTechnicalWords[] = {
+    "firmware", "fw",   "bios",    "version", "build",   "release",
+    "checksum", "hash", "zuletzt", "session", "sitzung",
+};
+
 }  // namespace
+
+namespace {
+std::optional<PersonalDataKind> kindForWholeHeader(std::string_view header);
+}  // namespace
+
+bool isAggregateOrTechnicalHeader(std::string_view header) {
+    const NormalizedHeader normalized = normalizeHeader(header);
+    if (header.find("\xc3\x98") != std::string_view::npos)  // "Ø", the sign of an average
+        return true;
+    for (const std::string& word : normalized.words) {
+        const std::string_view w = withoutTrailingDigits(word);
+        if (std::ranges::find(kAggregateWords, w) != std::end(kAggregateWords) ||
+            std::ranges::find(kTechnicalWords, w) != std::end(kTechnicalWords))
+            return true;
+        // German compounds: "Durchschnittsalter", "Anzahlkunden", "Gesamtumsatz".
+        for (std::string_view stem : {"durchschnitt", "anzahl", "anteil", "gesamt"})
+            if (w.starts_with(stem))
+                return true;
+    }
+    return false;
+}
+
+bool isPersonRecordIdentifierHeader(std::string_view header) {
+    const NormalizedHeader normalized = normalizeHeader(header);
+    const std::string_view compact = withoutTrailingDigits(normalized.compact);
+    return isIdentifierOf(compact, kRecordRoles) ||
+           std::ranges::find(kRecordRoles, compact) != std::end(kRecordRoles);
+}
 
 NormalizedHeader normalizeHeader(std::string_view header) {
     NormalizedHeader result;
@@ -408,13 +581,32 @@ NormalizedHeader normalizeHeader(std::string_view header) {
 }
 
 std::optional<PersonalDataKind> personalKindForHeader(std::string_view header) {
+    if (const auto kind = kindForWholeHeader(header))
+        return kind;
+    // "Ärztin/Arzt", "Schüler/in": each part on its own.
+    if (header.find('/') == std::string_view::npos || header.size() > 200)
+        return std::nullopt;
+    std::size_t at = 0;
+    while (at <= header.size()) {
+        const std::size_t end = std::min(header.find('/', at), header.size());
+        if (end > at && end - at < header.size())
+            if (const auto kind = kindForWholeHeader(header.substr(at, end - at)))
+                return kind;
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<PersonalDataKind> kindForWholeHeader(std::string_view header) {
     const NormalizedHeader normalized = normalizeHeader(header);
     if (normalized.compact.empty())
         return std::nullopt;
     for (const KindTerms& kind : kSpecificKinds)
         if (matchesAny(normalized, kind.terms))
             return kind.kind;
-    if (isPersonalIdentifier(normalized.compact))
+    if (isIdentifierOf(normalized.compact, kIdentifierRoles))
         return PersonalDataKind::identifiers;
     if (isPersonName(normalized) || isPersonRole(normalized))
         return PersonalDataKind::names;
@@ -423,5 +615,7 @@ std::optional<PersonalDataKind> personalKindForHeader(std::string_view header) {
             return kind.kind;
     return std::nullopt;
 }
+
+}  // namespace
 
 }  // namespace sw

@@ -29,4 +29,12 @@ struct NormalizedHeader {
 // nothing of the sort ("Betrag", "Order ID", "Product name", "Version").
 [[nodiscard]] std::optional<PersonalDataKind> personalKindForHeader(std::string_view header);
 
+// The name says the column holds figures about many ("Ø Alter", "Anzahl Kunden", "share") or a
+// technical field ("Firmware", "Last login", "Build"): no name term of it counts.
+[[nodiscard]] bool isAggregateOrTechnicalHeader(std::string_view header);
+
+// The name of a record's number that is a person's in a table about persons: contracts,
+// policies, applications, memberships ("Vertragsnr.", "Policy", "Application no").
+[[nodiscard]] bool isPersonRecordIdentifierHeader(std::string_view header);
+
 }  // namespace sw

@@ -60,7 +60,7 @@ bool operator==(const DataTable& a, const DataTable& b) {
         if (length != b.rowLength(r) || a.rowText(r) != b.rowText(r))
             return false;
         for (std::size_t c = 0; c < length; ++c)
-            if (a.cell(r, c).size() != b.cell(r, c).size())
+            if (a.cell(r, c).size() != b.cell(r, c).size() || a.cellKind(r, c) != b.cellKind(r, c))
                 return false;
     }
     return true;
@@ -140,6 +140,8 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     s.rowCellEnd.resize(rows);
     s.rowByteBegin.resize(rows);
     s.cellEnd.resize(cells);
+    if (s.kinds.size() > cells)
+        s.kinds.resize(cells);
     size_ = bytes;
     cellBegin_ = bytes;
     openRowByteBegin_ = bytes;
@@ -147,6 +149,8 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
 
 DataTable DataTableBuilder::build() {
     truncateRows(storage_->rowCellEnd.size());  // discard anything left open
+    if (!storage_->kinds.empty())
+        storage_->kinds.resize(storage_->cellEnd.size(), CellKind::text);
     bytes_.resize(size_);
     // A doubling arena may hold much unused room; a compacted arena holds little.
     if (bytes_.capacity() - size_ > size_ / 4 + 4096)

@@ -10,6 +10,8 @@
 // 64-bit cell end and byte start: about 4 bytes per cell beside the text itself. A row's cells
 // are back to back, and rows follow each other. One row may hold up to 4 GiB - 1 of text (see
 // DataTableBuilder::endCell). Tables are built with DataTableBuilder and never change afterwards.
+// A table read from a workbook also keeps each cell's kind (see CellKind), one byte per cell;
+// a table of texts only (CSV files) keeps none.
 //
 // A table may give every row a minimum length (DataTableBuilder::setMinimumRowLength): a row
 // stored shorter reads as if padded with empty cells, which cost nothing. A sheet whose text
@@ -20,10 +22,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/table/cell_kind.h"
 #include "core/table/uninitialized_allocator.h"
 
 namespace sw {
@@ -75,6 +79,23 @@ class DataTable {
         for (std::size_t c = length; c < storage_->minimumRowLength; ++c)
             visit(c, std::string_view());
     }
+    // The kind of a cell: `text` for a cell that is no number, truth value or date, and where
+    // the row has no cell at `column`.
+    [[nodiscard]] CellKind cellKind(std::size_t row, std::size_t column) const noexcept {
+        if (storage_->kinds.empty() || row >= rowCount() || column >= storedLength(row))
+            return CellKind::text;
+        return storage_->kinds[rowCellBegin(row) + column];
+    }
+    // The kinds of row `row`'s stored cells in order (the empty cells a minimum row length adds
+    // beyond them are text); empty when every cell of the table is text.
+    [[nodiscard]] std::span<const CellKind> rowKinds(std::size_t row) const noexcept {
+        if (storage_->kinds.empty() || row >= rowCount())
+            return {};
+        return {storage_->kinds.data() + rowCellBegin(row), storedLength(row)};
+    }
+    // True when some cell is of a kind other than text.
+    [[nodiscard]] bool hasKinds() const noexcept { return !storage_->kinds.empty(); }
+
     // All cell texts of row `row`, back to back (empty when every cell is empty).
     [[nodiscard]] std::string_view rowText(std::size_t row) const noexcept {
         if (row >= rowCount())
@@ -104,6 +125,7 @@ class DataTable {
         std::vector<std::uint32_t, internal::UninitializedAllocator<std::uint32_t>> cellEnd;
         std::vector<std::uint64_t> rowCellEnd;    // end index in `cellEnd` of each row
         std::vector<std::uint64_t> rowByteBegin;  // where each row's text begins in `bytes`
+        std::vector<CellKind> kinds;              // one per cell, or none when all are text
         bool knownValidUTF8 = false;              // see isKnownValidUTF8
         std::size_t minimumRowLength = 0;         // see setMinimumRowLength
 
@@ -184,6 +206,18 @@ class DataTableBuilder {
     void appendCell(std::string_view text) {
         appendToCell(text);
         endCell();
+    }
+    void appendCell(std::string_view text, CellKind kind) {
+        appendCell(text);
+        setLastCellKind(kind);
+    }
+    // Gives the cell closed last the kind `kind`; every cell is text unless given another.
+    void setLastCellKind(CellKind kind) {
+        auto& kinds = storage_->kinds;
+        if (kind == CellKind::text && kinds.empty())
+            return;
+        kinds.resize(storage_->cellEnd.size(), CellKind::text);
+        kinds.back() = kind;
     }
     // For in-place builders: appends arenaData()[from, from + length) to the cell being built;
     // `from` must lie at or beyond byteCount(). Pieces of up to 64 bytes far enough ahead are

@@ -233,8 +233,48 @@ def legacy():
     return path
 
 
+def dates_and_numbers():
+    # Dates, date-times and times as a library writes them (serial numbers with date formats),
+    # truth values, and amounts of 16 and 17 significant digits as spreadsheet programs store
+    # them; once in the 1900 date system and once in the 1904 one. Then the first converted by
+    # LibreOffice, which writes its own styles.
+    import datetime
+    import openpyxl
+    paths = []
+    for name, epoch in (("dates.xlsx", None), ("dates_1904.xlsx", "1904")):
+        book = openpyxl.Workbook()
+        if epoch:
+            from openpyxl.utils.datetime import CALENDAR_MAC_1904
+            book.epoch = CALENDAR_MAC_1904
+        sheet = book.active
+        sheet.title = "Dates"
+        sheet.append(["day", "at", "time", "paid", "amount", "code"])
+        rows = [(datetime.date(2010, 1, 1), datetime.datetime(2010, 1, 1, 8, 30),
+                 datetime.time(8, 30), True, 77932.74000000001, "0042"),
+                (datetime.date(1999, 12, 31), datetime.datetime(2024, 2, 29, 23, 59, 59),
+                 datetime.time(23, 59, 59), False, 0.30000000000000004, "12")]
+        for r in rows:
+            sheet.append(list(r))
+        for row in sheet.iter_rows(min_row=2):
+            row[0].number_format = "yyyy-mm-dd"
+            row[1].number_format = "yyyy-mm-dd hh:mm:ss"
+            row[2].number_format = "hh:mm:ss"
+        book.save(os.path.join(HERE, name))
+        paths.append(os.path.join(HERE, name))
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if soffice:
+        with tempfile.TemporaryDirectory() as scratch:
+            subprocess.run([soffice, "--headless",
+                            f"-env:UserInstallation=file://{scratch}/profile", "--convert-to",
+                            "xlsx:Calc MS Excel 2007 XML", "--outdir", scratch, paths[0]],
+                           capture_output=True, check=True, timeout=300)
+            shutil.copy(os.path.join(scratch, "dates.xlsx"),
+                        os.path.join(HERE, "dates_libreoffice.xlsx"))
+    return paths[0]
+
+
 FIXTURES = [escapes, end_record_far_from_the_end, workbook_elsewhere, backslashes, encrypted,
-            legacy]
+            legacy, dates_and_numbers]
 
 # The compound files as olefile, an independent reader of the format, lists them.
 COMPOUND = {
@@ -252,6 +292,11 @@ EXPECTED = {
     "trailing_bytes.xlsx": "unreadable",
     "longest_comment.xlsx": [["comment", "1"]],
     "workbook_elsewhere.xlsx": [["found", "2"]],
+    # LibreOffice shows the formatted values: the ISO formats the fixture uses, its truth values
+    # and the amounts rounded to what fits the cell.
+    "dates.xlsx": [["day", "at", "time", "paid", "amount", "code"],
+                   ["2010-01-01", "2010-01-01 08:30:00", "08:30:00", "TRUE", "77932.74", "0042"],
+                   ["1999-12-31", "2024-02-29 23:59:59", "23:59:59", "FALSE", "0.3", "12"]],
     # LibreOffice finds no parts behind backslashed names.
     "backslashes.xlsx": "unreadable",
 }

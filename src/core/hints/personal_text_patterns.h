@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+// Tests of single values that the shapes of personal_value_patterns.h do not cover: running
+// text that names a person or holds contact details, profile addresses, phone extensions, and
+// the values that mark a table as one about organisations (company names, shared mailboxes,
+// hotlines) or about figures (measures, years). Each looks at one value only, in time linear in
+// its length.
+
+#include <optional>
+#include <string_view>
+
+namespace sw {
+
+// Running text that names a person or holds contact details: an e-mail address or a phone
+// number inside it, a salutation before a name ("Frau Kettler", "Mr Jones"), or a common given
+// name ("an Sabine weitergeleitet"). Only the first kilobyte is read.
+[[nodiscard]] bool mentionsPerson(std::string_view text);
+
+// A person's address on a network: a handle ("@anna_k", "@anna@host.example") or a web address
+// whose last path part names someone ("…/in/anna-schubert-4b2a", "…/u/jpohl", "…/@jpohl").
+[[nodiscard]] bool looksLikeProfileAddress(std::string_view value);
+
+// An internal phone extension: 2 to 5 digits, bare or marked ("-214", "x4412", "ext. 4412",
+// "Durchwahl 214"). `marked` tells whether it carried a mark: bare numbers are ambiguous.
+[[nodiscard]] bool looksLikeExtension(std::string_view value, bool& marked);
+
+// An e-mail address of a shared mailbox rather than a person ("info@", "service-nord@").
+[[nodiscard]] bool isRoleMailbox(std::string_view email);
+
+// A phone number of a service rather than a person: free and shared-cost lines (0800, 0180,
+// 0900; the British 03, 08) and switchboards ending in "-0".
+[[nodiscard]] bool isServiceNumber(std::string_view phone);
+
+// The name of a company or a branch: a legal form ("GmbH", "Ltd") or an opening word such as
+// "Filiale", "Branch", "Niederlassung".
+[[nodiscard]] bool looksLikeOrganisation(std::string_view value);
+
+// A year on its own (four digits from 1900 to 2100).
+[[nodiscard]] std::optional<int> parseYear(std::string_view value);
+
+// A figure: digits with separators, signs, a percent or currency sign, a range or a duration
+// ("1.520,49", "12 %", "18–24", "65+", "13:31"), no letters.
+[[nodiscard]] bool looksLikeMeasure(std::string_view value);
+
+// A code that numbers something: 3 to 16 characters of letters, digits and "-_./#" with at
+// least one digit, and no spaces ("K-104233", "V2023-004512", "10023458"); digits alone count
+// from four on, and amounts and dates do not count.
+[[nodiscard]] bool looksLikeCode(std::string_view value);
+
+}  // namespace sw

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 Example Maker
+// SPDX-License-Identifier: Apache-2.0
+// How well the personal-data hints do on the second corpus (tests/data/personal_data/varied):
+// table kinds the first corpus lacks, in a tuning part and a check part, and a later part
+// (varied/second) of further kinds. The rules were first tuned on the tuning part only and the
+// check part measured once they were final; after its misses had been read, the later part was
+// written, before the rules changed again, and measured once more when they were final. Tables
+// are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column judged against its label.
+//
+// Figures per kind of table (text with a header row, text without one, workbooks); every miss
+// and false alarm of the part is printed with its class.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/hints/personal_data_detector.h"
+#include "jobs/document_loader.h"
+
+namespace sw {
+namespace {
+
+struct LabelledColumn {
+    std::string letters;
+    bool personal = false;
+    std::string cls;
+};
+
+struct LabelledTable {
+    std::string file;
+    bool header = true;
+    std::string part;
+    std::vector<LabelledColumn> columns;
+};
+
+std::vector<std::vector<std::string>> readTsv(const std::string& path) {
+    std::vector<std::vector<std::string>> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream stream(line);
+        std::string field;
+        while (std::getline(stream, field, '\t'))
+            fields.push_back(field);
+        lines.push_back(std::move(fields));
+    }
+    return lines;
+}
+
+std::vector<LabelledTable> readCorpus(const std::string& dir) {
+    std::map<std::string, std::string> parts;
+    for (const auto& fields : readTsv(dir + "split.tsv"))
+        if (fields.size() == 3)
+            parts[fields[0]] = fields[2];
+    std::vector<LabelledTable> tables;
+    for (const auto& fields : readTsv(dir + "labels.tsv")) {
+        if (fields.size() != 5)
+            continue;
+        if (tables.empty() || tables.back().file != fields[0])
+            tables.push_back({.file = fields[0],
+                              .header = fields[1] == "header",
+                              .part = parts[fields[0]],
+                              .columns = {}});
+        tables.back().columns.push_back(
+            {.letters = fields[2], .personal = fields[3] == "yes", .cls = fields[4]});
+    }
+    return tables;
+}
+
+struct Counts {
+    int tables = 0;
+    int truePositives = 0;
+    int falsePositives = 0;
+    int missed = 0;
+    int trueNegatives = 0;
+
+    [[nodiscard]] double recall() const {
+        return truePositives / double(std::max(1, truePositives + missed));
+    }
+    [[nodiscard]] double precision() const {
+        return truePositives / double(std::max(1, truePositives + falsePositives));
+    }
+};
+
+std::string kindOf(const LabelledTable& table) {
+    if (table.file.ends_with(".xlsx"))
+        return "workbooks";
+    return table.header ? "with header" : "without header";
+}
+
+// Judges every table of `part`, prints its misses, false alarms and figures, and returns the
+// figures of the whole part.
+Counts measurePart(const std::string& part, const std::string& folder = "varied/") {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder;
+    const std::vector<LabelledTable> tables = readCorpus(dir);
+    std::map<std::string, Counts> byKind;
+    Counts all;
+    for (const LabelledTable& table : tables) {
+        if (table.part != part)
+            continue;
+        SCOPED_TRACE(table.file);
+        const auto document = loadDocument(dir + table.file);
+        EXPECT_TRUE(document.has_value());
+        if (!document)
+            continue;
+        const auto hints = detectPersonalData(
+            document->table, {.hasHeaderRow = table.header, .referenceYear = 2026});
+        EXPECT_EQ(hints.size(), table.columns.size());
+        Counts& kind = byKind[kindOf(table)];
+        ++kind.tables;
+        ++all.tables;
+        std::string misses, alarms;
+        for (std::size_t c = 0; c < table.columns.size() && c < hints.size(); ++c) {
+            const LabelledColumn& label = table.columns[c];
+            const bool suggested = hints[c].looksPersonal();
+            for (Counts* counts : {&kind, &all}) {
+                if (suggested && label.personal)
+                    ++counts->truePositives;
+                else if (suggested)
+                    ++counts->falsePositives;
+                else if (label.personal)
+                    ++counts->missed;
+                else
+                    ++counts->trueNegatives;
+            }
+            if (suggested && !label.personal)
+                alarms += " " + label.letters + "(" + label.cls + ": " +
+                          hints[c].reasons.front().description() + ")";
+            else if (!suggested && label.personal)
+                misses += " " + label.letters + "(" + label.cls + ")";
+        }
+        if (!misses.empty() || !alarms.empty())
+            std::printf("%-26s missed:%s  false alarms:%s\n", table.file.c_str(),
+                        misses.empty() ? " -" : misses.c_str(),
+                        alarms.empty() ? " -" : alarms.c_str());
+    }
+    const auto print = [&](const std::string& name, const Counts& c) {
+        std::printf(
+            "%s part, %-14s %2d tables, %3d columns: %3d found, %2d false alarms, "
+            "%2d missed; recall %.3f, precision %.3f\n",
+            part.c_str(), name.c_str(), c.tables,
+            c.truePositives + c.falsePositives + c.missed + c.trueNegatives, c.truePositives,
+            c.falsePositives, c.missed, c.recall(), c.precision());
+    };
+    for (const auto& [name, counts] : byKind)
+        print(name, counts);
+    print("all", all);
+    return all;
+}
+
+// The goal, recall 0.95 with precision 0.9, holds on the parts the rules were changed for.
+TEST(PersonalDataVariedCorpus, TuningPart) {
+    const Counts counts = measurePart("tuning");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
+// Measured once when the first rules were final: recall 0.886, precision 0.984. Its misses were
+// read then, and the rules changed since, so it is no longer held out.
+TEST(PersonalDataVariedCorpus, CheckPart) {
+    const Counts counts = measurePart("check");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
+// Held out from every change of the rules: measured once when they were final, recall 0.882 and
+// precision 0.938. The goal's recall is not reached on tables the rules were not made for; this
+// guards what was reached.
+TEST(PersonalDataVariedCorpus, SecondPart) {
+    const Counts counts = measurePart("second", "varied/second/");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.88);
+    EXPECT_GE(counts.precision(), 0.93);
+}
+
+}  // namespace
+}  // namespace sw
