@@ -44,9 +44,9 @@ BENCHMARK(ReadXlsxFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SheetTable(benchmark::State& state) {
     constexpr int kRows = 100'000;
-    sw::SharedStrings shared;
+    auto shared = std::make_shared<sw::SharedStrings>();
     for (int i = 0; i < 1000; ++i)
-        shared.append(
+        shared->append(
             "Stra\xC3\x9F"
             "e " +
             std::to_string(i));

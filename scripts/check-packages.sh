@@ -123,6 +123,7 @@ for size in "${icon_sizes[@]}"; do
 done
 cli_files=(./usr/bin/schleierwerk-cli
            ./usr/share/man/man1/schleierwerk-cli.1.gz ./usr/share/man/de/man1/schleierwerk-cli.1.gz
+           ./usr/share/bash-completion/completions/schleierwerk-cli
            ./usr/share/doc/schleierwerk-cli/copyright
            ./usr/share/doc/schleierwerk-cli/changelog.Debian.gz
            ./usr/share/lintian/overrides/schleierwerk-cli)

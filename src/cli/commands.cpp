@@ -13,6 +13,7 @@
 #include "cli/column_list.h"
 #include "cli/interrupt_guard.h"
 #include "cli/progress_display.h"
+#include "cli/standard_streams.h"
 #include "cli/suggestions.h"
 #include "cli/table_printer.h"
 #include "core/csv/delimiters.h"
@@ -76,7 +77,7 @@ bool progressWanted() {
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
                                                    std::int64_t sheet, ProgressDisplay& display) {
-    auto document = loadDocument(file, sheet, display.stage(text("langCliReading")));
+    auto document = loadInput(file, sheet, display.stage(text("langCliReading")));
     display.finish();
     if (!document) {
         printError(loadFailureMessage(document.error()));
@@ -126,7 +127,7 @@ int runShow(const ShowArguments& arguments) {
 
 int runSheets(const SheetsArguments& arguments) {
     ProgressDisplay display(stderr, progressWanted());
-    auto document = openDocument(arguments.file, display.stage(text("langCliReading")));
+    auto document = openInput(arguments.file, display.stage(text("langCliReading")));
     display.finish();
     if (!document) {
         printError(loadFailureMessage(document.error()));
@@ -166,7 +167,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(textf("langCliErrDelimiter", arguments.delimiter));
         return exitUsage;
     }
-    OutputFormat format = formatForPath(arguments.output);
+    const bool toStandardOutput = isStandardStream(arguments.output);
+    OutputFormat format = toStandardOutput ? OutputFormat::csv : formatForPath(arguments.output);
     if (arguments.format) {
         const std::optional<OutputFormat> chosen = parseFormat(*arguments.format);
         if (!chosen) {
@@ -180,7 +182,13 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(columnList.error().description());
         return exitUsage;
     }
-    if (wouldOverwriteSource(arguments.file, arguments.output)) {
+    // A workbook's bytes would only garble a terminal.
+    if (toStandardOutput && format == OutputFormat::xlsx && isatty(STDOUT_FILENO) == 1) {
+        printError(text("langCliErrWorkbookToTerminal"));
+        return exitUsage;
+    }
+    if (!toStandardOutput && !isStandardStream(arguments.file) &&
+        wouldOverwriteSource(arguments.file, arguments.output)) {
         printError(L("langDontOverwrite"));
         return exitFailure;
     }
@@ -228,7 +236,8 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
     interrupt.stopJobOnInterrupt();
-    auto finished = exportAnonymized(document->table, options, arguments.output,
+    auto finished = exportAnonymized(document->table, options,
+                                     toStandardOutput ? scratchDestination() : arguments.output,
                                      display.stage(text("langCliWriting"), interrupt.stopToken()));
     display.finish();
     if (!finished) {
@@ -241,14 +250,24 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     // wanted. Dropping it leaves nothing.
     if (interrupt.interrupted())
         return interrupted();
+    const std::int64_t columnCount = static_cast<std::int64_t>(options.columns.size());
+    if (toStandardOutput) {
+        // The data goes to standard output, the report to standard error.
+        const std::int64_t replaced = finished->replacedCells;
+        if (auto written = finished->file.writeTo(STDOUT_FILENO); !written) {
+            printError(LF("langSaveFailed", written.error().description()));
+            return exitFailure;
+        }
+        printError(textf("langCliWrittenToStandardOutput", replaced, columnCount));
+        return exitSuccess;
+    }
     const auto replaced = placeExport(std::move(*finished));
     if (!replaced) {
         printError(LF("langSaveFailed", replaced.error().description()));
         return exitFailure;
     }
     const std::string status =
-        LF("langSavedStatus", *replaced, static_cast<std::int64_t>(options.columns.size()),
-           arguments.output.filename().string());
+        LF("langSavedStatus", *replaced, columnCount, arguments.output.filename().string());
     std::fputs(status.c_str(), stdout);
     std::fputc('\n', stdout);
     return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;

@@ -28,6 +28,7 @@ std::filesystem::path nativePath(const QString& path) {
 struct SheetRead {
     std::expected<void, LoadError> read;
     DataTable table;
+    std::uint64_t unreadableCells = 0;
 };
 
 }  // namespace
@@ -275,6 +276,7 @@ void DocumentModel::open(const QString& path) {
 
 void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     jobs_.endKind(JobKind::sheetRead);  // sheet reads of the previous document install nothing
+    const std::uint64_t unreadable = document.unreadableCells;
     const QString previousPath = document_.filePath();
     const QStringList previousSheets = document_.sheetNames();
     document_.install(std::move(document), path);
@@ -288,6 +290,13 @@ void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     refreshPreview();
     if (table()->rowCount() == 0 || table()->columnCount() == 0)
         raiseAlert(qs(L("langTableEmpty")));
+    reportUnreadableCells(unreadable);
+}
+
+void DocumentModel::reportUnreadableCells(std::uint64_t count) {
+    // The reader kept going past cells it could not read; say so once, where results go.
+    if (count > 0)
+        setStatus(qs(LF("langUnreadableCells", static_cast<long long>(count))));
 }
 
 void DocumentModel::startSheetRead(int index) {
@@ -296,7 +305,7 @@ void DocumentModel::startSheetRead(int index) {
         [document = document_.workbookForSheetRead(),
          index](const ProgressCallback& progress) mutable {
             auto read = readSheet(document, index, progress);
-            return SheetRead{std::move(read), std::move(document.table)};
+            return SheetRead{std::move(read), std::move(document.table), document.unreadableCells};
         },
         [this, index](SheetRead sheet) {
             if (!sheet.read) {
@@ -311,6 +320,7 @@ void DocumentModel::startSheetRead(int index) {
             refreshPreview();
             if (table()->rowCount() == 0 || table()->columnCount() == 0)
                 setStatus(qs(L("langSheetEmpty")));
+            reportUnreadableCells(sheet.unreadableCells);
         });
 }
 

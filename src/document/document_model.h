@@ -192,6 +192,7 @@ class DocumentModel : public QObject {
     void setSheetNames(const QStringList& before);
     void applyLoaded(LoadedDocument document, const QString& path);
     void startSheetRead(int index);
+    void reportUnreadableCells(std::uint64_t count);
     void startExportAction(ExportAction action);
     [[nodiscard]] std::optional<ExportSnapshot> takeSnapshot();
 

@@ -94,26 +94,22 @@ std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::pat
 
 namespace {
 
-std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
-                                                 const ProgressCallback& progress) {
-    const auto kind = documentKindForPath(path);
-    if (!kind)
-        return std::unexpected(kind.error());
-
+std::expected<LoadedDocument, LoadError> fromCSV(std::expected<CSVFile, CSVReadError> file) {
+    if (!file)
+        return std::unexpected(loadError(std::move(file.error())));
+    if (auto width = checkWidth(file->table); !width)
+        return std::unexpected(std::move(width.error()));
     LoadedDocument document;
-    if (*kind == DocumentKind::csv) {
-        auto file = readCSVFile(path, progress);
-        if (!file)
-            return std::unexpected(loadError(std::move(file.error())));
-        if (auto width = checkWidth(file->table); !width)
-            return std::unexpected(std::move(width.error()));
-        document.table = std::move(file->table);
-        document.delimiter = file->delimiter;
-        return document;
-    }
-    auto workbook = XLSXDocument::open(path, progress);
+    document.table = std::move(file->table);
+    document.delimiter = file->delimiter;
+    return document;
+}
+
+std::expected<LoadedDocument, LoadError> fromWorkbook(
+    std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> workbook) {
     if (!workbook)
         return std::unexpected(loadError(std::move(workbook.error())));
+    LoadedDocument document;
     document.workbook = std::move(*workbook);
     document.sheetNames.reserve(document.workbook->sheets().size());
     for (const XLSXDocument::Sheet& sheet : document.workbook->sheets())
@@ -121,12 +117,43 @@ std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& pa
     return document;
 }
 
-}  // namespace
+std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
+                                                 const ProgressCallback& progress) {
+    const auto kind = documentKindForPath(path);
+    if (!kind)
+        return std::unexpected(kind.error());
+    if (*kind == DocumentKind::csv)
+        return fromCSV(readCSVFile(path, progress));
+    return fromWorkbook(XLSXDocument::open(path, progress));
+}
 
-std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::path& path,
-                                                      std::int64_t sheetIndex,
-                                                      const ProgressCallback& progress) {
-    auto document = openDocument(path, progress);
+// A CSV text in memory, read as readCSVFile reads a file.
+std::expected<CSVFile, CSVReadError> readCSVBytes(std::string bytes,
+                                                  const ProgressCallback& progress) {
+    auto text = decodeCSVText(std::move(bytes));
+    if (!text)
+        return std::unexpected(CSVReadError{text.error()});
+    const char delimiter = detectDelimiter(*text);
+    DataTable table = parseCSV(std::move(*text), delimiter, progress);
+    if (progress.cancelled())
+        return std::unexpected(CSVReadError{Cancelled{}});
+    return CSVFile{std::move(table), delimiter};
+}
+
+std::expected<LoadedDocument, LoadError> openBytes(std::string bytes,
+                                                   const ProgressCallback& progress) {
+    const auto kind = documentKindForContent(bytes);
+    if (!kind)
+        return std::unexpected(kind.error());
+    if (*kind == DocumentKind::csv)
+        return fromCSV(readCSVBytes(std::move(bytes), progress));
+    return fromWorkbook(XLSXDocument::openFromBytes(std::move(bytes)));
+}
+
+// The opened document with the table of sheet `sheetIndex`.
+std::expected<LoadedDocument, LoadError> withSheet(
+    std::expected<LoadedDocument, LoadError> document, std::int64_t sheetIndex,
+    const ProgressCallback& progress) {
     if (!document)
         return document;
     if (!document->workbook) {
@@ -137,6 +164,35 @@ std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::pat
     if (auto read = readSheet(*document, sheetIndex, progress); !read)
         return std::unexpected(std::move(read.error()));
     return document;
+}
+
+}  // namespace
+
+std::expected<DocumentKind, LoadError> documentKindForContent(std::string_view bytes) {
+    if (bytes.starts_with("\xD0\xCF\x11\xE0"))
+        return std::unexpected(LoadError{XLSXError::of(XLSXError::Kind::legacyFormat)});
+    if (bytes.starts_with("PK\x03\x04"))
+        return DocumentKind::workbook;
+    return DocumentKind::csv;
+}
+
+std::expected<LoadedDocument, LoadError> openDocumentFromBytes(std::string bytes,
+                                                               const ProgressCallback& progress) {
+    return internal::failingOnOutOfMemory([&]() -> std::expected<LoadedDocument, LoadError> {
+        return openBytes(std::move(bytes), progress);
+    });
+}
+
+std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::path& path,
+                                                      std::int64_t sheetIndex,
+                                                      const ProgressCallback& progress) {
+    return withSheet(openDocument(path, progress), sheetIndex, progress);
+}
+
+std::expected<LoadedDocument, LoadError> loadDocumentFromBytes(std::string bytes,
+                                                               std::int64_t sheetIndex,
+                                                               const ProgressCallback& progress) {
+    return withSheet(openDocumentFromBytes(std::move(bytes), progress), sheetIndex, progress);
 }
 
 std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t sheetIndex,

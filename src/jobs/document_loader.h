@@ -127,6 +127,16 @@ struct LoadedDocument {
     const std::filesystem::path& path, std::int64_t sheetIndex = 0,
     const ProgressCallback& progress = {});
 
+// A document without a name, such as standard input, given as its whole content: the content
+// picks the reader, since there is no extension. A ZIP archive is a workbook, a legacy
+// compound-file workbook is refused (XLSXError::legacyFormat), anything else is CSV.
+[[nodiscard]] std::expected<DocumentKind, LoadError> documentKindForContent(std::string_view bytes);
+// openDocument and loadDocument for such a document.
+[[nodiscard]] std::expected<LoadedDocument, LoadError> openDocumentFromBytes(
+    std::string bytes, const ProgressCallback& progress = {});
+[[nodiscard]] std::expected<LoadedDocument, LoadError> loadDocumentFromBytes(
+    std::string bytes, std::int64_t sheetIndex = 0, const ProgressCallback& progress = {});
+
 // Reads sheet `sheetIndex` of the document's workbook into `document.table` and sets
 // `document.sheetIndex`. On failure the document is left as it was.
 [[nodiscard]] std::expected<void, LoadError> readSheet(LoadedDocument& document,

@@ -89,13 +89,16 @@ class CellCollector {
     // Room for the cell offsets is reserved from the size up front (address space only; memory
     // is touched as the table fills). The text's room is projected from the first megabyte of
     // text: neither regrowing the arena nor shrinking an oversized one costs a copy then.
-    CellCollector(bool sparse, std::uint64_t maxCells, std::uint64_t sizeHint = 0,
-                  std::function<std::uint64_t()> position = {})
+    // Cells may refer to the strings of `pool` (addPooled).
+    CellCollector(bool sparse, std::uint64_t maxCells, std::shared_ptr<const SharedStrings> pool,
+                  std::uint64_t sizeHint = 0, std::function<std::uint64_t()> position = {})
         : sparse_(sparse),
           maxCells_(maxCells),
+          pool_(std::move(pool)),
           // A forged size must not reserve more than address space can spare.
           sizeHint_(std::min(sizeHint, std::uint64_t{4} << 30)),
           position_(std::move(position)) {
+        builder_.setPool(pool_);
         if (!sparse && sizeHint_ > 0) {
             // Typical sheets hold about one cell per 40 bytes of XML and one row per few
             // hundred. Too little is merely regrown.
@@ -113,6 +116,52 @@ class CellCollector {
     // Adds a non-empty text of kind `kind` at a position >= 0. False once the collector refuses
     // further cells.
     bool add(std::int64_t row, std::int64_t column, std::string_view text, CellKind kind) {
+        if (!place(row, column))
+            return false;
+        if (sparse_) {
+            records_.push_back(Record{row, column, arena_.size(), text.size(), kind, false});
+            arena_.append(text);
+            return true;
+        }
+        if (builder_.byteCount() + text.size() > reservedBytes_) [[unlikely]]
+            reserveText(text.size());
+        builder_.appendCell(text, kind);
+        ++openCells_;
+        return true;
+    }
+
+    // Adds a cell whose text is the pool's non-empty string `index`, as add does: the table
+    // refers to the string instead of copying it.
+    bool addPooled(std::int64_t row, std::int64_t column, std::uint32_t index) {
+        if (!place(row, column))
+            return false;
+        ++pooledCells_;
+        if (sparse_) {
+            records_.push_back(Record{row, column, index, 0, CellKind::text, true});
+            return true;
+        }
+        if (builder_.byteCount() + 4 > reservedBytes_) [[unlikely]]
+            reserveText(4);
+        builder_.appendPooledCell(index);
+        ++openCells_;
+        return true;
+    }
+
+    // The rectangle from A1 to the last row and column with text, every row full width. A
+    // sparse collector may refuse the cells only here (outcome() tells).
+    // A table that refers to only a few of the pool's strings gets them copied instead, so
+    // that it does not keep a large pool for them (a small sheet of a workbook of many).
+    [[nodiscard]] DataTable build() {
+        DataTable table = buildRectangle();
+        if (pool_ && pooledCells_ > 0 && pooledCells_ < pool_->size() / 2)
+            return copied(table);
+        return table;
+    }
+
+  private:
+    // Checks the place of a new cell and makes room up to it. False once the collector refuses
+    // further cells.
+    bool place(std::int64_t row, std::int64_t column) {
         if (outcome_ != Outcome::ok)
             return false;
         const std::int64_t newMaxRow = std::max(maxRow_, row);
@@ -129,8 +178,6 @@ class CellCollector {
         if (sparse_) {
             maxRow_ = newMaxRow;
             maxColumn_ = newMaxColumn;
-            records_.push_back(Record{row, column, arena_.size(), text.size(), kind});
-            arena_.append(text);
             return true;
         }
         if (row < openRow_ || (row == openRow_ && column < openCells_)) {
@@ -158,16 +205,19 @@ class CellCollector {
         }
         for (; openCells_ < column; ++openCells_)
             builder_.endCell();
-        if (builder_.byteCount() + text.size() > reservedBytes_) [[unlikely]]
-            reserveText(text.size());
-        builder_.appendCell(text, kind);
-        ++openCells_;
         return true;
     }
 
-    // The rectangle from A1 to the last row and column with text, every row full width. A
-    // sparse collector may refuse the cells only here (outcome() tells).
-    [[nodiscard]] DataTable build() {
+    struct Record {
+        std::int64_t row;
+        std::int64_t column;
+        std::size_t offset;  // in arena_, or the pool index of a referring cell
+        std::size_t length;
+        CellKind kind;
+        bool pooled;
+    };
+
+    [[nodiscard]] DataTable buildRectangle() {
         if (maxRow_ < 0)
             return DataTable();
         if (sparse_)
@@ -177,14 +227,28 @@ class CellCollector {
         return builder_.build();
     }
 
-  private:
-    struct Record {
-        std::int64_t row;
-        std::int64_t column;
-        std::size_t offset;
-        std::size_t length;
-        CellKind kind;
-    };
+    // The same cells, each with its own copy of its text; rows stored up to their last text,
+    // as the reader stores them.
+    static DataTable copied(const DataTable& table) {
+        DataTableBuilder builder;
+        builder.reserve(0, table.cellCount(), table.rowCount());
+        std::size_t width = 0;
+        for (std::size_t row = 0; row < table.rowCount(); ++row) {
+            std::size_t stored = 0;
+            table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+                if (!text.empty())
+                    stored = column + 1;
+            });
+            table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+                if (column < stored)
+                    builder.appendCell(text, table.cellKind(row, column));
+            });
+            width = std::max(width, table.rowLength(row));
+            builder.endRow();
+        }
+        builder.setMinimumRowLength(width);
+        return builder.build();
+    }
 
     // Ends the open row (possibly with no cells); the table's minimum row length pads it.
     void closeRow() {
@@ -214,7 +278,7 @@ class CellCollector {
         std::stable_sort(records_.begin(), records_.end(), [](const Record& a, const Record& b) {
             return a.row != b.row ? a.row < b.row : a.column < b.column;
         });
-        CellCollector ordered(false, maxCells_);
+        CellCollector ordered(false, maxCells_, pool_);
         ordered.builder_.reserve(arena_.size(), records_.size(), 0);
         ordered.reservedBytes_ = arena_.size();
         for (std::size_t i = 0; i < records_.size(); ++i) {
@@ -222,8 +286,11 @@ class CellCollector {
             if (i + 1 < records_.size() && records_[i + 1].row == r.row &&
                 records_[i + 1].column == r.column)
                 continue;
-            if (!ordered.add(r.row, r.column, std::string_view(arena_).substr(r.offset, r.length),
-                             r.kind)) {
+            const bool added =
+                r.pooled ? ordered.addPooled(r.row, r.column, static_cast<std::uint32_t>(r.offset))
+                         : ordered.add(r.row, r.column,
+                                       std::string_view(arena_).substr(r.offset, r.length), r.kind);
+            if (!added) {
                 outcome_ = ordered.outcome_;
                 spanRows_ = ordered.spanRows_;
                 spanColumns_ = ordered.spanColumns_;
@@ -231,11 +298,13 @@ class CellCollector {
                 return DataTable();
             }
         }
-        return ordered.build();
+        return ordered.buildRectangle();
     }
 
     bool sparse_;
     std::uint64_t maxCells_;
+    std::shared_ptr<const SharedStrings> pool_;
+    std::uint64_t pooledCells_ = 0;
     std::uint64_t sizeHint_;
     std::function<std::uint64_t()> position_;
     std::uint64_t reservedBytes_ = 0;
@@ -292,12 +361,6 @@ class SheetParser final : public XmlHandler {
             nextColumn_ = following(cellColumn_);
         } else if (local == "v") {
             inValue_ = false;
-            // The string is looked up at the cell's end; a random place in a large table, so
-            // its fetch starts now.
-            std::int64_t index = 0;
-            if (cellType_ == CellType::shared && parseDecimal(value_, index) == Parsed::ok &&
-                index >= 0)
-                sharedStrings_.prefetch(static_cast<std::size_t>(index));
         } else if (local == "t") {
             inText_ = false;
         } else if (local == "is") {
@@ -368,13 +431,24 @@ class SheetParser final : public XmlHandler {
         std::string_view text;
         CellKind kind = CellKind::text;
         if (cellType_ == CellType::shared) {
+            // The table refers to the shared string: its text is not even looked at here.
             std::int64_t index = 0;
             const std::string_view reference = trimmed(value_);
-            if (parseDecimal(reference, index) == Parsed::ok && index >= 0 &&
-                static_cast<std::uint64_t>(index) < sharedStrings_.size())
-                text = sharedStrings_[static_cast<std::size_t>(index)];
-            else if (!reference.empty() && cellRow_ >= 0 && cellColumn_ >= 0)
-                ++unreadableCells_;  // kept empty, and counted so that the user hears of it
+            if (parseDecimal(reference, index) != Parsed::ok || index < 0 ||
+                static_cast<std::uint64_t>(index) >= sharedStrings_.size()) {
+                if (!reference.empty() && cellRow_ >= 0 && cellColumn_ >= 0)
+                    ++unreadableCells_;  // kept empty, and counted so that the user hears of it
+                return;
+            }
+            const auto i = static_cast<std::size_t>(index);
+            if (sharedStrings_.isEmpty(i) || cellRow_ < 0 || cellColumn_ < 0)
+                return;
+            if (i <= UINT32_MAX) {
+                if (!collector_.addPooled(cellRow_, cellColumn_, static_cast<std::uint32_t>(i)))
+                    stopParsing();
+                return;
+            }
+            text = sharedStrings_[i];
         } else if (cellType_ == CellType::inlineString) {
             text = unescaped(inlineText_);
         } else if (cellType_ == CellType::boolean) {
@@ -519,11 +593,13 @@ using SheetPass = std::function<std::expected<void, XLSXReadError>(XmlHandler&)>
 // what the passes read from once they are done.
 std::expected<DataTable, XLSXReadError> readSheetTableWith(
     const SheetPass& pass, std::uint64_t sizeHint, const std::function<void()>& release,
-    const SharedStrings& sharedStrings, std::string_view sheetName, std::uint64_t maxCells,
-    const CellFormats& formats, SheetReadNotes* notes) {
+    std::shared_ptr<const SharedStrings> sharedStrings, std::string_view sheetName,
+    std::uint64_t maxCells, const CellFormats& formats, SheetReadNotes* notes) {
+    if (!sharedStrings)
+        sharedStrings = std::make_shared<const SharedStrings>();
     auto run = [&](CellCollector& collector,
                    const XmlHandler** current = nullptr) -> std::expected<void, XLSXReadError> {
-        SheetParser parser(sharedStrings, formats, collector);
+        SheetParser parser(*sharedStrings, formats, collector);
         if (current != nullptr)
             *current = &parser;
         if (auto parsed = pass(parser); !parsed)
@@ -535,7 +611,7 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
 
     {
         const XmlHandler* handler = nullptr;
-        CellCollector streaming(false, maxCells, sizeHint, [&handler] {
+        CellCollector streaming(false, maxCells, sharedStrings, sizeHint, [&handler] {
             return handler != nullptr ? handler->bytesBefore() : 0;
         });
         auto done = run(streaming, &handler);
@@ -547,7 +623,7 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
             return streaming.build();
         }
     }
-    CellCollector sparse(true, maxCells);
+    CellCollector sparse(true, maxCells, sharedStrings);
     if (auto done = run(sparse); !done)
         return std::unexpected(std::move(done.error()));
     release();
@@ -560,7 +636,7 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
 }  // namespace
 
 std::expected<DataTable, XLSXReadError> readSheetTable(
-    std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
+    std::string xml, std::shared_ptr<const SharedStrings> sharedStrings, std::string_view partName,
     std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells,
     const CellFormats& formats, SheetReadNotes* notes) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
@@ -577,9 +653,10 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
 }
 
 std::expected<DataTable, XLSXReadError> readSheetTable(
-    const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
-    std::string_view sheetName, const ProgressCallback& progress, std::uint64_t maxCells,
-    const CellFormats& formats, SheetReadNotes* notes) {
+    const ZipReader& zip, std::string_view partName,
+    std::shared_ptr<const SharedStrings> sharedStrings, std::string_view sheetName,
+    const ProgressCallback& progress, std::uint64_t maxCells, const CellFormats& formats,
+    SheetReadNotes* notes) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         auto parsed = internal::parseZipPart(
             zip, partName,

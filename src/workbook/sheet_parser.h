@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,13 +53,15 @@ struct SheetReadNotes {
     std::uint64_t unreadableCells = 0;
 };
 
-// Reads the worksheet XML `xml` (the entry `partName`, shown as `sheetName`); the XML is
+// Reads the worksheet XML `xml` (the entry `partName`, shown as `sheetName`). The table refers to
+// the strings of `sharedStrings` (none when null) instead of copying them (see DataTable), unless
+// the sheet uses only a small part of them: then it gets copies. The XML is
 // released before the table is finished, to keep the peak memory low. Fails with the
 // XML error when the part is not well-formed, or with XLSXError::sheetTooLarge when the
 // non-empty cells span more than `maxCells` cells. Cells whose position is negative (such as
 // A0) or overflows are dropped. `notes`, if given, receives what the read was lenient about.
 [[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
-    std::string xml, const SharedStrings& sharedStrings, std::string_view partName,
+    std::string xml, std::shared_ptr<const SharedStrings> sharedStrings, std::string_view partName,
     std::string_view sheetName, const ProgressCallback& progress = {},
     std::uint64_t maxCells = kMaxSheetCells, const CellFormats& formats = {},
     SheetReadNotes* notes = nullptr);
@@ -66,9 +69,9 @@ struct SheetReadNotes {
 // The same for the worksheet part `partName` of `zip`, decoded and parsed piece by piece. Fails
 // also with the ZipError of a missing or damaged part.
 [[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
-    const ZipReader& zip, std::string_view partName, const SharedStrings& sharedStrings,
-    std::string_view sheetName, const ProgressCallback& progress = {},
-    std::uint64_t maxCells = kMaxSheetCells, const CellFormats& formats = {},
-    SheetReadNotes* notes = nullptr);
+    const ZipReader& zip, std::string_view partName,
+    std::shared_ptr<const SharedStrings> sharedStrings, std::string_view sheetName,
+    const ProgressCallback& progress = {}, std::uint64_t maxCells = kMaxSheetCells,
+    const CellFormats& formats = {}, SheetReadNotes* notes = nullptr);
 
 }  // namespace sw

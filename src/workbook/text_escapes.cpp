@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "workbook/text_escapes.h"
 
+#include "core/text/utf8.h"
+
 namespace sw::xlsx {
 
 namespace {
@@ -21,24 +23,6 @@ bool isHigh(std::uint32_t unit) noexcept {
 }
 bool isLow(std::uint32_t unit) noexcept {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ void appendUnescaped(std::string& out, std::string_view text) {
         if (isHigh(*unit)) {
             const std::optional<std::uint16_t> low = escapeAt(text, at + kEscapeLength);
             if (low && isLow(*low)) {
-                appendUtf8(out, 0x10000 + ((std::uint32_t{*unit} - 0xD800) << 10) +
+                appendUTF8(out, 0x10000 + ((std::uint32_t{*unit} - 0xD800) << 10) +
                                     (std::uint32_t{*low} - 0xDC00));
                 from = at + 2 * kEscapeLength;
                 continue;
@@ -86,7 +70,7 @@ void appendUnescaped(std::string& out, std::string_view text) {
             from = at + 1;
             continue;
         }
-        appendUtf8(out, *unit);
+        appendUTF8(out, *unit);
         from = at + kEscapeLength;
     }
 }

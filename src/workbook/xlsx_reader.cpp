@@ -172,9 +172,9 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
         sharedStringsPart = std::move(sharedStringsPath);
     }
 
-    return std::make_shared<const XLSXDocument>(XLSXDocument::Token{}, std::move(zip),
-                                                std::move(sheets), std::move(sharedStringsPart),
-                                                std::move(sharedStrings), std::move(formats));
+    return std::make_shared<const XLSXDocument>(
+        XLSXDocument::Token{}, std::move(zip), std::move(sheets), std::move(sharedStringsPart),
+        std::make_shared<const SharedStrings>(std::move(sharedStrings)), std::move(formats));
 }
 
 }  // namespace
@@ -203,10 +203,13 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     // A stop asked for since opening ends here, before any reading.
     if (progress.cancelled())
         return std::unexpected(XLSXReadError{Cancelled{}});
-    std::optional<SharedStrings> strings;
+    // The tables refer to the shared strings: those of a table still alive serve the next.
+    std::shared_ptr<const SharedStrings> strings;
     {
         const std::lock_guard lock(openedStringsMutex_);
-        strings = std::exchange(openedStrings_, std::nullopt);
+        strings = std::exchange(openedStrings_, nullptr);
+        if (!strings)
+            strings = lastStrings_.lock();
     }
     if (!strings) {
         if (sharedStringsPath_) {
@@ -214,14 +217,18 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
                 readSharedStringsUnlessStopped<XLSXReadError>(*zip_, *sharedStringsPath_, progress);
             if (!read)
                 return std::unexpected(std::move(read.error()));
-            strings = std::move(*read);
+            strings = std::make_shared<const SharedStrings>(std::move(*read));
         } else {
-            strings.emplace();
+            strings = std::make_shared<const SharedStrings>();
         }
     }
+    {
+        const std::lock_guard lock(openedStringsMutex_);
+        lastStrings_ = strings;
+    }
     const Sheet& sheet = sheets_[sheetIndex];
-    auto result = readSheetTable(*zip_, sheet.path, *strings, sheet.name, progress, maxCells,
-                                 formats_, notes);
+    auto result =
+        readSheetTable(*zip_, sheet.path, strings, sheet.name, progress, maxCells, formats_, notes);
     if (result && progress)
         progress(1.0);
     return result;

@@ -9,9 +9,11 @@
 // the one the package's relationships (_rels/.rels) name, else xl/workbook.xml. A workbook opened
 // from a file keeps the file open instead of holding it in memory. A sheet's cells are read only
 // when its table is asked for, afresh on every request; numbers that the styles format as dates
-// or times come as ISO 8601 texts (see CellKind). The shared strings read at opening serve
-// the first table and are then let go, as they may be about as large as the file: a later table
-// (another sheet) reads them again, which costs about as long as opening did. A file changed in
+// or times come as ISO 8601 texts (see CellKind). The shared strings read at opening go to the
+// first table, which refers to them instead of copying them; the document keeps no hold on them,
+// as they may be about as large as the file. A later table (another sheet) uses them while a
+// table that refers to them lives, and else reads them again, which costs about as long as
+// opening did. A file changed in
 // place since opening is reported (ZipError::Kind::fileChanged), not misread. table() may be
 // called from any thread, also several at once.
 
@@ -73,8 +75,8 @@ class XLSXDocument {
         explicit Token() = default;
     };
     XLSXDocument(Token, std::shared_ptr<const ZipReader> zip, std::vector<Sheet> sheets,
-                 std::optional<std::string> sharedStringsPath, SharedStrings sharedStrings,
-                 CellFormats formats)
+                 std::optional<std::string> sharedStringsPath,
+                 std::shared_ptr<const SharedStrings> sharedStrings, CellFormats formats)
         : zip_(std::move(zip)),
           sheets_(std::move(sheets)),
           sharedStringsPath_(std::move(sharedStringsPath)),
@@ -86,9 +88,11 @@ class XLSXDocument {
     std::vector<Sheet> sheets_;
     std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings
     CellFormats formats_;                           // which numbers are dates, from the styles
-    // The shared strings read at opening, until a table read takes them.
+    // The shared strings read at opening, until a table read takes them; then the ones the
+    // last table read, for as long as a table that refers to them lives.
     mutable std::mutex openedStringsMutex_;
-    mutable std::optional<SharedStrings> openedStrings_;
+    mutable std::shared_ptr<const SharedStrings> openedStrings_;
+    mutable std::weak_ptr<const SharedStrings> lastStrings_;
 };
 
 }  // namespace sw

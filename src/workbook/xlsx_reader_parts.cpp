@@ -221,18 +221,6 @@ std::expected<CellFormats, XMLParseError> parseCellFormats(std::string_view xml,
     return formats;
 }
 
-void SharedStrings::reserve(std::size_t bytes, std::size_t count) {
-    if (bytes > bytes_.capacity()) {
-        bytes_.reserve(bytes);
-        adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
-    }
-    if (count > ends_.capacity()) {
-        ends_.reserve(count);
-        adviseHugePages(ends_.data() + ends_.size(),
-                        (ends_.capacity() - ends_.size()) * sizeof(std::uint64_t));
-    }
-}
-
 std::expected<SharedStrings, XMLParseError> parseSharedStrings(std::string_view xml,
                                                                std::string_view partName) {
     SharedStringsParser parser;

@@ -13,37 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/table/string_pool.h"
 #include "workbook/cell_values.h"
 #include "workbook/xml_parser.h"
 
 namespace sw {
 
-// The workbook's shared-string table: all texts back to back in one buffer, so a table of a
-// million strings costs two allocations, not a million.
-class SharedStrings {
-  public:
-    [[nodiscard]] std::size_t size() const noexcept { return ends_.size(); }
-    [[nodiscard]] std::string_view operator[](std::size_t index) const noexcept {
-        const std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
-        return std::string_view(bytes_).substr(begin, ends_[index] - begin);
-    }
-    // Starts loading the place of string `index` into the cache, ahead of operator[].
-    void prefetch(std::size_t index) const noexcept {
-        if (index < ends_.size())
-            __builtin_prefetch(ends_.data() + index);
-    }
-    void append(std::string_view text) {
-        bytes_.append(text);
-        ends_.push_back(bytes_.size());
-    }
-    // Reserves room for `bytes` of text in `count` strings. Lookups jump all over the table, so
-    // it asks for huge pages, which spare most of the address-translation misses.
-    void reserve(std::size_t bytes, std::size_t count);
-
-  private:
-    std::string bytes_;
-    std::vector<std::uint64_t> ends_;
-};
+// The workbook's shared-string table: all texts back to back in one buffer. Tables read from
+// the workbook share it instead of copying its strings.
+using SharedStrings = StringPool;
 
 // One relationship of the workbook part.
 struct Relationship {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <string>
@@ -50,6 +51,24 @@ bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
         if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
             info.si_pid == pid)
             return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+// Waits until the process has blocked SIGINT, SIGTERM and SIGHUP for its signal thread (the
+// main thread's mask, in /proc/PID/status): from then on a signal reaches the tool's own
+// handling, however slowly the machine starts it.
+bool waitUntilSignalsAreTaken(pid_t pid) {
+    const std::uint64_t wanted =
+        (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1)) | (1ULL << (SIGHUP - 1));
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("SigBlk:") &&
+                (std::stoull(line.substr(7), nullptr, 16) & wanted) == wanted)
+                return true;
         std::this_thread::sleep_for(1ms);
     }
     return false;
@@ -150,6 +169,11 @@ TEST_F(CliInterruptTest, KilledWhileWritingLeavesNothingBehind) {
 // that went quiet. Each case gives the writer end a last chance after five seconds, so a tool
 // that does not end cannot hang the test.
 TEST_F(CliInterruptTest, WhileReadingEndsAtOnce) {
+    // A write into a pipe whose reader is gone must fail, not end the test.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &previous), 0);
     ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
     const std::set<std::string> before = folderContent();
     struct Case {
@@ -172,8 +196,9 @@ TEST_F(CliInterruptTest, WhileReadingEndsAtOnce) {
                                ASSERT_EQ(::write(writer, bytes.data(), bytes.size()),
                                          static_cast<ssize_t>(bytes.size()));
                            }
+                           ASSERT_TRUE(waitUntilSignalsAreTaken(pid));
                            // Give it time to block in the open or the read.
-                           std::this_thread::sleep_for(100ms);
+                           std::this_thread::sleep_for(50ms);
                            ASSERT_EQ(::kill(pid, signal), 0);
                            endedAtOnce = endsWithin(pid, 5s);
                            if (writer < 0)
@@ -187,6 +212,7 @@ TEST_F(CliInterruptTest, WhileReadingEndsAtOnce) {
             EXPECT_EQ(folderContent(), before);
         }
     }
+    ::sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace

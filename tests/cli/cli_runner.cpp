@@ -19,7 +19,7 @@ namespace sw::test {
 
 CliResult runCli(const std::vector<std::string>& arguments,
                  const std::filesystem::path& workingDirectory,
-                 const std::function<void(pid_t)>& whileRunning) {
+                 const std::function<void(pid_t)>& whileRunning, const CliOptions& options) {
     // The captures go to a folder of their own, so tests can list the working folder exactly.
     const TempDir capture;
     const std::string outPath = (capture / "stdout").string();
@@ -42,6 +42,11 @@ CliResult runCli(const std::vector<std::string>& arguments,
             environment.emplace_back(entry);
     }
     environment.emplace_back("LC_ALL=C.UTF-8");
+    for (const std::string& entry : options.environment) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name); });
+        environment.push_back(entry);
+    }
     std::vector<char*> environmentPointers;
     for (std::string& variable : environment)
         environmentPointers.push_back(variable.data());
@@ -49,9 +54,14 @@ CliResult runCli(const std::vector<std::string>& arguments,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string input = options.standardInput.string();
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    if (options.standardOutput.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.standardOutput.c_str(),
+                                         O_WRONLY | O_NOCTTY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
@@ -71,7 +81,7 @@ CliResult runCli(const std::vector<std::string>& arguments,
     }
     CliResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(outPath);
+    result.out = options.standardOutput.empty() ? readFile(outPath) : std::string();
     result.err = readFile(errPath);
     return result;
 }

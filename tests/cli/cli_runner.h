@@ -19,10 +19,20 @@ struct CliResult {
     std::string err;    // standard error
 };
 
-// Runs the binary with `arguments` in the folder `workingDirectory`, standard input closed.
-// `whileRunning`, if given, is called with the process id once the process is started.
+struct CliOptions {
+    std::filesystem::path standardInput = "/dev/null";
+    // Where standard output goes instead of being captured (a terminal); empty to capture it.
+    std::filesystem::path standardOutput;
+    // NAME=VALUE entries that replace or add to the environment (English texts otherwise).
+    std::vector<std::string> environment;
+};
+
+// Runs the binary with `arguments` in the folder `workingDirectory`, standard input from
+// `options.standardInput`. `whileRunning`, if given, is called with the process id once the
+// process is started.
 [[nodiscard]] CliResult runCli(const std::vector<std::string>& arguments,
                                const std::filesystem::path& workingDirectory,
-                               const std::function<void(pid_t)>& whileRunning = {});
+                               const std::function<void(pid_t)>& whileRunning = {},
+                               const CliOptions& options = {});
 
 }  // namespace sw::test

@@ -170,5 +170,60 @@ TEST(DataTableBuilderTest, KeepsTheKindsOfCells) {
     EXPECT_EQ(table, table);
 }
 
+// Cells may refer to the strings of a pool instead of holding copies: they read as the strings
+// themselves, compare equal to copies, keep their kinds, and survive truncation and copying.
+TEST(DataTableBuilderTest, CellsReferToTheStringsOfAPool) {
+    auto pool = std::make_shared<StringPool>();
+    for (int i = 0; i < 300; ++i)  // indices of one and two bytes
+        pool->append("string " + std::to_string(i));
+    DataTableBuilder builder;
+    builder.setPool(pool);
+    builder.appendPooledCell(0);
+    builder.appendCell("own");
+    builder.appendPooledCell(299);
+    builder.endRow();
+    builder.appendCell("1", CellKind::number);
+    builder.appendPooledCell(256, CellKind::text);
+    builder.endRow();
+    builder.appendPooledCell(7);
+    builder.endRow();
+    builder.truncateRows(2);
+    builder.appendPooledCell(5);
+    builder.endRow();
+    const DataTable table = builder.build();
+    const DataTable::Rows rows = {
+        {"string 0", "own", "string 299"}, {"1", "string 256"}, {"string 5"}};
+    EXPECT_EQ(table.toRows(), rows);
+    std::vector<std::string> visited;
+    table.forEachCell(0, [&](std::size_t, std::string_view text) { visited.emplace_back(text); });
+    EXPECT_EQ(visited, rows[0]);
+    EXPECT_EQ(table.cell(0, 2), "string 299");
+    EXPECT_EQ(table.cellKind(1, 0), CellKind::number);
+    // Texts and kinds compare, not how the texts are stored.
+    DataTableBuilder own;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            own.appendCell(rows[r][c], r == 1 && c == 0 ? CellKind::number : CellKind::text);
+        own.endRow();
+    }
+    EXPECT_EQ(table, own.build());
+    EXPECT_NE(table, DataTable(rows));  // the number is text there
+    EXPECT_NE(table, DataTable(DataTable::Rows{{"string 0", "own"}, {"1", "string 256"}}));
+    EXPECT_FALSE(table.rowText(2).empty());
+    // The pool's strings are not copied into the table.
+    EXPECT_LT(table.byteSize(), std::size_t{16});
+
+    DataTableBuilder copy;
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        for (std::size_t c = 0; c < table.rowLength(r); ++c)
+            copy.appendCellOf(table, r, c);
+        copy.endRow();
+    }
+    const DataTable copied = copy.build();
+    EXPECT_EQ(copied, table);
+    EXPECT_EQ(copied.toRows(), rows);
+    EXPECT_LT(copied.byteSize(), std::size_t{16});
+}
+
 }  // namespace
 }  // namespace sw

@@ -389,5 +389,21 @@ TEST_F(DocumentModelTest, StoresEveryChangedSetting) {
     EXPECT_TRUE(model->alertMessage()->contains(prefkey::hasHeaderRow));
 }
 
+// Cells the reader could not read are empty in the table; the status line says how many, after
+// opening and after a sheet switch alike.
+TEST_F(DocumentModelTest, SaysHowManyCellsCouldNotBeRead) {
+    test::writeWorkbook(
+        dir / "lenient.xlsx",
+        {{"One", R"(<row r="1"><c r="A1" t="s"><v>4</v></c></row>)"},
+         {"Two", R"(<row r="1"><c r="A1" t="s"><v>4</v></c><c r="B1" t="s"><v>5</v></c></row>)"}});
+    openAndFinish(dir / "lenient.xlsx");
+    EXPECT_EQ(model->statusMessage(),
+              std::optional<QString>(QString::fromStdString(LF("langUnreadableCells", 1LL))));
+    model->setSelectedSheet(1);
+    finish();
+    EXPECT_EQ(model->statusMessage(),
+              std::optional<QString>(QString::fromStdString(LF("langUnreadableCells", 2LL))));
+}
+
 }  // namespace
 }  // namespace sw

@@ -183,7 +183,8 @@ SharedStrings sharedOf(std::initializer_list<std::string_view> texts) {
 }
 
 Rows readRows(std::string_view sheetData, const SharedStrings& shared = {}) {
-    auto table = readSheetTable(worksheet(sheetData), shared, "xl/worksheets/sheet1.xml", "S");
+    auto table = readSheetTable(worksheet(sheetData), std::make_shared<const SharedStrings>(shared),
+                                "xl/worksheets/sheet1.xml", "S");
     EXPECT_TRUE(table.has_value()) << (table ? "" : table.error().description());
     if (!table)
         return {};
@@ -532,6 +533,50 @@ TEST(SheetTable, RefusesCellsSpreadTooThinlyOnBothSidesOfTheLimit) {
     }
 }
 
+// A sheet's shared-string cells refer to the workbook's strings instead of copying each one
+// per cell; a sheet that uses only a few of many strings gets copies, so that it does not keep
+// them all alive. Both read the same, in order or not.
+TEST(SheetTable, RefersToTheSharedStringsItUses) {
+    auto shared = std::make_shared<SharedStrings>();
+    const std::string long1000(1000, 'n');
+    for (int i = 0; i < 100; ++i)
+        shared->append(long1000 + std::to_string(i));
+    std::string everyString;
+    std::string oneString;
+    for (int r = 1; r <= 200; ++r) {
+        everyString += "<row r=\"" + std::to_string(r) + "\"><c t=\"s\"><v>" +
+                       std::to_string(r % 100) + "</v></c><c><v>" + std::to_string(r) +
+                       "</v></c></row>";
+    }
+    oneString =
+        R"(<row r="2"><c r="B2" t="s"><v>7</v></c></row><row r="1"><c r="A1" t="s"><v>7</v></c></row>)";
+    const struct {
+        std::string_view name;
+        std::string sheetData;
+        bool refers;
+    } cases[] = {
+        {"every string, many times", everyString, true},
+        {"one string of a hundred, out of order", oneString, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = readSheetTable(worksheet(c.sheetData), shared, "s.xml", "S");
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        std::size_t text = 0;
+        for (std::size_t r = 0; r < table->rowCount(); ++r)
+            table->forEachCell(r, [&](std::size_t, std::string_view cell) { text += cell.size(); });
+        if (c.refers) {
+            EXPECT_EQ(table->cell(199, 0), long1000 + "0");
+            EXPECT_EQ(table->cell(0, 1), "1");
+            EXPECT_GT(text, std::size_t{200'000});
+            EXPECT_LT(table->byteSize(), std::size_t{2'000});
+        } else {
+            EXPECT_EQ(table->toRows(), (Rows{{long1000 + "7", ""}, {"", long1000 + "7"}}));
+            EXPECT_EQ(table->byteSize(), text);
+        }
+    }
+}
+
 TEST(SheetTable, MalformedSheetFailsWithTheXmlError) {
     const auto table =
         readSheetTable(worksheet("<row><c><v>1</c></row>"), {}, "xl/worksheets/x.xml", "X");
@@ -834,7 +879,7 @@ TEST(XLSXDocument, SharedStringsPathComesFromItsRelationship) {
 // hears of them: an index out of range or not a number, in order or out of order (read twice,
 // counted once), and every shared-string cell when the shared-strings part is the sheet.
 TEST(XLSXDocument, CountsTheCellsWhoseSharedStringIsMissing) {
-    const SharedStrings shared = sharedOf({"zero", "one"});
+    const auto shared = std::make_shared<const SharedStrings>(sharedOf({"zero", "one"}));
     const struct {
         const char* label;
         std::string sheetData;

@@ -43,26 +43,20 @@ bool unchangedSince(int fd, const struct stat& before, const std::filesystem::pa
            named.st_dev == before.st_dev && named.st_ino == before.st_ino;
 }
 
-std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path,
-                                                    std::uint64_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return failure(path);
+namespace {
+
+// Reads `fd` to its end. `named`: `path` is where it was opened, so a regular file replaced
+// under that name meanwhile counts as changed too.
+std::expected<std::string, FileError> readAll(int fd, const std::filesystem::path& path,
+                                              std::uint64_t maxBytes, bool named) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return failure(path, code);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &info) != 0)
+        return failure(path);
+    if (S_ISDIR(info.st_mode))
         return failure(path, EISDIR);
-    }
     const std::uint64_t claimed = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    if (claimed > maxBytes) {
-        ::close(fd);
+    if (claimed > maxBytes)
         return failure(path, EFBIG);
-    }
     // Room for the size the file claims plus one byte, so the end of a regular file is seen
     // without growing the buffer; files that grow or report no size (pipes) double it, up to
     // one byte past the limit, which tells a stream that goes on from one that ends there. The
@@ -103,13 +97,34 @@ std::expected<std::string, FileError> readWholeFile(const std::filesystem::path&
     }
     // A regular file written to (or replaced) meanwhile may have given half of its old and
     // half of its new content; a pipe or a device has no such state to compare.
-    const bool changed = code == 0 && S_ISREG(info.st_mode) && !unchangedSince(fd, info, path);
-    ::close(fd);
+    struct stat now {};
+    const bool changed = code == 0 && S_ISREG(info.st_mode) &&
+                         (named ? !unchangedSince(fd, info, path)
+                                : ::fstat(fd, &now) != 0 || now.st_size != info.st_size ||
+                                      now.st_mtim.tv_sec != info.st_mtim.tv_sec ||
+                                      now.st_mtim.tv_nsec != info.st_mtim.tv_nsec);
     if (code != 0)
         return failure(path, code);
     if (changed)
         return std::unexpected(FileError{0, path, FileError::Kind::changedWhileRead});
     return content;
+}
+
+}  // namespace
+
+std::expected<std::string, FileError> readWholeFile(const std::filesystem::path& path,
+                                                    std::uint64_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failure(path);
+    auto content = readAll(fd, path, maxBytes, true);
+    ::close(fd);
+    return content;
+}
+
+std::expected<std::string, FileError> readWholeStream(int fd, const std::filesystem::path& path,
+                                                      std::uint64_t maxBytes) {
+    return readAll(fd, path, maxBytes, false);
 }
 
 namespace {
@@ -182,7 +197,8 @@ int openUnnamed(const std::filesystem::path& folder) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Readable too, so that it can be handed on as a stream (FinishedFile::writeTo).
+    return ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
 #else
     (void)folder;
     errno = EOPNOTSUPP;
@@ -451,6 +467,43 @@ void FinishedFile::discard() noexcept {
         ::close(fd_);
     fd_ = -1;
     unlinkTemporary(temporary_);
+}
+
+std::expected<void, FileError> FinishedFile::writeTo(int fd) {
+    if (empty())
+        return {};
+    const int source = fd_ >= 0 ? fd_ : ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        const int code = errno;
+        discard();
+        return failure(destination_, code);
+    }
+    std::string buffer(kBufferSize, '\0');
+    int code = 0;
+    for (off_t offset = 0; code == 0;) {
+        const ssize_t n = ::pread(source, buffer.data(), buffer.size(), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            code = n < 0 ? errno : 0;
+            break;
+        }
+        offset += n;
+        for (ssize_t done = 0; done < n && code == 0;) {
+            const ssize_t written =
+                ::write(fd, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (written < 0 && errno != EINTR)
+                code = errno;
+            else if (written > 0)
+                done += written;
+        }
+    }
+    if (source != fd_)
+        ::close(source);
+    discard();
+    if (code != 0)
+        return failure(destination_, code);
+    return {};
 }
 
 void removeTemporaryFilesNow() noexcept {

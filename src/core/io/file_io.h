@@ -29,6 +29,10 @@ class BackgroundSync;
 // the read as before fails with FileError::Kind::changedWhileRead.
 [[nodiscard]] std::expected<std::string, FileError> readWholeFile(
     const std::filesystem::path& path, std::uint64_t maxBytes = UINT64_MAX);
+// The same for the open descriptor `fd` (standard input), read from where it stands; `path`
+// names it in errors. The descriptor stays open.
+[[nodiscard]] std::expected<std::string, FileError> readWholeStream(
+    int fd, const std::filesystem::path& path, std::uint64_t maxBytes = UINT64_MAX);
 
 // A complete file, written and synced, that does not yet stand under its name. place() puts it
 // there, replacing what was there in one step, and syncs the folder so that the new name lasts
@@ -50,6 +54,9 @@ class FinishedFile {
     // Gives the file its name. On failure the file is gone and the destination unchanged. The
     // handle is spent either way.
     [[nodiscard]] std::expected<void, FileError> place();
+    // Writes the file's content to `fd` (standard output) instead of giving it a name, then
+    // removes it. The handle is spent either way.
+    [[nodiscard]] std::expected<void, FileError> writeTo(int fd);
     // Removes the file; the destination stays as it was.
     void discard() noexcept;
 

@@ -52,6 +52,19 @@ DataTable::Rows DataTable::toRows() const {
 bool operator==(const DataTable& a, const DataTable& b) {
     if (a.storage_ == b.storage_)
         return true;
+    if (a.storage_->pool || b.storage_->pool) {
+        // The stored bytes of referring cells are indices: compare the texts.
+        if (a.rowCount() != b.rowCount())
+            return false;
+        for (std::size_t r = 0; r < a.rowCount(); ++r) {
+            if (a.rowLength(r) != b.rowLength(r))
+                return false;
+            for (std::size_t c = 0; c < a.rowLength(r); ++c)
+                if (a.cell(r, c) != b.cell(r, c) || a.cellKind(r, c) != b.cellKind(r, c))
+                    return false;
+        }
+        return true;
+    }
     // Equal cell lengths and equal bytes per row mean equal cells, as cells are back to back.
     if (a.rowCount() != b.rowCount())
         return false;
@@ -142,9 +155,33 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     s.cellEnd.resize(cells);
     if (s.kinds.size() > cells)
         s.kinds.resize(cells);
+    if (s.pooled.size() > (cells + 63) / 64)
+        s.pooled.resize((cells + 63) / 64);
+    if (!s.pooled.empty() && cells % 64 != 0)
+        s.pooled.back() &= (std::uint64_t{1} << (cells % 64)) - 1;  // the dropped cells
     size_ = bytes;
     cellBegin_ = bytes;
     openRowByteBegin_ = bytes;
+}
+
+void DataTableBuilder::appendCellOf(const DataTable& table, std::size_t row, std::size_t column) {
+    const DataTable::Storage& from = *table.storage_;
+    const CellKind kind = table.cellKind(row, column);
+    const std::uint64_t index = table.rowCellBegin(row) + column;
+    if (column < table.storedLength(row) && from.isPooled(index)) {
+        if (!storage_->pool)
+            storage_->pool = from.pool;
+        const std::uint64_t rowBytes = table.rowByteBegin(row);
+        const std::uint32_t begin = column == 0 ? 0 : from.cellEnd[index - 1];
+        const std::string_view stored{from.bytes.data() + rowBytes + begin,
+                                      from.cellEnd[index] - begin};
+        std::uint32_t poolIndex = 0;
+        for (std::size_t i = stored.size(); i-- > 0;)
+            poolIndex = poolIndex << 8 | static_cast<unsigned char>(stored[i]);
+        appendPooledCell(poolIndex, kind);
+        return;
+    }
+    appendCell(table.cell(row, column), kind);
 }
 
 DataTable DataTableBuilder::build() {

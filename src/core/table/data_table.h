@@ -11,7 +11,10 @@
 // are back to back, and rows follow each other. One row may hold up to 4 GiB - 1 of text (see
 // DataTableBuilder::endCell). Tables are built with DataTableBuilder and never change afterwards.
 // A table read from a workbook also keeps each cell's kind (see CellKind), one byte per cell;
-// a table of texts only (CSV files) keeps none.
+// a table of texts only (CSV files) keeps none. Such a table may also refer to the workbook's
+// shared strings (a StringPool it shares) instead of copying them: a cell that does holds the
+// string's index in its place in the arena (one to four bytes) and is marked in a bit per cell.
+// Every accessor gives the string itself, so callers never see the difference.
 //
 // A table may give every row a minimum length (DataTableBuilder::setMinimumRowLength): a row
 // stored shorter reads as if padded with empty cells, which cost nothing. A sheet whose text
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "core/table/cell_kind.h"
+#include "core/table/string_pool.h"
 #include "core/table/uninitialized_allocator.h"
 
 namespace sw {
@@ -59,7 +63,9 @@ class DataTable {
         const std::uint64_t index = rowCellBegin(row) + column;
         const std::uint64_t rowBytes = rowByteBegin(row);
         const std::uint32_t begin = column == 0 ? 0 : storage_->cellEnd[index - 1];
-        return {storage_->bytes.data() + rowBytes + begin, storage_->cellEnd[index] - begin};
+        const std::string_view stored{storage_->bytes.data() + rowBytes + begin,
+                                      storage_->cellEnd[index] - begin};
+        return storage_->isPooled(index) ? storage_->pooledText(stored) : stored;
     }
     // Calls `visit(column, text)` for each cell of row `row` in order: what cell() gives, without
     // finding the row again for every cell.
@@ -67,14 +73,24 @@ class DataTable {
     void forEachCell(std::size_t row, Visit&& visit) const {
         if (row >= rowCount())
             return;
-        const std::uint32_t* ends = storage_->cellEnd.data() + rowCellBegin(row);
+        const std::uint64_t first = rowCellBegin(row);
+        const std::uint32_t* ends = storage_->cellEnd.data() + first;
         const std::size_t length = storedLength(row);
         const char* text = storage_->bytes.data() + rowByteBegin(row);
         std::uint32_t begin = 0;
-        for (std::size_t c = 0; c < length; ++c) {
-            const std::uint32_t end = ends[c];
-            visit(c, std::string_view(text + begin, end - begin));
-            begin = end;
+        if (!storage_->pool) {
+            for (std::size_t c = 0; c < length; ++c) {
+                const std::uint32_t end = ends[c];
+                visit(c, std::string_view(text + begin, end - begin));
+                begin = end;
+            }
+        } else {
+            for (std::size_t c = 0; c < length; ++c) {
+                const std::uint32_t end = ends[c];
+                const std::string_view stored(text + begin, end - begin);
+                visit(c, storage_->isPooled(first + c) ? storage_->pooledText(stored) : stored);
+                begin = end;
+            }
         }
         for (std::size_t c = length; c < storage_->minimumRowLength; ++c)
             visit(c, std::string_view());
@@ -96,13 +112,15 @@ class DataTable {
     // True when some cell is of a kind other than text.
     [[nodiscard]] bool hasKinds() const noexcept { return !storage_->kinds.empty(); }
 
-    // All cell texts of row `row`, back to back (empty when every cell is empty).
+    // The stored bytes of row `row`'s cells, back to back: their texts, or for cells that refer
+    // to a pool string its index. Empty exactly when every cell of the row is empty.
     [[nodiscard]] std::string_view rowText(std::size_t row) const noexcept {
         if (row >= rowCount())
             return {};
         return {storage_->bytes.data() + rowByteBegin(row), rowByteSize(row)};
     }
-    // The size of the table's text storage in bytes: all cell texts. For sizing buffers.
+    // The size of the table's own text storage in bytes: all cell texts, but for the strings
+    // of a pool, which count a few bytes each. For sizing buffers.
     [[nodiscard]] std::size_t byteSize() const noexcept { return storage_->bytes.size(); }
     // The number of cells stored for all rows: without the empty cells a minimum row length
     // adds (see above).
@@ -126,8 +144,21 @@ class DataTable {
         std::vector<std::uint64_t> rowCellEnd;    // end index in `cellEnd` of each row
         std::vector<std::uint64_t> rowByteBegin;  // where each row's text begins in `bytes`
         std::vector<CellKind> kinds;              // one per cell, or none when all are text
-        bool knownValidUTF8 = false;              // see isKnownValidUTF8
-        std::size_t minimumRowLength = 0;         // see setMinimumRowLength
+        std::shared_ptr<const StringPool> pool;   // the strings cells may refer to
+        std::vector<std::uint64_t> pooled;        // bit i % 64 of word i / 64: cell i refers
+
+        [[nodiscard]] bool isPooled(std::uint64_t index) const noexcept {
+            return index / 64 < pooled.size() && (pooled[index / 64] >> (index % 64) & 1) != 0;
+        }
+        // The pool's string whose index a referring cell stores (little-endian).
+        [[nodiscard]] std::string_view pooledText(std::string_view stored) const noexcept {
+            std::uint32_t index = 0;
+            for (std::size_t i = stored.size(); i-- > 0;)
+                index = index << 8 | static_cast<unsigned char>(stored[i]);
+            return (*pool)[index];
+        }
+        bool knownValidUTF8 = false;       // see isKnownValidUTF8
+        std::size_t minimumRowLength = 0;  // see setMinimumRowLength
 
         // The bytes of row `row`'s text: where its last cell ends.
         [[nodiscard]] std::uint64_t rowByteSize(std::size_t row) const noexcept {
@@ -270,6 +301,27 @@ class DataTableBuilder {
     // Every row of the table reads as at least `length` cells long: a row built shorter is
     // padded with empty cells that are not stored. Ignored for a table without rows.
     void setMinimumRowLength(std::size_t length) noexcept { storage_->minimumRowLength = length; }
+
+    // Lets cells refer to the strings of `pool` (appendPooledCell); set before the first such
+    // cell. The table keeps the pool for as long as it lives.
+    void setPool(std::shared_ptr<const StringPool> pool) { storage_->pool = std::move(pool); }
+    // Appends a cell whose text is string `index` (< 2^32) of the pool.
+    void appendPooledCell(std::uint32_t index, CellKind kind = CellKind::text) {
+        do {
+            appendToCell(static_cast<char>(index & 0xFF));
+            index >>= 8;
+        } while (index != 0);
+        endCell();
+        const std::size_t cell = storage_->cellEnd.size() - 1;
+        auto& pooled = storage_->pooled;
+        if (pooled.size() <= cell / 64)
+            pooled.resize(cell / 64 + 1, 0);
+        pooled[cell / 64] |= std::uint64_t{1} << (cell % 64);
+        setLastCellKind(kind);
+    }
+    // Appends cell (`row`, `column`) of `table` as it is stored there, referring to the same
+    // pool string if it does: the builder must have no pool, or `table`'s.
+    void appendCellOf(const DataTable& table, std::size_t row, std::size_t column);
 
     // Finishes the table (an open cell or row that was not ended is discarded). The builder
     // is empty afterwards.
