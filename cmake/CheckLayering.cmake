@@ -13,9 +13,13 @@ set(layers
     "jobs: core workbook jobs"
     "document: core workbook jobs document product"
     "ui: core workbook jobs document ui product"
-    "update: core workbook jobs document ui update product"
-    "app: core workbook jobs document ui update app product"
-    "cli: core workbook jobs update cli product")
+    "update_core: core update_core product"
+    "update_helper: core update_core update_helper product"
+    "update: core workbook jobs document ui update_core update product"
+    "update_headless: core update_core update update_headless product"
+    "update_window: core workbook jobs document ui update_core update update_window product"
+    "app: core workbook jobs document ui update_core update update_window app product"
+    "cli: core workbook jobs update_core cli product")
 
 set(violations "")
 foreach(entry IN LISTS layers)

@@ -20,8 +20,12 @@ set(SW_HELP_URL "https://example.org/schleierwerk/help/" CACHE STRING
 set(SW_SOURCE_URL "https://example.org/schleierwerk/source/" CACHE STRING
     "Where the source code can be browsed (AppStream listing, copyright file); empty leaves it out")
 set(SW_COPYRIGHT_FIRST_YEAR "2026" CACHE STRING "First year of the copyright line")
+set(SW_PRODUCT_PAGE_DE "https://example.org/de/schleierwerk/" CACHE STRING
+    "The product's web page in German (the update window links to it in Germany, Austria and Switzerland)")
 set(SW_UPDATE_FEED_URL "https://example.org/updates/veil_works.plist" CACHE STRING
     "HTTPS address of the update feed")
+set(SW_UPDATE_PUBLIC_KEY "" CACHE STRING
+    "The key line of the minisign public key that signs update payloads; empty switches installing updates off (the update window then offers the manual download only)")
 
 # A donation address that is set must be one the browser can be handed safely; an empty one
 # turns the donation off.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Example Maker
 # SPDX-License-Identifier: Apache-2.0
-# Renders the main window's states (the ones tests/tools/window_shots.cpp lists) and the
-# auxiliary windows in English and German, each in a light and a dark palette, into PNG files,
-# under a private Xvfb display:
+# Renders the main window's states (the ones tests/tools/window_shots.cpp lists), the
+# auxiliary windows and the update window's states (against a local HTTPS feed) in English and
+# German, each in a light and a dark palette, into PNG files, under a private Xvfb display:
 #   scripts/screenshots.sh [OUTPUT_FOLDER]   (default: build/screenshots)
 # The pictures go to OUTPUT_FOLDER/en and OUTPUT_FOLDER/de; LANGUAGES=de renders German only.
 set -euo pipefail
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 out="${1:-$build/screenshots}"
 mkdir -p "$out"
-ninja -C "$build" window_shots aux_window_shots >/dev/null
+ninja -C "$build" window_shots aux_window_shots update_window_shots >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 python3 - "$work/people.csv" <<'PY'
@@ -48,5 +48,8 @@ for language in ${LANGUAGES:-en de}; do
     # The settings, manual, release notes, About and donation windows.
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
         "$build/tests/aux_window_shots" "$out/$language"
+    # The update window, reached through Help → Check for Updates…: needs python3 and openssl.
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
+        "$build/tests/update_window_shots" "$out/$language"
 done
 ls "$out"/*

@@ -11,7 +11,7 @@ _schleierwerk_cli() {
     command=
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            show|sheets|suggest|anonymise|anonymize) command=${COMP_WORDS[i]}; break ;;
+            show|sheets|suggest|anonymise|anonymize|update) command=${COMP_WORDS[i]}; break ;;
         esac
     done
 
@@ -36,7 +36,7 @@ _schleierwerk_cli() {
     case $command in
         '') options='-h --help --version'
             if [[ $cur != -* ]]; then
-                COMPREPLY=($(compgen -W 'show sheets suggest anonymise anonymize' -- "$cur"))
+                COMPREPLY=($(compgen -W 'show sheets suggest anonymise anonymize update' -- "$cur"))
                 return
             fi ;;
         show) options='-h --help --sheet --json --limit' ;;
@@ -45,6 +45,9 @@ _schleierwerk_cli() {
         anonymise|anonymize)
             options='-h --help -o --output --columns --sheet --no-header --format --delimiter
                      --no-consistent --keep-special' ;;
+        update)
+            COMPREPLY=($(compgen -W '-h --help --check --install --json' -- "$cur"))
+            return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

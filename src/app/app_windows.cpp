@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QNetworkAccessManager>
 
+#include "app/update_services.h"
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
 #include "document/preferences_store.h"
@@ -37,7 +39,7 @@ AppWindows::AppWindows(PreferencesStore& store, QString defaultRecipient, Servic
     actions.showReleaseNotes = [this] { showReleaseNotes(); };
     if (services_.donationEnabled)
         actions.showDonationSheet = [this] { return showDonationSheet(); };
-    actions.checkForUpdates = services_.checkForUpdates;
+    actions.checkForUpdates = [this](const QString& version) { checkAtLaunch(version); };
     launchChecks_ =
         new LaunchChecks(store_, qs(appVersion()), std::move(actions), services_.launchDelay, this);
 }
@@ -71,9 +73,35 @@ ui::AboutWindow& AppWindows::about() {
 
 ui::SettingsWindow& AppWindows::settings() {
     if (!settings_)
-        settings_ = std::make_unique<ui::SettingsWindow>(store_, defaultRecipient_,
-                                                         [this] { showReleaseNotes(); });
+        settings_ = std::make_unique<ui::SettingsWindow>(
+            store_, defaultRecipient_, [this] { showReleaseNotes(); },
+            [this] { checkForUpdates(); });
     return *settings_;
+}
+
+const update::UpdateModelServices& AppWindows::updateServices() {
+    if (!updateServices_) {
+        if (services_.updates) {
+            updateServices_ = services_.updates();
+        } else {
+            network_ = std::make_unique<QNetworkAccessManager>();
+            updateServices_ = makeUpdateServices(*network_, services_.openUrl);
+        }
+    }
+    return *updateServices_;
+}
+
+ui::UpdateWindow& AppWindows::update() {
+    if (!update_)
+        update_ = std::make_unique<ui::UpdateWindow>(updateServices(), store_);
+    return *update_;
+}
+
+void AppWindows::checkAtLaunch(const QString& version) {
+    updateServices().check(version, this, [this](const update::CheckResult& result) {
+        if (result.code == update::checkcode::newVersion && result.product)
+            update().showAvailable(*result.product);
+    });
 }
 
 void AppWindows::present(QWidget& window) {

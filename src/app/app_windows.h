@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-// The owner of the auxiliary windows: settings, manual, release notes, About and the donation
-// sheet. Each window is made on first use and kept until the application quits; closing one
-// hides it, and the next request shows the same window again. It also runs the launch checks.
-// Main thread only.
+// The owner of the auxiliary windows: settings, manual, release notes, About, the update window
+// and the donation sheet. Each window is made on first use and kept until the application quits;
+// closing one hides it, and the next request shows the same window again. It also runs the launch
+// checks. Main thread only.
 
 #include <QObject>
 #include <QPointer>
@@ -13,12 +13,17 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/launch_checks.h"
 #include "ui/about_view.h"
 #include "ui/donation_view.h"
 #include "ui/info_frame.h"
 #include "ui/settings_window.h"
+#include "update/update_view_model.h"
+#include "update_window/update_window.h"
+
+class QNetworkAccessManager;
 
 namespace sw {
 class PreferencesStore;
@@ -34,8 +39,9 @@ class AppWindows final : public QObject {
         // Reads this computer's facts for the About window (a fake tree in tests).
         std::function<ui::SystemInfo()> systemInfo = [] { return ui::readSystemInfo(); };
         std::chrono::milliseconds launchDelay = kLaunchCheckDelay;
-        // The silent update check at launch; none until the updater is built in.
-        std::function<void(const QString&)> checkForUpdates;
+        // The update window's services (network, installer, relaunch), made once on first
+        // need; empty: the running application's (see update_services.h).
+        std::function<update::UpdateModelServices()> updates;
         // Whether this build asks for donations: only when it was given a donation page.
         bool donationEnabled = ui::donationUrl().has_value();
     };
@@ -52,6 +58,7 @@ class AppWindows final : public QObject {
     [[nodiscard]] ui::InfoWindow& releaseNotes();
     [[nodiscard]] ui::AboutWindow& about();
     [[nodiscard]] ui::SettingsWindow& settings();
+    [[nodiscard]] ui::UpdateWindow& update();
 
     // Shows `window` in front; a window not yet on screen is first placed over the main window,
     // one already on screen is not moved.
@@ -60,6 +67,8 @@ class AppWindows final : public QObject {
     void showReleaseNotes() { present(releaseNotes()); }
     void showAbout() { present(about()); }
     void showSettings() { present(settings()); }
+    // Shows the update window and starts a check (the menu command, the settings' button).
+    void checkForUpdates() { update().showAndCheck(); }
 
     // Shows the donation request as a window-modal sheet over the main window. Does nothing
     // and returns false while one is up, without a visible main window, or when this build
@@ -74,6 +83,10 @@ class AppWindows final : public QObject {
     [[nodiscard]] LaunchChecks& launchChecks() { return *launchChecks_; }
 
   private:
+    // The silent check at launch: only a newer version is shown, nothing else.
+    void checkAtLaunch(const QString& version);
+    [[nodiscard]] const update::UpdateModelServices& updateServices();
+
     PreferencesStore& store_;
     QString defaultRecipient_;
     Services services_;
@@ -82,6 +95,9 @@ class AppWindows final : public QObject {
     std::unique_ptr<ui::InfoWindow> releaseNotes_;
     std::unique_ptr<ui::AboutWindow> about_;
     std::unique_ptr<ui::SettingsWindow> settings_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::optional<update::UpdateModelServices> updateServices_;
+    std::unique_ptr<ui::UpdateWindow> update_;
     QPointer<ui::DonationView> sheet_;
     LaunchChecks* launchChecks_;
 };

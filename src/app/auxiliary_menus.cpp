@@ -60,6 +60,10 @@ AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& pref
     notes->setObjectName(QStringLiteral("releaseNotesAction"));
     QObject::connect(notes, &QAction::triggered, windows, &AppWindows::showReleaseNotes);
     help->addSeparator();
+    QAction* updates = help->addAction(qs(L("langCheckForUpdates")) + QStringLiteral("\u2026"));
+    updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
+    QObject::connect(updates, &QAction::triggered, windows, &AppWindows::checkForUpdates);
+    help->addSeparator();
     if (windows->donationEnabled()) {
         QAction* donate = help->addAction(qs(L("langDonateMenu")));
         donate->setObjectName(QStringLiteral("donateAction"));

@@ -8,6 +8,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/update_command.h"
 #include "core/text/app_identity.h"
 #include "core/text/localization.h"
 
@@ -66,6 +67,15 @@ int main(int argc, char** argv) {
     anonymiseCommand->add_flag("--keep-special", anonymise.keepSpecial,
                                text("langCliOptKeepSpecial"));
 
+    UpdateArguments update;
+    CLI::App* updateCommand = app.add_subcommand("update", text("langCliUpdateHelp"));
+    // Exactly one of --check and --install.
+    CLI::Option_group* updateMode = updateCommand->add_option_group("mode");
+    updateMode->add_flag("--check", update.check, text("langCliOptUpdateCheck"));
+    updateMode->add_flag("--install", update.install, text("langCliOptUpdateInstall"));
+    updateMode->require_option(1);
+    updateCommand->add_flag("--json", update.json, text("langCliOptJson"));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -88,6 +98,8 @@ int main(int argc, char** argv) {
             return runSheets(sheets);
         if (suggestCommand->parsed())
             return runSuggest(suggest);
+        if (updateCommand->parsed())
+            return runUpdate(update);
         return runAnonymise(anonymise);
     } catch (const std::bad_alloc&) {
         std::fputs(sw::L("langErrOutOfMemory").c_str(), stderr);

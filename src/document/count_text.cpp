@@ -35,6 +35,12 @@ QString countText(Counted what, std::int64_t n) {
     return QString::fromStdString(number);
 }
 
+QString unreadableCellsText(std::uint64_t n) {
+    const std::string number = QLocale().toString(static_cast<qulonglong>(n)).toStdString();
+    return qs(n == 1 ? LF("langUnreadableCellsOne", number)
+                     : LF("langUnreadableCellsOther", number));
+}
+
 QLocale numberLocale(const QLocale& system, std::string_view textLanguage) {
     if (system.language() != QLocale::C)
         return system;

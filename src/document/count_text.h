@@ -24,6 +24,10 @@ enum class Counted { rows, columns, cells };
 // `n` grouped, with the noun in the number that `n` asks for: "1 row", "200,000 rows".
 [[nodiscard]] QString countText(Counted what, std::int64_t n);
 
+// The status after a read that left `n` cells empty because they could not be read:
+// "1 cell could not be read and is empty.", "2,500 cells could not …".
+[[nodiscard]] QString unreadableCellsText(std::uint64_t n);
+
 // The locale numbers are grouped in: the system's, unless it is the neutral "C" locale (no
 // grouping, the default of a bare environment), in which case that of the language the texts
 // are shown in ("de" or "en"), so that German texts read "200.000".

@@ -12,6 +12,7 @@
 #include "core/csv/delimiters.h"
 #include "core/table/column_letters.h"
 #include "core/text/localization.h"
+#include "document/count_text.h"
 #include "document/preference_keys.h"
 #include "document/qt_text.h"
 #include "jobs/document_loader.h"
@@ -22,6 +23,10 @@ namespace {
 
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool isEmpty(const DataTable& table) {
+    return table.rowCount() == 0 || table.columnCount() == 0;
 }
 
 // A sheet read's outcome and the table it read.
@@ -57,6 +62,12 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
         jobs_.useRunner(JobKind::hints, *services_.hintTasks);
     connect(&jobs_, &JobTracker::busyChanged, this, &DocumentModel::isBusyChanged);
     connect(&jobs_, &JobTracker::progressChanged, this, &DocumentModel::progressChanged);
+    // What the status line says is about the work before: a job that starts ends it (a
+    // cancelled export must not leave the previous success standing).
+    connect(&jobs_, &JobTracker::started, this, [this](JobKind kind) {
+        if (kind != JobKind::hints)
+            setStatus(std::nullopt);
+    });
     connect(&selection_, &ColumnSelection::selectedChanged, this,
             &DocumentModel::selectedColumnsChanged);
     connect(&selection_, &ColumnSelection::hintsChanged, this, &DocumentModel::columnHintsChanged);
@@ -269,9 +280,17 @@ void DocumentModel::open(const QString& path) {
                 raiseAlert(qs(LF("langOpenFailed", loaded.error().description())));
                 return;
             }
+            // A file without data is refused like one that cannot be read: the document shown
+            // before stays. A workbook with other sheets to choose from opens all the same.
+            if (isEmpty(loaded->table) && loaded->sheetNames.size() < 2) {
+                QString message = qs(L("langTableEmpty"));
+                if (loaded->unreadableCells > 0)
+                    message += u'\n' + unreadableCellsText(loaded->unreadableCells);
+                raiseAlert(std::move(message));
+                return;
+            }
             applyLoaded(std::move(*loaded), path);
         });
-    setStatus(std::nullopt);
 }
 
 void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
@@ -288,15 +307,19 @@ void DocumentModel::applyLoaded(LoadedDocument document, const QString& path) {
     setSheetNames(previousSheets);
     tableReplaced();
     refreshPreview();
-    if (table()->rowCount() == 0 || table()->columnCount() == 0)
-        raiseAlert(qs(L("langTableEmpty")));
-    reportUnreadableCells(unreadable);
+    reportSheetRead(unreadable);
 }
 
-void DocumentModel::reportUnreadableCells(std::uint64_t count) {
-    // The reader kept going past cells it could not read; say so once, where results go.
-    if (count > 0)
-        setStatus(qs(LF("langUnreadableCells", static_cast<long long>(count))));
+void DocumentModel::reportSheetRead(std::uint64_t unreadableCells) {
+    // An empty sheet is no failure: the user picks another. The reader kept going past cells
+    // it could not read; say so once, where results go.
+    QStringList parts;
+    if (isEmpty(*table()))
+        parts.append(qs(L("langSheetEmpty")));
+    if (unreadableCells > 0)
+        parts.append(unreadableCellsText(unreadableCells));
+    if (!parts.isEmpty())
+        setStatus(parts.join(u' '));
 }
 
 void DocumentModel::startSheetRead(int index) {
@@ -318,9 +341,7 @@ void DocumentModel::startSheetRead(int index) {
             tableReplaced();
             setSelectedColumnsAndNotify({});
             refreshPreview();
-            if (table()->rowCount() == 0 || table()->columnCount() == 0)
-                setStatus(qs(L("langSheetEmpty")));
-            reportUnreadableCells(sheet.unreadableCells);
+            reportSheetRead(sheet.unreadableCells);
         });
 }
 

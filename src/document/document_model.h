@@ -142,7 +142,9 @@ class DocumentModel : public QObject {
 
     // --- Operations ---
     void showOpenPanel();
-    // Checks the extension and starts loading `path`.
+    // Checks the extension and starts loading `path`. An open that fails in any way (a name
+    // refused, a file that cannot be read or holds no data) alerts and leaves the document
+    // shown before as it was; a workbook whose first sheet is empty opens with a status.
     void open(const QString& path);
     void selectAllColumns();
     void toggleColumn(std::int64_t index);
@@ -192,7 +194,9 @@ class DocumentModel : public QObject {
     void setSheetNames(const QStringList& before);
     void applyLoaded(LoadedDocument document, const QString& path);
     void startSheetRead(int index);
-    void reportUnreadableCells(std::uint64_t count);
+    // The status after the table on screen was read: whether it is empty, how many cells
+    // could not be read.
+    void reportSheetRead(std::uint64_t unreadableCells);
     void startExportAction(ExportAction action);
     [[nodiscard]] std::optional<ExportSnapshot> takeSnapshot();
 

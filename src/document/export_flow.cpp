@@ -13,6 +13,7 @@
 
 #include "core/text/localization.h"
 #include "document/attachment_folder.h"
+#include "document/count_text.h"
 #include "document/file_names.h"
 #include "document/qt_text.h"
 #include "document/recipients.h"
@@ -28,8 +29,17 @@ std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString saveEllipsis() {
-    return qs(L("langSave")) + QStringLiteral(" \u2026");
+// The Save button's text, which the e-mail alerts point to: "Save…".
+std::string saveEllipsis() {
+    return L("langSave") + "\u2026";
+}
+
+// "5 cells in 2 columns": the counts of a status text.
+std::string cellsText(std::int64_t count) {
+    return countText(Counted::cells, count).toStdString();
+}
+std::string columnsText(std::int64_t columns) {
+    return countText(Counted::columns, columns).toStdString();
 }
 
 FlowMessage alert(QString text) {
@@ -55,15 +65,17 @@ FlowMessage mailHandOverMessage(MailOutcome outcome, std::int64_t count, std::in
             // No route tells whether the mail program kept the attachment: say where the file
             // is, so it can be attached by hand.
             return {FlowMessage::Kind::status,
-                    qs(LF("langEmailStatus", count, columns, fileName.toStdString())) + u'\n' +
+                    qs(LF("langEmailCountStatus", cellsText(count), columnsText(columns),
+                          fileName.toStdString())) +
+                        u'\n' +
                         qs(LF("langEmailFolderStatus",
                               QDir::toNativeSeparators(folder).toStdString()))};
         case MailOutcome::noMailApp:
-            return alert(qs(LF("langNoMailApp", saveEllipsis().toStdString())));
+            return alert(qs(LF("langNoMailApp", saveEllipsis())));
         case MailOutcome::failed:
             break;
     }
-    return alert(qs(LF("langMailOpenFailed", saveEllipsis().toStdString())));
+    return alert(qs(LF("langMailOpenFailed", saveEllipsis())));
 }
 
 ExportFlow::ExportFlow(Services services, Confirm confirm, Tell tell, QObject* parent)
@@ -112,7 +124,7 @@ void ExportFlow::proceed(ExportAction action, ExportSnapshot snapshot) {
         return;
     if (action == ExportAction::email) {
         if (!services_.mail.isAvailable()) {
-            tell_(alert(qs(LF("langNoMailApp", saveEllipsis().toStdString()))));
+            tell_(alert(qs(LF("langNoMailApp", saveEllipsis()))));
             return;
         }
         email(std::move(snapshot));
@@ -127,23 +139,27 @@ void ExportFlow::proceed(ExportAction action, ExportSnapshot snapshot) {
          .extension = ext});
     if (!chosen || chosen->isEmpty())
         return;
-    const QString destination =
-        withExtension(*chosen, ext, fileNameLimit(QFileInfo(*chosen).absolutePath()));
-    if (destination != *chosen && QFileInfo::exists(destination) &&
-        !services_.dialogs.confirmReplace(destination))
-        return;
-    if (wouldOverwriteSource(nativePath(snapshot.sourcePath), nativePath(destination))) {
+    const ExportTarget target = exportTarget(*chosen, snapshot.options.format,
+                                             fileNameLimit(QFileInfo(*chosen).absolutePath()));
+    // The source first: the user must not be asked to replace a file that is then refused.
+    if (wouldOverwriteSource(nativePath(snapshot.sourcePath), nativePath(target.path))) {
         tell_(alert(qs(L("langDontOverwrite"))));
         return;
     }
-    save(std::move(snapshot), destination);
+    const QFileInfo existing(target.path);
+    if (existing.exists() && !existing.isDir() && !services_.dialogs.confirmReplace(target.path))
+        return;
+    const bool otherFormat = target.format != snapshot.options.format;
+    snapshot.options.format = target.format;
+    save(std::move(snapshot), target.path, otherFormat);
 }
 
-void ExportFlow::save(ExportSnapshot snapshot, const QString& destination) {
+void ExportFlow::save(ExportSnapshot snapshot, const QString& destination, bool typedFormat) {
     const auto columns = static_cast<std::int64_t>(snapshot.options.columns.size());
+    const std::string format(rawValue(snapshot.options.format));
     services_.jobs.start<ExportResult>(
         JobKind::save, exportWork(std::move(snapshot), destination),
-        [this, destination, columns](ExportResult finished) {
+        [this, destination, columns, typedFormat, format](ExportResult finished) {
             // Still wanted: put the finished file in place (rename and folder sync).
             const auto placed = finished ? placeExport(std::move(*finished))
                                          : std::expected<std::int64_t, ExportError>(
@@ -152,9 +168,11 @@ void ExportFlow::save(ExportSnapshot snapshot, const QString& destination) {
                 tell_(alert(qs(LF("langSaveFailed", placed.error().description()))));
                 return;
             }
-            tell_({FlowMessage::Kind::status,
-                   qs(LF("langSavedStatus", *placed, columns,
-                         QFileInfo(destination).fileName().toStdString()))});
+            QString status = qs(LF("langSavedCountStatus", cellsText(*placed), columnsText(columns),
+                                   QFileInfo(destination).fileName().toStdString()));
+            if (typedFormat)
+                status += u' ' + qs(LF("langSavedInTypedFormat", format));
+            tell_({FlowMessage::Kind::status, std::move(status)});
             services_.revealer.reveal(destination);
         });
 }
@@ -187,12 +205,19 @@ void ExportFlow::email(ExportSnapshot snapshot) {
                 .addresses = emailRecipients(services_.preferences),
                 .attachment = location,
             };
-            // The hand-over keeps the document busy until the mail program answered.
+            // The hand-over keeps the document busy until the mail program answered. Only a
+            // message it took needs the attachment: otherwise the folder goes at once.
             const JobTracker::Id handOver = services_.jobs.hold(JobKind::email);
             const std::int64_t count = *placed;
             services_.mail.compose(
                 message, this,
                 [this, handOver, count, columns, fileName, folder](MailOutcome outcome) {
+                    if (outcome != MailOutcome::handedOver) {
+                        std::error_code ignored;
+                        std::filesystem::remove_all(nativePath(folder), ignored);
+                    }
+                    if (!services_.jobs.isCurrent(handOver))
+                        return;  // cancelled meanwhile
                     services_.jobs.end(handOver);
                     tell_(mailHandOverMessage(outcome, count, columns, fileName, folder));
                 });

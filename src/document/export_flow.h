@@ -78,7 +78,8 @@ class ExportFlow : public QObject {
 
   private:
     void proceed(ExportAction action, ExportSnapshot snapshot);
-    void save(ExportSnapshot snapshot, const QString& destination);
+    // `typedFormat`: the format was chosen by the name typed, not the setting.
+    void save(ExportSnapshot snapshot, const QString& destination, bool typedFormat);
     void email(ExportSnapshot snapshot);
     // The proposed name of an export of the snapshot for a folder whose names take at most
     // `limitBytes`.

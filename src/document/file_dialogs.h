@@ -23,7 +23,8 @@ struct SaveDialogRequest {
     QString folder;        // the folder shown first (the source file's)
     QString proposedName;  // the file name filled in
     QString extension;     // the output format's extension, lower case, without the dot
-    // The dialog asks before replacing an existing file itself.
+    // The dialog does not ask before replacing an existing file: the model checks the name
+    // first (the source is refused) and then asks through confirmReplace.
 };
 
 // What the user said when asked about columns that look personal but are not ticked.
@@ -42,8 +43,7 @@ class FileDialogs {
     // The chosen destination, or nothing when cancelled.
     [[nodiscard]] virtual std::optional<QString> chooseSaveLocation(
         const SaveDialogRequest& request) = 0;
-    // Asks whether the existing file `path` may be replaced (used when the program itself
-    // changed the chosen name, so the dialog could not ask). True to replace.
+    // Asks whether the existing file `path` may be replaced. True to replace.
     [[nodiscard]] virtual bool confirmReplace(const QString& path) = 0;
     // Before a save or an e-mail: the columns named (as the window shows them) look like
     // personal data but are not ticked. Asks whether to go on, offering not to ask again.

@@ -57,4 +57,10 @@ QString withExtension(const QString& path, const QString& extension, qsizetype l
     return folder == u"." && !path.startsWith(u"./") ? fitted : QDir(folder).filePath(fitted);
 }
 
+ExportTarget exportTarget(const QString& path, OutputFormat chosen, qsizetype limitBytes) {
+    const OutputFormat format =
+        outputFormatForExtension(QFileInfo(path).suffix().toStdString()).value_or(chosen);
+    return {withExtension(path, QString::fromLatin1(fileExtension(format)), limitBytes), format};
+}
+
 }  // namespace sw

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "workbook/output_format.h"
+
 namespace sw {
 
 // The longest file name, in bytes, that the file system holding `folder` takes (255 when it
@@ -27,5 +29,16 @@ namespace sw {
 // "." + `extension` appended; the name is fitted to `limitBytes` either way.
 [[nodiscard]] QString withExtension(const QString& path, const QString& extension,
                                     qsizetype limitBytes);
+
+// Where a save goes and in which format.
+struct ExportTarget {
+    QString path;
+    OutputFormat format;
+};
+// The name the user chose decides: a name ending in a format's extension ("x.csv", "y.XLSX")
+// is written in that format under that name; any other name gets `chosen`'s extension added
+// ("report" → "report.xlsx", "v1.2" → "v1.2.xlsx"). The name is fitted to `limitBytes`.
+[[nodiscard]] ExportTarget exportTarget(const QString& path, OutputFormat chosen,
+                                        qsizetype limitBytes);
 
 }  // namespace sw

@@ -39,6 +39,7 @@ JobTracker::Id JobTracker::add(JobKind kind) {
     const Id id = ++lastId_;
     jobs_.emplace(id, Job{.kind = kind, .shared = std::make_shared<Shared>()});
     changed(wasBusy);
+    emit started(kind);
     return id;
 }
 

@@ -84,6 +84,8 @@ class JobTracker : public QObject {
   signals:
     void busyChanged();
     void progressChanged();
+    // A job of `kind` started (or a hold was taken).
+    void started(JobKind kind);
 
   private:
     // What the work and the main thread share: the stop source and the reported fraction.

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace sw {
 
@@ -75,8 +77,9 @@ MailRoutes systemMailRoutes() {
     };
 }
 
-LinuxMailComposer::LinuxMailComposer(MailRoutes routes, QObject* parent)
-    : QObject(parent), routes_(std::move(routes)) {}
+LinuxMailComposer::LinuxMailComposer(MailRoutes routes, std::chrono::milliseconds xdgEmailPatience,
+                                     QObject* parent)
+    : QObject(parent), routes_(std::move(routes)), xdgEmailPatience_(xdgEmailPatience) {}
 
 bool LinuxMailComposer::isAvailable() {
     return routes_.portalAvailable() || routes_.findXdgEmail().has_value();
@@ -87,7 +90,7 @@ void LinuxMailComposer::compose(const MailMessage& message, QObject* context, Do
         composeWithPortal(message, context, std::move(done));
         return;
     }
-    composeWithXdgEmail(message, std::move(done));
+    composeWithXdgEmail(message, context, std::move(done));
 }
 
 void LinuxMailComposer::composeWithPortal(const MailMessage& message, QObject* context, Done done) {
@@ -123,22 +126,74 @@ void LinuxMailComposer::composeWithPortal(const MailMessage& message, QObject* c
                     return;
                 }
                 if (routes_.findXdgEmail()) {
-                    composeWithXdgEmail(message, done);
+                    composeWithXdgEmail(message, guard, done);
                     return;
                 }
                 done(MailOutcome::failed);
             });
 }
 
-void LinuxMailComposer::composeWithXdgEmail(const MailMessage& message, Done done) {
+MailOutcome mailOutcomeOfXdgEmail(int exitCode) {
+    switch (exitCode) {
+        case 0:
+            return MailOutcome::handedOver;
+        case 3:  // "a required tool could not be found": no mail program
+            return MailOutcome::noMailApp;
+        default:
+            return MailOutcome::failed;
+    }
+}
+
+LinuxMailComposer::~LinuxMailComposer() {
+    // An xdg-email still running may be the mail program itself (or its parent); QProcess would
+    // kill it. Let it run: its QProcess stays behind and, while the event loop still runs, goes
+    // once it ends.
+    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect(this);
+        process->setParent(nullptr);
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    }
+}
+
+void LinuxMailComposer::composeWithXdgEmail(const MailMessage& message, QObject* context,
+                                            Done done) {
     const std::optional<QString> program = routes_.findXdgEmail();
     if (!program) {
         done(MailOutcome::noMailApp);
         return;
     }
-    // Started detached: the mail program it launches may run for as long as the user likes.
-    const bool started = QProcess::startDetached(*program, xdgEmailArguments(message));
-    done(started ? MailOutcome::handedOver : MailOutcome::failed);
+    // Waited for without blocking: xdg-email ends once the mail program took the message, and
+    // its exit status says whether it did. Some mail programs keep it running while they are
+    // open; after a while the message counts as taken.
+    auto* process = new QProcess(this);
+    process->setProgram(*program);
+    process->setArguments(xdgEmailArguments(message));
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto answered = std::make_shared<bool>(false);
+    QPointer<QObject> guard(context);
+    const auto answer = [answered, guard, done](MailOutcome outcome) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (guard)
+            done(outcome);
+    };
+    connect(process, &QProcess::finished, this,
+            [process, answer](int exitCode, QProcess::ExitStatus status) {
+                process->deleteLater();
+                answer(status == QProcess::NormalExit ? mailOutcomeOfXdgEmail(exitCode)
+                                                      : MailOutcome::failed);
+            });
+    connect(process, &QProcess::errorOccurred, this,
+            [process, answer](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;  // the others end in finished()
+                process->deleteLater();
+                answer(MailOutcome::failed);
+            });
+    QTimer::singleShot(xdgEmailPatience_, process, [answer] { answer(MailOutcome::handedOver); });
+    process->start();
 }
 
 }  // namespace sw

@@ -6,12 +6,13 @@
 //
 // Linux routes, in this order: the desktop portal's Email interface
 // (org.freedesktop.portal.Email.ComposeEmail, the file passed as an open descriptor), then
-// the xdg-email tool. Neither route can tell whether the mail program kept the attachment;
-// they only tell whether the hand-over was accepted.
+// the xdg-email tool, whose exit status tells whether a mail program took the message.
+// Neither route can tell whether the mail program kept the attachment.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,6 +50,8 @@ class MailComposer {
 [[nodiscard]] QString mailtoAddress(const QString& address);
 // The argument list for xdg-email: --subject SUBJECT --attach FILE [mailto:ADDRESS ...].
 [[nodiscard]] QStringList xdgEmailArguments(const MailMessage& message);
+// What xdg-email's exit status says: 0 taken, 3 no mail program found, anything else failed.
+[[nodiscard]] MailOutcome mailOutcomeOfXdgEmail(int exitCode);
 
 // How the real composer reaches the outside; each part can be replaced in tests.
 struct MailRoutes {
@@ -62,14 +65,22 @@ struct MailRoutes {
 class LinuxMailComposer final : public QObject, public MailComposer {
     Q_OBJECT
   public:
-    explicit LinuxMailComposer(MailRoutes routes = systemMailRoutes(), QObject* parent = nullptr);
+    // How long xdg-email may run before the message counts as taken: a mail program started
+    // by it in the foreground keeps it running for as long as it is open.
+    static constexpr std::chrono::milliseconds kXdgEmailPatience{15000};
+
+    explicit LinuxMailComposer(MailRoutes routes = systemMailRoutes(),
+                               std::chrono::milliseconds xdgEmailPatience = kXdgEmailPatience,
+                               QObject* parent = nullptr);
+    ~LinuxMailComposer() override;
     [[nodiscard]] bool isAvailable() override;
     void compose(const MailMessage& message, QObject* context, Done done) override;
 
   private:
     void composeWithPortal(const MailMessage& message, QObject* context, Done done);
-    void composeWithXdgEmail(const MailMessage& message, Done done);
+    void composeWithXdgEmail(const MailMessage& message, QObject* context, Done done);
     MailRoutes routes_;
+    std::chrono::milliseconds xdgEmailPatience_;
 };
 
 }  // namespace sw

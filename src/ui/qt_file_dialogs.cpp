@@ -96,10 +96,12 @@ std::optional<QString> QtFileDialogs::chooseFileToOpen(const OpenDialogRequest& 
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest& request) {
-    QFileDialog dialog(parent_, request.title);
+void prepareSaveDialog(QFileDialog& dialog, const SaveDialogRequest& request) {
+    dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The model asks before replacing, after it has checked that the name is not the source's.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.folder.isEmpty())
         dialog.setDirectory(request.folder);
     if (!request.extension.isEmpty()) {
@@ -107,7 +109,11 @@ std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest
         dialog.setDefaultSuffix(request.extension);
     }
     dialog.selectFile(request.proposedName);
-    // The dialog asks before replacing an existing file (QFileDialog's default).
+}
+
+std::optional<QString> QtFileDialogs::chooseSaveLocation(const SaveDialogRequest& request) {
+    QFileDialog dialog(parent_);
+    prepareSaveDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

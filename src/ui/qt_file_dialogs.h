@@ -5,6 +5,7 @@
 // The open and save dialogs as Qt's file dialogs (the desktop's own through the platform theme
 // or portal where there is one).
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,5 +38,9 @@ class QtFileDialogs final : public FileDialogs {
 [[nodiscard]] QStringList openNameFilters(const QStringList& extensions);
 // The named filters of the save dialog: the format's own, then "All files (*)".
 [[nodiscard]] QStringList saveNameFilters(const QString& extension);
+
+// Sets `dialog` up for `request`: a save dialog in the folder with the proposed name, the
+// format's filter and extension, and without its own question about replacing a file.
+void prepareSaveDialog(QFileDialog& dialog, const SaveDialogRequest& request);
 
 }  // namespace sw::ui

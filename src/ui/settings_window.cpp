@@ -311,7 +311,8 @@ void EmailSettingsPage::updateEnabledState() {
 }
 
 UpdateSettingsPage::UpdateSettingsPage(PreferencesStore& store,
-                                       std::function<void()> showReleaseNotes, QWidget* parent)
+                                       std::function<void()> showReleaseNotes,
+                                       std::function<void()> checkForUpdates, QWidget* parent)
     : QWidget(parent), store_(store) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -321,6 +322,8 @@ UpdateSettingsPage::UpdateSettingsPage(PreferencesStore& store,
     column->addWidget(secondaryLine(qs(L("langCheckAtLaunchHint")), this));
     column->addSpacing(4);
     auto* row = new QHBoxLayout;
+    checkNow_ = new QPushButton(qs(L("langCheckForUpdates")) + QStringLiteral("\u2026"), this);
+    row->addWidget(checkNow_);
     row->addStretch(1);
     auto* releaseNotes = new QPushButton(qs(L("langNewInRelease")), this);
     releaseNotes->setFlat(true);
@@ -339,6 +342,10 @@ UpdateSettingsPage::UpdateSettingsPage(PreferencesStore& store,
         if (!store_.setBool(prefkey::checkForUpdatesAtLaunch, on))
             reload();
     });
+    connect(checkNow_, &QPushButton::clicked, this, [checkForUpdates = std::move(checkForUpdates)] {
+        if (checkForUpdates)
+            checkForUpdates();
+    });
     connect(releaseNotes, &QPushButton::clicked, this,
             [showReleaseNotes = std::move(showReleaseNotes)] {
                 if (showReleaseNotes)
@@ -356,11 +363,13 @@ void UpdateSettingsPage::reload() {
 }
 
 SettingsWindow::SettingsWindow(PreferencesStore& store, QString defaultAddress,
-                               std::function<void()> showReleaseNotes, QWidget* parent)
+                               std::function<void()> showReleaseNotes,
+                               std::function<void()> checkForUpdates, QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget(this)),
       emailPage_(new EmailSettingsPage(store, std::move(defaultAddress), tabs_)),
-      updatePage_(new UpdateSettingsPage(store, std::move(showReleaseNotes), tabs_)) {
+      updatePage_(new UpdateSettingsPage(store, std::move(showReleaseNotes),
+                                         std::move(checkForUpdates), tabs_)) {
     setWindowTitle(qs(L("langSettingsTitle")));
     tabs_->addTab(emailPage_, symbolIcon(Symbol::envelope), qs(L("langSettingsEmail")));
     tabs_->addTab(updatePage_, symbolIcon(Symbol::arrowDownCircle), qs(L("langSettingsUpdates")));

@@ -85,20 +85,23 @@ class UpdateSettingsPage final : public QWidget {
     Q_OBJECT
   public:
     UpdateSettingsPage(PreferencesStore& store, std::function<void()> showReleaseNotes,
-                       QWidget* parent = nullptr);
+                       std::function<void()> checkForUpdates, QWidget* parent = nullptr);
     [[nodiscard]] QCheckBox* checkAtLaunchToggle() const { return checkAtLaunch_; }
+    [[nodiscard]] QPushButton* checkNowButton() const { return checkNow_; }
     void reload();
 
   private:
     PreferencesStore& store_;
     QCheckBox* checkAtLaunch_;
+    QPushButton* checkNow_;
 };
 
 class SettingsWindow final : public QWidget {
     Q_OBJECT
   public:
     SettingsWindow(PreferencesStore& store, QString defaultAddress,
-                   std::function<void()> showReleaseNotes, QWidget* parent = nullptr);
+                   std::function<void()> showReleaseNotes,
+                   std::function<void()> checkForUpdates = {}, QWidget* parent = nullptr);
     [[nodiscard]] EmailSettingsPage* emailPage() const { return emailPage_; }
     [[nodiscard]] UpdateSettingsPage* updatePage() const { return updatePage_; }
     [[nodiscard]] QTabWidget* tabs() const { return tabs_; }

@@ -439,6 +439,21 @@ TEST_F(CliTest, RefusesFilesByExtensionAndReportsUnreadableOnes) {
     }
 }
 
+// A cell longer than spreadsheet programs hold refuses a workbook copy, naming the cell, and
+// leaves nothing behind; the same table copies to CSV (tests/data/csv/long_cell.csv).
+TEST_F(CliTest, ACellTooLongForAWorkbookIsNamedAndOnlyCSVIsWritten) {
+    const fs::path table = fs::path(SW_SOURCE_DIR) / "tests" / "data" / "csv" / "long_cell.csv";
+    const std::set<std::string> before = folderContent();
+    const CliResult refused =
+        run({"anonymise", table.string(), "-o", "out.xlsx", "--columns", "A"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("B2"));
+    EXPECT_EQ(folderContent(), before);
+    const CliResult csv = run({"anonymise", table.string(), "-o", "out.csv", "--columns", "A"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_TRUE(fs::exists(dir / "out.csv"));
+}
+
 TEST_F(CliTest, FailedWritesLeaveNothingBehind) {
     writeCsv("people.csv");
     fs::create_directory(dir / "taken.csv");  // a folder where the file should go

@@ -103,7 +103,8 @@ const std::vector<std::vector<std::string>> kHelpCalls = {{"--help"},
                                                           {"show", "--help"},
                                                           {"sheets", "--help"},
                                                           {"suggest", "--help"},
-                                                          {"anonymise", "--help"}};
+                                                          {"anonymise", "--help"},
+                                                          {"update", "--help"}};
 
 TEST(CliManual, PagesSayWhatHelpSaysInBothLanguages) {
     const TempDir dir;

@@ -72,6 +72,9 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langHintHeader", "s"},                // kind of data
     {"langHintValues", "ds"},               // percent, kind of data
     {"langHintUntickedQuestion", "s"},      // column names
+    {"langSavedInTypedFormat", "s"},        // format written
+    {"langUnreadableCellsOne", "s"},        // grouped number
+    {"langUnreadableCellsOther", "s"},      // grouped number
     {"langHintMarked", "s"},                // reasons
     {"langAbout", "s"},                     // product name
     {"langAdminPrompt", "s"},               // product name
@@ -109,9 +112,11 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langCountColumnsOther", "s"},
     {"langCountCellsOne", "s"},
     {"langCountCellsOther", "s"},
-    {"langSavedCountStatus", "sss"},  // counted cells, counted columns, file name
-    {"langEmailCountStatus", "sss"},  // counted cells, counted columns, attachment name
-    {"langNoColumnMatches", "s"},     // filter text
+    {"langSavedCountStatus", "sss"},     // counted cells, counted columns, file name
+    {"langEmailCountStatus", "sss"},     // counted cells, counted columns, attachment name
+    {"langNoColumnMatches", "s"},        // filter text
+    {"langErrUpdateHelperUnsafe", "s"},  // why the helper is not trusted
+    {"langUpdateInstalled", "s"},        // installed version
 };
 
 struct NamedTable {

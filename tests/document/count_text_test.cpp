@@ -54,6 +54,18 @@ TEST_F(CountTextTest, TakesTheNumberItCountsAndGroupsItsDigits) {
     }
 }
 
+TEST_F(CountTextTest, UnreadableCellsAgreeWithTheirNumber) {
+    use("en");
+    EXPECT_EQ(unreadableCellsText(1).toStdString(), "1 cell could not be read and is empty.");
+    EXPECT_EQ(unreadableCellsText(2500).toStdString(),
+              "2,500 cells could not be read and are empty.");
+    use("de");
+    EXPECT_EQ(unreadableCellsText(1).toStdString(),
+              "1 Zelle konnte nicht gelesen werden und ist leer.");
+    EXPECT_EQ(unreadableCellsText(3).toStdString(),
+              "3 Zellen konnten nicht gelesen werden und sind leer.");
+}
+
 TEST(NumberLocale, IsTheSystemsUnlessThatIsTheNeutralOne) {
     EXPECT_EQ(numberLocale(QLocale::c(), "de").language(), QLocale::German);
     EXPECT_EQ(numberLocale(QLocale::c(), "en").language(), QLocale::English);

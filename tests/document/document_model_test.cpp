@@ -68,29 +68,67 @@ TEST_F(DocumentModelTest, InstallsALoadedWorkbookAndResetsTheChoices) {
     EXPECT_EQ(model->previewRows()[0], (QStringList{"one", "1"}));
 }
 
-TEST_F(DocumentModelTest, AFailedLoadKeepsTheDocumentAndItsSelection) {
-    openAndFinish(dir / "a.csv");
-    model->toggleColumn(1);
+// One rule for every open that fails, whether the file cannot be read, holds no data or is
+// refused by its name: the document shown before stays, with its selection.
+TEST_F(DocumentModelTest, AFailedOpenKeepsTheDocumentAndItsSelection) {
     test::writeFile(dir / "bad.xlsx", "not a zip");
-    openAndFinish(dir / "bad.xlsx");
-    ASSERT_TRUE(model->alertMessage());
-    EXPECT_TRUE(model->alertMessage()->startsWith(
-        QString::fromStdString(L("langOpenFailed")).section(u'%', 0, 0)));
-    EXPECT_EQ(model->fileName(), QStringLiteral("a.csv"));
-    EXPECT_EQ(model->selectedColumns(), (std::set<std::int64_t>{1}));
+    test::writeFile(dir / "empty.csv", "");
+    test::writeFile(dir / "blank.csv", "\r\n\r\n");
+    test::writeWorkbook(dir / "empty.xlsx", {{"Only", ""}});
+    const std::string openFailed = L("langOpenFailed").substr(0, L("langOpenFailed").find('%'));
+    struct Case {
+        const char* name;
+        std::string alert;  // its start
+    };
+    const Case cases[] = {
+        {"bad.xlsx", openFailed},
+        {"empty.csv", L("langTableEmpty")},
+        {"blank.csv", L("langTableEmpty")},
+        {"empty.xlsx", L("langTableEmpty")},
+        {"Report.xls", L("langErrLegacyXLS")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeModel();
+        openAndFinish(dir / "a.csv");
+        model->toggleColumn(1);
+        settle();
+        model->open(qpath(dir / c.name));
+        if (tasks.pendingCount() > 0)
+            finish(tasks.pendingCount() - 1);
+        ASSERT_TRUE(model->alertMessage());
+        EXPECT_TRUE(model->alertMessage()->startsWith(QString::fromStdString(c.alert)))
+            << model->alertMessage()->toStdString();
+        EXPECT_EQ(model->fileName(), QStringLiteral("a.csv"));
+        EXPECT_EQ(firstCell(), "Name");
+        EXPECT_EQ(model->selectedColumns(), (std::set<std::int64_t>{1}));
+        EXPECT_EQ(model->previewRows().size(), 2u);
+        EXPECT_FALSE(model->isBusy());
+    }
 }
 
 TEST_F(DocumentModelTest, EmptyFileAlertsAndEmptySheetOnlyReports) {
+    // With nothing open before, nothing is open after.
     test::writeFile(dir / "empty.csv", "");
     openAndFinish(dir / "empty.csv");
     EXPECT_EQ(model->alertMessage(), std::optional<QString>(tr("langTableEmpty")));
-    EXPECT_TRUE(model->table());
+    EXPECT_FALSE(model->table());
+    EXPECT_FALSE(model->hasFile());
     model->dismissAlert();
 
     openAndFinish(dir / "book.xlsx");
     model->setSelectedSheet(2);
     finish();
     EXPECT_EQ(model->alertMessage(), std::nullopt);
+    EXPECT_EQ(model->statusMessage(), std::optional<QString>(tr("langSheetEmpty")));
+
+    // A workbook whose first sheet is empty has others to choose: it opens, and says so.
+    test::writeWorkbook(
+        dir / "later.xlsx",
+        {{"Cover", ""}, {"Data", test::sheetRow(1, {"a"}) + test::sheetRow(2, {"1"})}});
+    openAndFinish(dir / "later.xlsx");
+    EXPECT_EQ(model->alertMessage(), std::nullopt);
+    EXPECT_EQ(model->fileName(), QStringLiteral("later.xlsx"));
     EXPECT_EQ(model->statusMessage(), std::optional<QString>(tr("langSheetEmpty")));
 }
 
@@ -397,12 +435,15 @@ TEST_F(DocumentModelTest, SaysHowManyCellsCouldNotBeRead) {
         {{"One", R"(<row r="1"><c r="A1" t="s"><v>4</v></c></row>)"},
          {"Two", R"(<row r="1"><c r="A1" t="s"><v>4</v></c><c r="B1" t="s"><v>5</v></c></row>)"}});
     openAndFinish(dir / "lenient.xlsx");
+    // The first sheet's one cell is unreadable, so the sheet is empty too.
     EXPECT_EQ(model->statusMessage(),
-              std::optional<QString>(QString::fromStdString(LF("langUnreadableCells", 1LL))));
+              std::optional<QString>(QStringLiteral(
+                  "This worksheet is empty. 1 cell could not be read and is empty.")));
     model->setSelectedSheet(1);
     finish();
     EXPECT_EQ(model->statusMessage(),
-              std::optional<QString>(QString::fromStdString(LF("langUnreadableCells", 2LL))));
+              std::optional<QString>(QStringLiteral(
+                  "This worksheet is empty. 2 cells could not be read and are empty.")));
 }
 
 }  // namespace

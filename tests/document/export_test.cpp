@@ -60,9 +60,8 @@ TEST_F(ExportTest, WritesTheAnonymisedCopyAndReportsIt) {
     finish();
     EXPECT_FALSE(model->isBusy());
     EXPECT_EQ(model->alertMessage(), std::nullopt);
-    EXPECT_EQ(
-        model->statusMessage(),
-        std::optional<QString>(QString::fromStdString(LF("langSavedStatus", 2, 1, "out.csv"))));
+    EXPECT_EQ(model->statusMessage(), std::optional<QString>(QStringLiteral(
+                                          "2 cells in 1 column anonymised – saved as “out.csv”.")));
     EXPECT_EQ(revealer.revealed, QStringList{qpath(dir / "out.csv")});
     const DataTable::Rows rows = readRows(dir / "out.csv");
     ASSERT_EQ(rows.size(), 3u);
@@ -151,6 +150,67 @@ TEST_F(ExportTest, AddsAMissingExtensionAndAsksBeforeReplacingThatFile) {
     EXPECT_TRUE(std::filesystem::exists(dir / "REPORT.XLSX"));
 }
 
+// A name typed with the other format's extension is written in that format, under that name,
+// and the status line says so.
+TEST_F(ExportTest, TheTypedExtensionDecidesTheFormatWritten) {
+    struct Case {
+        OutputFormat chosen;
+        const char* typed;
+        bool workbook;  // what is written
+    };
+    const Case cases[] = {
+        {OutputFormat::xlsx, "x.csv", false},
+        {OutputFormat::csv, "y.XLSX", true},
+        {OutputFormat::csv, "plain.csv", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model->setOutputFormat(c.chosen);
+        const std::vector<std::string> before = filesIn(dir.path());
+        dialogs.saveAnswer = qpath(dir / c.typed);
+        model->exportFile();
+        finish();
+        ASSERT_EQ(model->alertMessage(), std::nullopt);
+        std::vector<std::string> expected = before;
+        expected.push_back(c.typed);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filesIn(dir.path()), expected);
+        EXPECT_EQ(test::readFile(dir / c.typed).starts_with("PK"), c.workbook);
+        const bool otherFormat = (c.chosen == OutputFormat::xlsx) == !c.workbook;
+        const QString note =
+            QString::fromStdString(LF("langSavedInTypedFormat", c.workbook ? "XLSX" : "CSV"));
+        ASSERT_TRUE(model->statusMessage());
+        EXPECT_EQ(model->statusMessage()->endsWith(note), otherFormat)
+            << model->statusMessage()->toStdString();
+        EXPECT_EQ(model->outputFormat(), c.chosen) << "the setting stays";
+    }
+}
+
+// The source is checked before anything else, and the model, not the dialog, asks before an
+// existing file is replaced: the user is never asked to replace the file that is then refused.
+TEST_F(ExportTest, ChecksTheSourceBeforeAskingToReplace) {
+    for (const char* name : {"a.csv", "a"}) {
+        SCOPED_TRACE(name);
+        dialogs.saveAnswer = qpath(dir / name);
+        model->exportFile();
+        EXPECT_EQ(model->alertMessage(), std::optional<QString>(tr("langDontOverwrite")));
+        EXPECT_TRUE(dialogs.replaceQuestions.isEmpty());
+        model->dismissAlert();
+    }
+    const std::string other = test::readFile(dir / "b.csv");
+    dialogs.saveAnswer = qpath(dir / "b.csv");
+    dialogs.replaceAnswer = false;
+    model->exportFile();
+    EXPECT_EQ(dialogs.replaceQuestions, QStringList{qpath(dir / "b.csv")});
+    EXPECT_EQ(tasks.pendingCount(), 0u);
+    EXPECT_EQ(test::readFile(dir / "b.csv"), other);
+    dialogs.replaceAnswer = true;
+    model->exportFile();
+    finish();
+    EXPECT_EQ(dialogs.replaceQuestions.size(), 2);
+    EXPECT_NE(test::readFile(dir / "b.csv"), other);
+}
+
 TEST_F(ExportTest, WritesWhatWasOnScreenWhenTheActionStarted) {
     // A load finishes while the save dialog is open: the export still writes a.csv's table.
     model->open(qpath(dir / "b.csv"));
@@ -163,9 +223,8 @@ TEST_F(ExportTest, WritesWhatWasOnScreenWhenTheActionStarted) {
     const DataTable::Rows rows = readRows(dir / "out.csv");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "Mail"}));
-    EXPECT_EQ(
-        model->statusMessage(),
-        std::optional<QString>(QString::fromStdString(LF("langSavedStatus", 2, 1, "out.csv"))));
+    EXPECT_EQ(model->statusMessage(), std::optional<QString>(QStringLiteral(
+                                          "2 cells in 1 column anonymised – saved as “out.csv”.")));
 }
 
 TEST_F(ExportTest, CancelledExportLeavesNothingAtTheDestination) {
@@ -180,6 +239,43 @@ TEST_F(ExportTest, CancelledExportLeavesNothingAtTheDestination) {
               (std::vector<std::string>{"a.csv", "b.csv", "book.xlsx", "out.csv"}));
     EXPECT_EQ(model->statusMessage(), std::nullopt);
     EXPECT_TRUE(revealer.revealed.isEmpty());
+}
+
+// A job that starts ends what the status line said about the one before: a cancelled export
+// must not leave the previous success standing.
+TEST_F(ExportTest, AJobStartClearsThePreviousStatus) {
+    const std::function<void()> starts[] = {
+        [this] { model->exportFile(); },
+        [this] { model->emailFile(); },
+        [this] { model->open(qpath(dir / "b.csv")); },
+    };
+    int n = 0;
+    for (const auto& start : starts) {
+        SCOPED_TRACE(n++);
+        openAndFinish(dir / "a.csv");
+        model->toggleColumn(1);
+        settle();
+        dialogs.saveAnswer = qpath(dir / "out.csv");
+        model->exportFile();
+        finish();
+        ASSERT_TRUE(model->statusMessage());
+        start();
+        EXPECT_EQ(model->statusMessage(), std::nullopt);
+        model->cancel();
+        settle();
+        EXPECT_EQ(model->statusMessage(), std::nullopt);
+        tasks.runAll();
+        settle();
+    }
+    // Reading another sheet of a workbook is a job too.
+    openAndFinish(dir / "book.xlsx");
+    model->selectAllColumns();
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    finish();
+    ASSERT_TRUE(model->statusMessage());
+    model->setSelectedSheet(1);
+    EXPECT_EQ(model->statusMessage(), std::nullopt);
 }
 
 TEST_F(ExportTest, CancelStopsTheExportWork) {
@@ -251,10 +347,12 @@ TEST_F(ExportTest, EmailsTheCopyFromAPrivateFolder) {
     EXPECT_EQ(attachment.fileName(), name);
     EXPECT_EQ(readRows(message.attachment.toStdString()).size(), 3u);
     const QString folder = attachment.absolutePath();
-    EXPECT_EQ(model->statusMessage(),
-              std::optional<QString>(
-                  QString::fromStdString(LF("langEmailStatus", 2, 1, name.toStdString())) + u'\n' +
-                  QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString()))));
+    EXPECT_EQ(
+        model->statusMessage(),
+        std::optional<QString>(
+            QStringLiteral("2 cells in 1 column anonymised – “%1” attached to a new e-mail.")
+                .arg(name) +
+            u'\n' + QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString()))));
 
     for (const QString& path : {qpath(dir / "mail"), folder}) {
         SCOPED_TRACE(path.toStdString());
@@ -271,23 +369,42 @@ TEST_F(ExportTest, EmailsTheCopyFromAPrivateFolder) {
     EXPECT_NE(QFileInfo(mail.messages[1].attachment).absolutePath(), folder);
 }
 
+// A hand-over the mail program did not take is no success: it alerts, and the attachment's
+// folder goes; only a message handed over keeps it for the mail program to read.
 TEST_F(ExportTest, EmailReportsEachWayTheHandOverCanFail) {
-    const QString save = tr("langSave") + QStringLiteral(" \u2026");
+    const std::string save = L("langSave") + "\u2026";  // the button's text: "Save…"
     mail.available = false;
     model->emailFile();
-    EXPECT_EQ(
-        model->alertMessage(),
-        std::optional<QString>(QString::fromStdString(LF("langNoMailApp", save.toStdString()))));
+    EXPECT_EQ(model->alertMessage(),
+              std::optional<QString>(QString::fromStdString(LF("langNoMailApp", save))));
     EXPECT_EQ(tasks.pendingCount(), 0u);
     model->dismissAlert();
 
     mail.available = true;
-    mail.outcome = MailOutcome::failed;
-    model->emailFile();
-    finish();
-    EXPECT_EQ(model->alertMessage(), std::optional<QString>(QString::fromStdString(
-                                         LF("langMailOpenFailed", save.toStdString()))));
-    EXPECT_FALSE(model->isBusy());
+    struct Case {
+        MailOutcome outcome;
+        std::optional<std::string> alert;
+    };
+    const Case cases[] = {
+        {MailOutcome::noMailApp, LF("langNoMailApp", save)},
+        {MailOutcome::failed, LF("langMailOpenFailed", save)},
+        {MailOutcome::handedOver, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        mail.outcome = c.outcome;
+        model->emailFile();
+        finish();
+        ASSERT_FALSE(mail.messages.empty());
+        const QString folder = QFileInfo(mail.messages.back().attachment).absolutePath();
+        EXPECT_EQ(model->alertMessage(),
+                  c.alert ? std::optional<QString>(QString::fromStdString(*c.alert))
+                          : std::optional<QString>());
+        EXPECT_EQ(model->statusMessage().has_value(), !c.alert);
+        EXPECT_EQ(QFileInfo::exists(folder), !c.alert);
+        EXPECT_FALSE(model->isBusy());
+        model->dismissAlert();
+    }
 }
 
 TEST_F(ExportTest, RefusesAnAttachmentRootThatIsNotPrivate) {

@@ -62,5 +62,31 @@ TEST(FileNamesTest, ProposedNameAndAddedExtension) {
               QStringLiteral("/d/") + QString(251, u'a') + QStringLiteral(".csv"));
 }
 
+// The extension typed decides the format; only a name without a format's extension gets the
+// chosen one's.
+TEST(FileNamesTest, TheTypedExtensionDecidesTheFormat) {
+    struct Case {
+        OutputFormat chosen;
+        const char* typed;
+        const char* path;
+        OutputFormat format;
+    };
+    const Case cases[] = {
+        {OutputFormat::xlsx, "/d/x.csv", "/d/x.csv", OutputFormat::csv},
+        {OutputFormat::csv, "/d/y.XLSX", "/d/y.XLSX", OutputFormat::xlsx},
+        {OutputFormat::xlsx, "/d/z.xlsx", "/d/z.xlsx", OutputFormat::xlsx},
+        {OutputFormat::xlsx, "/d/report", "/d/report.xlsx", OutputFormat::xlsx},
+        {OutputFormat::csv, "/d/v1.2", "/d/v1.2.csv", OutputFormat::csv},
+        {OutputFormat::xlsx, "/d/m.xlsm", "/d/m.xlsm.xlsx", OutputFormat::xlsx},
+        {OutputFormat::csv, "/d/notes.txt", "/d/notes.txt.csv", OutputFormat::csv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ExportTarget target = exportTarget(QString::fromLatin1(c.typed), c.chosen, 255);
+        EXPECT_EQ(target.path, QString::fromLatin1(c.path));
+        EXPECT_EQ(target.format, c.format);
+    }
+}
+
 }  // namespace
 }  // namespace sw

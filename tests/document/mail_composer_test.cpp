@@ -19,15 +19,19 @@ namespace {
 
 using test::qpath;
 
-// A stand-in xdg-email on the PATH that records its arguments, one per NUL-terminated record.
+// A stand-in xdg-email on the PATH that records its arguments, one per NUL-terminated record,
+// waits `delay` (a sleep(1) argument) and ends with `exitCode`, as xdg-email ends once the mail
+// program took the message (3: no mail program found, 4: it failed).
 class StubXdgEmail {
   public:
-    StubXdgEmail() : previousPath_(qgetenv("PATH")) {
+    explicit StubXdgEmail(int exitCode = 0, const char* delay = "0")
+        : previousPath_(qgetenv("PATH")) {
         const std::filesystem::path script = dir_ / "xdg-email";
         test::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" +
                                     (dir_ / "argv.tmp").string() + "\"\nmv \"" +
                                     (dir_ / "argv.tmp").string() + "\" \"" +
-                                    (dir_ / "argv").string() + "\"\n");
+                                    (dir_ / "argv").string() + "\"\nsleep " + delay + "\nexit " +
+                                    std::to_string(exitCode) + "\n");
         ::chmod(script.c_str(), 0755);
         qputenv("PATH", QFile::encodeName(qpath(dir_.path())) + ":" + previousPath_);
     }
@@ -62,6 +66,14 @@ MailRoutes xdgEmailOnly() {
     MailRoutes routes = systemMailRoutes();
     routes.portalAvailable = [] { return false; };
     return routes;
+}
+
+// Runs the event loop until `outcome` is set, at most 10 s.
+void waitFor(const std::optional<MailOutcome>& outcome) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!outcome && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 TEST(MailComposerTest, CleansTheSubjectAndEncodesAddresses) {
@@ -129,9 +141,62 @@ TEST(MailComposerTest, ANewEmailWithoutRecipientsHasNoAddressArgument) {
     composer.compose(
         {.subject = QStringLiteral("s"), .addresses = {}, .attachment = qpath(dir / "f.csv")},
         &context, [&](MailOutcome o) { outcome = o; });
+    waitFor(outcome);
     EXPECT_EQ(outcome, std::optional<MailOutcome>(MailOutcome::handedOver));
     EXPECT_EQ(stub.arguments(), std::optional<QStringList>(QStringList{"--subject", "s", "--attach",
                                                                        qpath(dir / "f.csv")}));
+}
+
+// xdg-email's exit status is the outcome, and it is waited for without holding up the main
+// thread: compose returns while the stub still runs.
+TEST(MailComposerTest, TheOutcomeIsXdgEmailsExitStatus) {
+    struct Case {
+        int exitCode;
+        MailOutcome outcome;
+    };
+    const Case cases[] = {
+        {0, MailOutcome::handedOver},
+        {3, MailOutcome::noMailApp},  // no mail program found
+        {4, MailOutcome::failed},     // the mail program failed
+        {1, MailOutcome::failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exitCode);
+        StubXdgEmail stub(c.exitCode, "0.3");
+        test::TempDir dir;
+        test::writeFile(dir / "f.csv", "x");
+        LinuxMailComposer composer(xdgEmailOnly());
+        QObject context;
+        std::optional<MailOutcome> outcome;
+        QElapsedTimer clock;
+        clock.start();
+        composer.compose(
+            {.subject = QStringLiteral("s"), .addresses = {}, .attachment = qpath(dir / "f.csv")},
+            &context, [&](MailOutcome o) { outcome = o; });
+        EXPECT_LT(clock.elapsed(), 250);
+        EXPECT_EQ(outcome, std::nullopt);
+        waitFor(outcome);
+        EXPECT_EQ(outcome, std::optional<MailOutcome>(c.outcome));
+    }
+}
+
+// A mail program that xdg-email runs in the foreground keeps it running: after a while the
+// message counts as taken, and nothing more is reported when xdg-email ends later.
+TEST(MailComposerTest, AnXdgEmailThatKeepsRunningCountsAsHandedOver) {
+    StubXdgEmail stub(4, "1");
+    test::TempDir dir;
+    test::writeFile(dir / "f.csv", "x");
+    LinuxMailComposer composer(xdgEmailOnly(), std::chrono::milliseconds(200));
+    QObject context;
+    std::vector<MailOutcome> outcomes;
+    composer.compose(
+        {.subject = QStringLiteral("s"), .addresses = {}, .attachment = qpath(dir / "f.csv")},
+        &context, [&](MailOutcome o) { outcomes.push_back(o); });
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 1800)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(outcomes, std::vector<MailOutcome>{MailOutcome::handedOver});
 }
 
 }  // namespace

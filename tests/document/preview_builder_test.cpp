@@ -44,14 +44,15 @@ TEST(PreviewBuilder, AnonymisesOnlyTheSelectedNonEmptyCellsBelowTheHeader) {
 }
 
 TEST(MailHandOverMessage, SaysWhereTheFileIsOrWhatFailed) {
-    const QString save = QString::fromStdString(L("langSave")) + QStringLiteral(" \u2026");
+    const QString save = QStringLiteral("Save\u2026");
     const QString folder = QStringLiteral("mail/abc");
     const FlowMessage handedOver =
         mailHandOverMessage(MailOutcome::handedOver, 5, 2, QStringLiteral("a.csv"), folder);
     EXPECT_EQ(handedOver.kind, FlowMessage::Kind::status);
-    EXPECT_EQ(handedOver.text,
-              QString::fromStdString(LF("langEmailStatus", 5, 2, "a.csv")) + u'\n' +
-                  QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString())));
+    EXPECT_EQ(
+        handedOver.text,
+        QStringLiteral("5 cells in 2 columns anonymised – “a.csv” attached to a new e-mail.\n") +
+            QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString())));
     EXPECT_EQ(mailHandOverMessage(MailOutcome::noMailApp, 5, 2, {}, folder),
               (FlowMessage{FlowMessage::Kind::alert,
                            QString::fromStdString(LF("langNoMailApp", save.toStdString()))}));

@@ -342,5 +342,19 @@ TEST(FileDialogFilters, AreNamedOnePerKindAndEndWithAllFiles) {
               QStringLiteral("CSV files (*.csv *.CSV)"));
 }
 
+// The save dialog leaves the question about replacing a file to the model, which first refuses
+// the source: otherwise the user is asked to replace the source and then told it is refused.
+TEST(FileDialogFilters, TheSaveDialogDoesNotAskToReplace) {
+    (void)test::testApplication();
+    QFileDialog dialog;
+    prepareSaveDialog(dialog, {.title = QStringLiteral("Save"),
+                               .folder = {},
+                               .proposedName = QStringLiteral("Kunden_anonym.xlsx"),
+                               .extension = QStringLiteral("xlsx")});
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("xlsx"));
+}
+
 }  // namespace
 }  // namespace sw::ui
