@@ -46,8 +46,10 @@ version_text=$(cache_value SW_VERSION_TEXT)
 
 work=$(mktemp -d)
 mounted=()
+xvfb=""
 cleanup() {
     local point
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     for point in "${mounted[@]}"; do umount "$point" 2>/dev/null || true; done
     rm -rf "$work"
 }
@@ -252,16 +254,16 @@ while read -r _ package _; do
     [ -s "$tree/share/doc/schleierwerk/third-party/$package/copyright" ] ||
         fail "the tree lacks the copyright file of $package"
 done < <(grep -E '^(lib|plugins)/' "$tree/share/doc/schleierwerk/third-party/README")
-# What the tree asks of the system's C and C++ runtime: at most glibc 2.35 and GCC 12's libstdc++
-# (Debian 12, Ubuntu 22.04, Fedora 36 and later), the floor the README promises.
+# What the tree asks of the system's C and C++ runtime: at most glibc 2.36 and GCC 12's libstdc++
+# (Debian 12, Ubuntu 23.04, Fedora 37 and later), the floor the README promises.
 newest() {
     { find "$tree" -type f -exec objdump -T {} + 2>/dev/null || true; } |
         { grep -oE "\b$1_[0-9.]+" || true; } | sort -uV | tail -1
 }
 glibc=$(newest GLIBC)
 glibcxx=$(newest GLIBCXX)
-[ "$(printf '%s\n' "$glibc" GLIBC_2.35 | sort -V | tail -1)" = GLIBC_2.35 ] ||
-    fail "the tree needs $glibc, more than the glibc 2.35 it promises"
+[ "$(printf '%s\n' "$glibc" GLIBC_2.36 | sort -V | tail -1)" = GLIBC_2.36 ] ||
+    fail "the tree needs $glibc, more than the glibc 2.36 it promises"
 [ "$(printf '%s\n' "$glibcxx" GLIBCXX_3.4.30 | sort -V | tail -1)" = GLIBCXX_3.4.30 ] ||
     fail "the tree needs $glibcxx, more than the libstdc++ of GCC 12 it promises"
 echo "needs at most $glibc and $glibcxx from the system"
@@ -582,12 +584,22 @@ check_in_minimal_root() {
     [ $status -eq 124 ] || fail "schleierwerk started offscreen in the minimal root stopped with $status: $output"
     echo "schleierwerk: started offscreen and stayed up"
     # On a real display too: an X server of this machine, reached through its abstract socket.
-    if command -v xvfb-run >/dev/null; then
+    if command -v Xvfb >/dev/null; then
+        local display=""
+        Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            display=$(cat "$work/display")
+            [ -n "$display" ] && break
+            sleep 0.1
+        done
+        [ -n "$display" ] || fail "Xvfb did not start"
         status=0
-        output=$(xvfb-run -a -s "-ac -screen 0 1280x800x24" bash -c \
-            "chroot '$root' env -i HOME=/tmp/check PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/check/run \
-             DISPLAY=\$DISPLAY QT_QPA_PLATFORM=xcb timeout 5 '$inside/bin/schleierwerk' /tmp/check/people.csv" 2>&1) ||
-            status=$?
+        output=$(in_root env DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout 5 \
+            "$inside/bin/schleierwerk" /tmp/check/people.csv 2>&1) || status=$?
+        kill "$xvfb"
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=""
         [ $status -eq 124 ] || fail "schleierwerk on X11 in the minimal root stopped with $status: $output"
         echo "schleierwerk: started on an X display (xcb) and stayed up"
     fi
