@@ -10,7 +10,8 @@
 //   csv_job_tool steady FILE COLUMNS ROUNDS   ROUNDS rounds of read, anonymise-kept and
 //                                             anonymise, all in one process (see steady())
 // Prints one line per phase: "<phase> <wall seconds> <cpu seconds>", plus "rows N".
-// With SW_INDEPENDENT set in the environment, anonymises without consistent mapping.
+// With SW_INDEPENDENT set in the environment, anonymises without consistent mapping; with
+// SW_READ_THREADS=N, reads through the batch reader on N threads.
 #include <malloc.h>
 #include <time.h>
 
@@ -117,7 +118,11 @@ int main(int argc, char** argv) {
         return steady(argv[2], parseColumns(argv[3]), rounds);
     }
     Clock clock;
-    auto file = sw::readCSVFile(argv[2]);
+    const char* readThreads = std::getenv("SW_READ_THREADS");
+    auto file = readThreads != nullptr
+                    ? sw::internal::readCSVFileInBatches(
+                          argv[2], {}, static_cast<std::size_t>(std::atoi(readThreads)))
+                    : sw::readCSVFile(argv[2]);
     if (!file)
         return fail(file.error().description());
     clock.report("read");

@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: Apache-2.0
 // Decoding, delimiter detection, parsing, writing and anonymising arbitrary bytes: nothing may
 // crash or hang, and what is written must read back as the same rows.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/anonymize/anonymizer.h"
+#include "core/csv/csv_batch_reader.h"
 #include "core/csv/csv_reader.h"
 #include "core/csv/csv_writer.h"
 #include "core/text/utf8.h"
@@ -63,6 +68,49 @@ void checkTable(const sw::DataTable& table, char delimiter) {
     check(sw::parseCSV(std::move(*decoded), delimiter) == table);
 }
 
+// The rows of `bytes` read in batches of `batchBytes`, one after the other (the blank rows at
+// the end dropped, as an export drops them), as a file in memory.
+std::optional<sw::DataTable::Rows> readInBatches(const std::string& bytes, std::size_t batchBytes) {
+    const int fd = ::memfd_create("csv", MFD_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    std::optional<sw::DataTable::Rows> rows;
+    for (const bool windows1252 : {false, true}) {
+        if (!written)
+            break;
+        auto reader = sw::CSVBatchReader::open("/proc/self/fd/" + std::to_string(fd), windows1252,
+                                               batchBytes);
+        if (!reader) {  // only a file that holds no text is refused on opening
+            check(reader.error().csvError() != nullptr &&
+                  reader.error().csvError()->kind == sw::CSVError::Kind::notText);
+            break;
+        }
+        sw::DataTable::Rows read;
+        sw::CSVBatchReader::Batch batch;
+        bool utf8 = true;
+        while (utf8 && reader->read(batch)) {
+            reader->parse(batch);
+            utf8 = reader->stitch(batch);
+            for (auto& row : batch.table.toRows())
+                read.push_back(std::move(row));
+        }
+        check(!reader->error());
+        if (!utf8)
+            continue;
+        const auto blank = [](const auto& row) {
+            return std::all_of(row.begin(), row.end(), [](const auto& c) { return c.empty(); });
+        };
+        while (!read.empty() && blank(read.back()))
+            read.pop_back();
+        rows = std::move(read);
+        break;
+    }
+    ::close(fd);
+    return rows;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,9 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(std::string_view(";,\t|").find(detected) != std::string_view::npos);
     const sw::DataTable table = sw::parseCSV(*text, detected);
     checkTable(table, detected);
-    // Parsing while the text arrives piece by piece (a file read alongside) gives the same.
-    for (const std::size_t piece : {1u, 7u, 4096u})
-        check(sw::internal::parseCSVRevealedInPieces(*text, detected, piece) == table);
+    // Reading the bytes in batches, cut anywhere a line ends, gives the same rows.
+    for (const std::size_t batch : {1u, 7u, 4096u})
+        if (const auto rows = readInBatches(bytes, batch))
+            check(*rows == table.toRows());
     // Another delimiter splits the same text differently; the rules must hold as well.
     checkTable(sw::parseCSV(*text, detected == ';' ? ',' : ';'), detected == ';' ? ',' : ';');
 

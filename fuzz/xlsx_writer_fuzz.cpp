@@ -3,8 +3,10 @@
 // Writes arbitrary rows of UTF-8 text as a workbook with the XLSX row writer, every column a
 // text column, and reads the file back: the sheet must hold exactly the texts written, in the
 // rectangle the reader makes of them (rows padded to the widest, nothing after the last text).
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,9 +33,21 @@ void check(bool condition) {
 class ScratchFolder {
   public:
     ScratchFolder() {
-        path_ = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                    : std::filesystem::temp_directory_path();
-        path_ /= "sw-xlsx-writer-fuzz-" + std::to_string(::getpid());
+        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        // A fuzz run ends without unwinding (a finding, the time limit): the folders of runs
+        // that are gone are removed here.
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(base, ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(kPrefix))
+                continue;
+            const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), ignored);
+        }
+        path_ = base / (std::string(kPrefix) + std::to_string(::getpid()));
         std::filesystem::create_directories(path_);
     }
     ~ScratchFolder() {
@@ -45,6 +59,7 @@ class ScratchFolder {
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
   private:
+    static constexpr std::string_view kPrefix = "sw-xlsx-writer-fuzz-";
     std::filesystem::path path_;
 };
 

@@ -75,10 +75,11 @@ for target in "${targets[@]}"; do
     options=(-max_total_time="$seconds" -rss_limit_mb="${FUZZ_RSS_MB:-2048}"
              -timeout="${FUZZ_TIMEOUT:-10}" -print_final_stats=1
              -artifact_prefix="$work/findings/")
-    # The hints must stay fast on any table: an input that takes seconds is a finding.
+    # The hints must stay fast on any table: an input that takes seconds is a finding. Inputs
+    # may be large from the start (no slow growth of the length), so a quadratic rule shows.
     if [ "$target" = hints_fuzz ]; then
         options[2]=-timeout="${FUZZ_TIMEOUT:-2}"
-        options+=(-max_len=65536)
+        options+=(-max_len=65536 -len_control=0)
     fi
     [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
     log=$work/last-run.log

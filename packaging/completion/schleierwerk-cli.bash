@@ -17,7 +17,7 @@ _schleierwerk_cli() {
 
     local tables='@(csv|CSV|tsv|TSV|txt|TXT|xlsx|XLSX|xlsm|XLSM)'
     case $prev in
-        --sheet|--limit|--delimiter)
+        --sheet|--limit|--delimiter|--threads)
             [[ $prev == --delimiter ]] && COMPREPLY=($(compgen -W "';' , tab '|'" -- "$cur"))
             return ;;
         --format)
@@ -44,7 +44,7 @@ _schleierwerk_cli() {
         suggest) options='-h --help --sheet --no-header --json' ;;
         anonymise|anonymize)
             options='-h --help -o --output --columns --sheet --no-header --format --delimiter
-                     --no-consistent --keep-special' ;;
+                     --no-consistent --keep-special --threads' ;;
         update)
             COMPREPLY=($(compgen -W '-h --help --check --install --json' -- "$cur"))
             return ;;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -86,6 +87,76 @@ std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& 
     if (document->unreadableCells > 0)
         printError(LF("langUnreadableCells", static_cast<long long>(document->unreadableCells)));
     return std::move(*document);
+}
+
+// Puts a finished export where OUT says: in place, or onto standard output for "-". The data
+// goes to standard output, the report to standard error then.
+int deliver(FinishedExport finished, std::size_t columns, const std::filesystem::path& output) {
+    const auto columnCount = static_cast<std::int64_t>(columns);
+    if (isStandardStream(output)) {
+        const std::int64_t replaced = finished.replacedCells;
+        if (auto written = finished.file.writeTo(STDOUT_FILENO); !written) {
+            printError(LF("langSaveFailed", written.error().description()));
+            return exitFailure;
+        }
+        printError(textf("langCliWrittenToStandardOutput", replaced, columnCount));
+        return exitSuccess;
+    }
+    const auto replaced = placeExport(std::move(finished));
+    if (!replaced) {
+        printError(LF("langSaveFailed", replaced.error().description()));
+        return exitFailure;
+    }
+    const std::string status =
+        LF("langSavedStatus", *replaced, columnCount, output.filename().string());
+    std::fputs(status.c_str(), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
+}
+
+// anonymise for a CSV file and listed columns: read, anonymised and written in one pass.
+int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& list,
+                      ExportOptions options, InterruptGuard& interrupt) {
+    for (const ColumnList::Column& column : list.columns)
+        options.columns.insert(column.index);
+    options.sheetName = exportSheetName({}, 0);
+    const auto interrupted = [&] {
+        printError(L("langErrCancelled"));
+        return interrupt.exitStatus();
+    };
+    ProgressDisplay display(stderr, progressWanted());
+    // The export reads while it writes; a read from a regular file always comes back, so a
+    // signal can stop the job at its next look.
+    interrupt.stopJobOnInterrupt();
+    auto streamed = exportAnonymizedCSVFile(
+        arguments.file, options,
+        isStandardStream(arguments.output) ? scratchDestination() : arguments.output,
+        display.stage(text("langCliWriting"), interrupt.stopToken()));
+    display.finish();
+    if (!streamed) {
+        const auto& cause = streamed.error().cause;
+        if (const auto* load = std::get_if<LoadError>(&cause)) {
+            if (isCancelled(*load))
+                return interrupted();
+            printError(loadFailureMessage(*load));
+            return exitFailure;
+        }
+        const ExportError& error = std::get<ExportError>(cause);
+        if (isCancelled(error))
+            return interrupted();
+        printError(LF("langSaveFailed", error.description()));
+        return exitFailure;
+    }
+    // As when the table is read first: a listed column the file does not have is refused, and
+    // the file, written already, is dropped.
+    const auto columns = resolveColumns(list, streamed->columnCount);
+    if (!columns) {
+        printError(columns.error().description());
+        return exitUsage;
+    }
+    if (interrupt.interrupted())
+        return interrupted();
+    return deliver(std::move(streamed->finished), options.columns.size(), arguments.output);
 }
 
 }  // namespace
@@ -187,6 +258,15 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         printError(text("langCliErrWorkbookToTerminal"));
         return exitUsage;
     }
+    std::size_t threads = 0;
+    if (arguments.threads) {
+        const std::optional<std::int64_t> value = parseNonNegative(*arguments.threads);
+        if (!value || *value == 0) {
+            printError(textf("langCliErrThreads", *arguments.threads));
+            return exitUsage;
+        }
+        threads = static_cast<std::size_t>(*value);
+    }
     if (!toStandardOutput && !isStandardStream(arguments.file) &&
         wouldOverwriteSource(arguments.file, arguments.output)) {
         printError(L("langDontOverwrite"));
@@ -195,6 +275,26 @@ int runAnonymise(const AnonymiseArguments& arguments) {
 
     // Until the export begins, a signal ends the process at once: nothing is written yet.
     InterruptGuard interrupt;
+
+    ExportOptions options;
+    options.hasHeaderRow = !arguments.noHeader;
+    options.anonymizer.consistentMapping = !arguments.noConsistent;
+    options.anonymizer.keepSpecialCharacters = arguments.keepSpecial;
+    options.format = format;
+    options.delimiter = *delimiter;
+    options.threads = threads;
+
+    // A CSV file with its columns named is anonymised as it is read, never held whole.
+    // "all" and "suggested" need the whole table first, and a pipe or a device (standard input
+    // among them) is read once, whole: a file that turns out not to be UTF-8 is read a second
+    // time.
+    const auto kind = documentKindForPath(arguments.file);
+    std::error_code notRegular;
+    if (!isStandardStream(arguments.file) && kind && *kind == DocumentKind::csv && *sheet == 0 &&
+        !columnList->all && !columnList->suggested &&
+        std::filesystem::is_regular_file(arguments.file, notRegular))
+        return anonymiseStreamed(arguments, *columnList, std::move(options), interrupt);
+
     const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
@@ -226,13 +326,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         return exitFailure;
     }
 
-    ExportOptions options;
     options.columns.insert(columns->begin(), columns->end());
-    options.hasHeaderRow = !arguments.noHeader;
-    options.anonymizer.consistentMapping = !arguments.noConsistent;
-    options.anonymizer.keepSpecialCharacters = arguments.keepSpecial;
-    options.format = format;
-    options.delimiter = *delimiter;
     options.sheetName = exportSheetName(document->sheetNames, document->sheetIndex);
 
     interrupt.stopJobOnInterrupt();
@@ -250,27 +344,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
     // wanted. Dropping it leaves nothing.
     if (interrupt.interrupted())
         return interrupted();
-    const std::int64_t columnCount = static_cast<std::int64_t>(options.columns.size());
-    if (toStandardOutput) {
-        // The data goes to standard output, the report to standard error.
-        const std::int64_t replaced = finished->replacedCells;
-        if (auto written = finished->file.writeTo(STDOUT_FILENO); !written) {
-            printError(LF("langSaveFailed", written.error().description()));
-            return exitFailure;
-        }
-        printError(textf("langCliWrittenToStandardOutput", replaced, columnCount));
-        return exitSuccess;
-    }
-    const auto replaced = placeExport(std::move(*finished));
-    if (!replaced) {
-        printError(LF("langSaveFailed", replaced.error().description()));
-        return exitFailure;
-    }
-    const std::string status =
-        LF("langSavedStatus", *replaced, columnCount, arguments.output.filename().string());
-    std::fputs(status.c_str(), stdout);
-    std::fputc('\n', stdout);
-    return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
+    return deliver(std::move(*finished), options.columns.size(), arguments.output);
 }
 
 }  // namespace sw::cli

@@ -48,6 +48,7 @@ struct AnonymiseArguments {
     std::string delimiter = ";";
     bool noConsistent = false;
     bool keepSpecial = false;
+    std::optional<std::string> threads;  // default: one per core
 };
 
 [[nodiscard]] int runShow(const ShowArguments& arguments);

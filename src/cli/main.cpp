@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
                                text("langCliOptNoConsistent"));
     anonymiseCommand->add_flag("--keep-special", anonymise.keepSpecial,
                                text("langCliOptKeepSpecial"));
+    anonymiseCommand->add_option("--threads", anonymise.threads, text("langCliOptThreads"))
+        ->type_name("N");
 
     UpdateArguments update;
     CLI::App* updateCommand = app.add_subcommand("update", text("langCliUpdateHelp"));

@@ -3,115 +3,14 @@
 #include "jobs/anonymized_export.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <optional>
-#include <type_traits>
-#include <vector>
 
-#include "core/csv/csv_row_writer.h"
 #include "core/text/localization.h"
+#include "jobs/export_pipeline.h"
 
 namespace sw {
-
-namespace {
-
-// Hands the anonymised rows straight to a row writer (CSVRowWriter, XLSXRowWriter): one pass
-// over the table, no second table and no whole file in memory. The anonymizer calls it on the
-// thread that runs the export.
-template <typename Writer, typename Error>
-class RowsOut final : public AnonymizedRowSink {
-  public:
-    RowsOut(Writer& writer, const DataTable& table) : writer_(writer), table_(table) {}
-    bool acceptRow(std::size_t row, std::span<const std::string_view> cells) override {
-        // A workbook keeps the kinds of the cells (dates stay dates); the anonymised columns
-        // are text columns there, so their replacements stay text.
-        auto appended = [&] {
-            if constexpr (std::is_same_v<Writer, XLSXRowWriter>)
-                return writer_.appendRow(cells, table_.rowKinds(row));
-            else
-                return writer_.appendRow(cells);
-        }();
-        if (!appended) {
-            failure_ = std::move(appended.error());
-            return false;
-        }
-        return true;
-    }
-    [[nodiscard]] const std::optional<Error>& failure() const { return failure_; }
-
-  private:
-    Writer& writer_;
-    const DataTable& table_;
-    std::optional<Error> failure_;
-};
-
-template <typename Writer, typename Error>
-std::expected<FinishedFile, ExportError> writeAnonymizedRows(Anonymizer& anonymizer, Writer& writer,
-                                                             const DataTable& table,
-                                                             std::span<const std::size_t> columns,
-                                                             const ExportOptions& options,
-                                                             const ProgressCallback& progress) {
-    RowsOut<Writer, Error> rows(writer, table);
-    // Writing the rest and syncing the file take the last part of the bar. A cancelled run
-    // leaves the writer unfinished: its destructor removes the temporary file.
-    if (!anonymizer.anonymizeRowsInto(table, columns, options.hasHeaderRow, rows,
-                                      progress.part(0, 0.9))) {
-        if (rows.failure())
-            return std::unexpected(ExportError{*rows.failure()});
-        return std::unexpected(ExportError{Cancelled{}});
-    }
-    auto finished = writer.finishUnplaced();
-    if (!finished)
-        return std::unexpected(ExportError{std::move(finished.error())});
-    if (progress)
-        progress(1.0);
-    return std::move(*finished);
-}
-
-std::expected<FinishedFile, ExportError> writeAnonymized(Anonymizer& anonymizer,
-                                                         const DataTable& table,
-                                                         std::span<const std::size_t> columns,
-                                                         const ExportOptions& options,
-                                                         const std::filesystem::path& destination,
-                                                         const ProgressCallback& progress) {
-    if (options.format != OutputFormat::xlsx) {
-        // Replacements of well-formed cells are well-formed: drawn ASCII or the value's own
-        // characters.
-        auto writer =
-            CSVRowWriter::create(destination, options.delimiter, table.isKnownValidUTF8());
-        if (!writer)
-            return std::unexpected(ExportError{std::move(writer.error())});
-        return writeAnonymizedRows<CSVRowWriter, CSVWriteError>(anonymizer, *writer, table, columns,
-                                                                options, progress);
-    }
-    // Nothing is written for a table that cannot fit in a worksheet.
-    const auto columnCount =
-        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
-    if (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns)
-        return std::unexpected(
-            ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
-    // Nor for one with a cell longer than a spreadsheet holds: found before the file is begun.
-    // An anonymised cell has as many characters as its value and no more code units, so the
-    // value decides.
-    for (std::size_t row = 0; row < table.rowCount(); ++row) {
-        std::optional<std::size_t> tooLong;
-        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
-            if (!tooLong && isTooLongForACell(text))
-                tooLong = column;
-        });
-        if (tooLong)
-            return std::unexpected(ExportError{XLSXWriteError{XLSXCellTooLong{row, *tooLong}}});
-    }
-    // The anonymised columns are text columns: a replacement made only of digits must not turn
-    // into a number.
-    auto writer = XLSXRowWriter::create(destination, options.sheetName, options.hasHeaderRow,
-                                        options.columns);
-    if (!writer)
-        return std::unexpected(ExportError{std::move(writer.error())});
-    return writeAnonymizedRows<XLSXRowWriter, XLSXWriteError>(anonymizer, *writer, table, columns,
-                                                              options, progress);
-}
-
-}  // namespace
 
 std::string ExportError::description() const {
     return std::visit([](const auto& error) { return error.description(); }, cause);
@@ -126,19 +25,86 @@ std::string exportSheetName(std::span<const std::string> sheetNames, std::int64_
 std::expected<FinishedExport, ExportError> exportAnonymized(
     const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
     const ProgressCallback& progress, RandomSource& random) {
-    std::vector<std::size_t> columns;
-    columns.reserve(options.columns.size());
-    for (const std::int64_t column : options.columns)
-        if (column >= 0)
-            columns.push_back(static_cast<std::size_t>(column));
+    // Nothing is written for a table that cannot fit in a worksheet.
+    const auto columnCount =
+        static_cast<std::size_t>(std::max<std::int64_t>(table.columnCount(), 0));
+    if (options.format == OutputFormat::xlsx &&
+        (table.rowCount() > kMaxXLSXRows || columnCount > kMaxXLSXColumns))
+        return std::unexpected(
+            ExportError{XLSXWriteError{XLSXTableTooLarge{table.rowCount(), columnCount}}});
+    // Nor for one with a cell longer than a spreadsheet holds: found before the file is begun.
+    // An anonymised cell has as many characters as its value and no more code units, so the
+    // value decides.
+    for (std::size_t row = 0; options.format == OutputFormat::xlsx && row < table.rowCount();
+         ++row) {
+        std::optional<std::size_t> tooLong;
+        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+            if (!tooLong && isTooLongForACell(text))
+                tooLong = column;
+        });
+        if (tooLong)
+            return std::unexpected(ExportError{XLSXWriteError{XLSXCellTooLong{row, *tooLong}}});
+    }
     return internal::failingOnOutOfMemory([&]() -> std::expected<FinishedExport, ExportError> {
         Anonymizer anonymizer(options.anonymizer, random);
-        auto written = writeAnonymized(anonymizer, table, columns, options, destination, progress);
-        if (!written)
-            return std::unexpected(std::move(written.error()));
+        auto written = exporting::exportTable(anonymizer, table, options, destination, progress);
+        if (!written) {
+            // A table source fails only with the export's own errors.
+            if (auto* error = std::get_if<ExportError>(&written.error()))
+                return std::unexpected(std::move(*error));
+            return std::unexpected(ExportError{Cancelled{}});
+        }
         return FinishedExport{.replacedCells = anonymizer.replacedCount(),
-                              .file = std::move(*written)};
+                              .file = std::move(written->file)};
     });
+}
+
+namespace {
+
+// exportAnonymizedCSVFile without its guard against running out of memory.
+std::expected<StreamedExport, StreamedExportError> exportCSVFile(
+    const std::filesystem::path& source, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress,
+    RandomSource& random) {
+    // A file that is not UTF-8 throughout is read again from the start as Windows-1252, with a
+    // fresh mapping and a fresh output.
+    for (const bool windows1252 : {false, true}) {
+        auto reader = CSVBatchReader::open(source, windows1252);
+        if (!reader)
+            return std::unexpected(StreamedExportError{LoadError{std::move(reader.error())}});
+        Anonymizer anonymizer(options.anonymizer, random);
+        auto written =
+            exporting::exportBatches(anonymizer, *reader, options, destination, progress);
+        if (written)
+            return StreamedExport{.finished = {.replacedCells = anonymizer.replacedCount(),
+                                               .file = std::move(written->file)},
+                                  .rowCount = written->rows,
+                                  .columnCount = written->columnCount};
+        if (auto* error = std::get_if<ExportError>(&written.error()))
+            return std::unexpected(StreamedExportError{std::move(*error)});
+        if (auto* error = std::get_if<CSVReadError>(&written.error()))
+            return std::unexpected(StreamedExportError{LoadError{std::move(*error)}});
+        // A pipe cannot be read a second time.
+        std::error_code notRegular;
+        if (!std::filesystem::is_regular_file(source, notRegular))
+            return std::unexpected(
+                StreamedExportError{LoadError{CSVReadError{FileError{ESPIPE, source}}}});
+    }
+    // Not reached: read as Windows-1252, every batch is UTF-8 text.
+    return std::unexpected(StreamedExportError{ExportError{Cancelled{}}});
+}
+
+}  // namespace
+
+std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
+    const std::filesystem::path& source, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress,
+    RandomSource& random) {
+    try {
+        return exportCSVFile(source, options, destination, progress, random);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected(StreamedExportError{ExportError{OutOfMemory{}}});
+    }
 }
 
 std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished) {

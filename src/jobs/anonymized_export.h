@@ -20,6 +20,7 @@
 #include "core/io/file_io.h"
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "jobs/document_loader.h"
 #include "jobs/out_of_memory.h"
 #include "workbook/output_format.h"
 #include "workbook/xlsx_writer.h"
@@ -33,6 +34,9 @@ struct ExportOptions {
     OutputFormat format = OutputFormat::csv;
     char delimiter = ';';   // CSV output only
     std::string sheetName;  // XLSX output only; see exportSheetName
+    // Threads that anonymise and format the rows; 0: one per core this process may use. With
+    // one thread the export is the plain serial loop (and gives exactly its bytes).
+    std::size_t threads = 0;
 };
 
 // Why an export failed: the writer's error, unchanged.
@@ -58,17 +62,42 @@ struct FinishedExport {
     FinishedFile file;
 };
 
+// A finished streamed export, and what it saw of its source.
+struct StreamedExport {
+    FinishedExport finished;
+    std::uint64_t rowCount = 0;    // rows written
+    std::int64_t columnCount = 0;  // cells of the widest row
+};
+
+// Why a streamed export failed: its source could not be read, or the export itself failed.
+struct StreamedExportError {
+    std::variant<LoadError, ExportError> cause;
+};
+
 // Anonymises `table` (the header row, when there is one, and all other columns stay as they
 // are) and writes it for `destination`, unplaced. On failure no file and no temporary file is
 // left, and an existing file at `destination` is unchanged either way. The rows are anonymised
 // and written in one pass, for CSV and workbooks alike: there is no second table and no whole
-// output in memory. The table itself is never changed.
+// output in memory. The table itself is never changed. Batches of rows are anonymised and
+// formatted on `options.threads` threads at once, through one mapping, and written in order.
 // `progress` hears the whole job, anonymising and writing, as one fraction; a stop asked for
 // through it ends the job with Cancelled. `random` feeds the anonymizer (tests hand in a fixed
 // source).
 [[nodiscard]] std::expected<FinishedExport, ExportError> exportAnonymized(
     const DataTable& table, const ExportOptions& options, const std::filesystem::path& destination,
     const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
+
+// The same job for the CSV file `source`, read in batches as it is written (see
+// CSVBatchReader): the file's table is never held, so memory grows with the distinct values of
+// the chosen columns (the consistent mapping remembers them) and not with the file. The rows
+// are those readCSVFile gives. The result says how wide the table was, so that the caller can
+// check the columns it asked for before it places the file. `source` should be a regular file:
+// one that is not UTF-8 throughout is read a second time, as Windows-1252, which a pipe does
+// not allow (that fails with ESPIPE).
+[[nodiscard]] std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
+    const std::filesystem::path& source, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress = {},
+    RandomSource& random = systemRandomSource());
 
 // Puts the finished file in place (see FinishedFile::place); the number of replaced cells.
 [[nodiscard]] std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished);

@@ -9,6 +9,8 @@
 namespace sw::update {
 
 namespace {
+constexpr qint64 kReadBufferBytes = qint64{1} << 20;
+
 std::string tooLarge(qint64 maxBytes) {
     return "the download is larger than " + std::to_string(maxBytes >> 20) + " MiB";
 }
@@ -31,6 +33,9 @@ FileDownload::FileDownload(const UpdateNetwork& network, const QUrl& url,
         return;
     }
     reply_ = sendUpdateRequest(network, updateRequest(network, url, timeout));
+    // Without a limit the transfer thread keeps what the main thread has not yet written in
+    // memory: a fast server would fill it with most of the payload.
+    reply_->setReadBufferSize(kReadBufferBytes);
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maxBytes_)

@@ -549,6 +549,8 @@ TEST_F(CliTest, ArgumentErrorsExitWithTwoBeforeTouchingFiles) {
         {{"anonymise", "people.csv", "-o", "out.csv", "--columns", "A", "--format", "ods"},
          "“ods”"},
         {{"anonymise", "people.csv", "-o", "out.csv", "--columns", "A", "--sheet", "-1"}, "“-1”"},
+        {{"anonymise", "people.csv", "-o", "out.csv", "--columns", "A", "--threads", "0"}, "“0”"},
+        {{"anonymise", "people.csv", "-o", "out.csv", "--columns", "A", "--threads", "x"}, "“x”"},
         {{"show", "people.csv", "--sheet", "one"}, "“one”"},
         {{"show", "people.csv", "--limit", "x"}, "“x”"},
     };

@@ -265,10 +265,6 @@ TEST(ParseCSVTest, AgreesWithTheRulesOnRandomText) {
         SCOPED_TRACE(testing::PrintToString(text));
         const Rows expected = referenceParse(text, delimiter);
         ASSERT_EQ(parseCSV(text, delimiter).toRows(), expected);
-        // As a file read alongside arrives: every cut between pieces must wait, not guess.
-        for (const std::size_t piece : {1u, 2u, 3u, 17u})
-            ASSERT_EQ(internal::parseCSVRevealedInPieces(text, delimiter, piece).toRows(), expected)
-                << "piece " << piece;
     }
 }
 
@@ -344,25 +340,10 @@ TEST(ReadCSVFileTest, ReportsProgressOnLongInput) {
     EXPECT_EQ(reports.back(), 1.0);
 }
 
-// Reading in pieces on a second thread while parsing gives what reading the whole file first
-// gives: pieces of a few bytes cut quotes, CR LF, marks and multi-byte sequences everywhere.
-// Files that are not UTF-8, or not UTF-8 only late, are left to the usual way.
-TEST(ReadCSVFileTest, ReadingInPiecesWhileParsingGivesTheSameTable) {
-    const std::string pieces[] = {",",
-                                  ";",
-                                  "\t",
-                                  "\"",
-                                  "\"\"",
-                                  "\r",
-                                  "\n",
-                                  "\r\n",
-                                  "a",
-                                  "ä",
-                                  "😀",
-                                  "e\u0301",
-                                  "plain text of some length ",
-                                  "\xEF\xBB\xBF"};
-    std::mt19937 random(2024);
+// A file big enough to be read in batches on every core gives what reading the whole file
+// first gives; one that is Windows-1252 only near its end is read again that way, and the
+// progress shown never goes back.
+TEST(ReadCSVFileTest, BigFilesReadInBatchesGiveTheSameTable) {
     test::TempDir dir;
     const auto path = dir / "t.csv";
     const auto usual = [&](const std::string& bytes) {
@@ -373,48 +354,6 @@ TEST(ReadCSVFileTest, ReadingInPiecesWhileParsingGivesTheSameTable) {
         return CSVFile{internal::parseCSV(std::move(decoded->text), decoded->start, delimiter, {}),
                        delimiter};
     };
-    int streamed = 0;
-    for (int round = 0; round < 400; ++round) {
-        std::string text = round % 5 == 0 ? "\xEF\xBB\xBF" : "";
-        if (round % 10 == 0)
-            text += "\xEF\xBB\xBF";
-        const int length = 4 + static_cast<int>(random() % (round % 7 == 0 ? 400 : 60));
-        for (int k = 0; k < length; ++k)
-            text += pieces[random() % std::size(pieces)];
-        const int kind = round % 20;
-        if (kind == 1)
-            text.insert(random() % text.size(), "\xFF");  // not UTF-8: Windows-1252
-        if (kind == 2)
-            text += "\xC3";  // cut at the very end
-        if (kind == 3)
-            text = utf16(u"a;b\r\nc;d\r\n", true);
-        test::writeFile(path, text);
-        const std::size_t piece = 1 + random() % 9;
-        SCOPED_TRACE(testing::Message()
-                     << "piece " << piece << " text " << testing::PrintToString(text));
-        std::vector<double> reports;
-        auto read = internal::readCSVFileStreamed(
-            path, [&](double done) { reports.push_back(done); }, 8, piece);
-        if (kind >= 1 && kind <= 3) {
-            EXPECT_FALSE(read.has_value());
-            continue;
-        }
-        if (text.size() < 8) {
-            EXPECT_FALSE(read.has_value());
-            continue;
-        }
-        ASSERT_TRUE(read.has_value());
-        ASSERT_TRUE(read->has_value()) << read->error().description();
-        const CSVFile expected = usual(text);
-        EXPECT_EQ((*read)->delimiter, expected.delimiter);
-        EXPECT_EQ((*read)->table.toRows(), expected.table.toRows());
-        ASSERT_FALSE(reports.empty());
-        EXPECT_EQ(reports.back(), 1.0);
-        ++streamed;
-    }
-    EXPECT_GT(streamed, 250);
-
-    // Through readCSVFile, with the real piece size: a file of several pieces.
     std::string big = "\xEF\xBB\xBFName;Stadt;Notiz\r\n";
     for (int r = 0; big.size() < (20u << 20); ++r)
         big += "Müller " + std::to_string(r) + ";Köln;\"mit \"\"Zitat\"\";\r\n\"\r\n";
@@ -473,12 +412,17 @@ TEST(ReadCSVFileTest, RefusesFilesThatHoldNoText) {
         const auto read = readCSVFile(dir / "file.csv");
         if (c.text) {
             ASSERT_TRUE(read.has_value()) << read.error().description();
+            EXPECT_TRUE(internal::readCSVFileInBatches(dir / "file.csv", {}, 2).has_value());
             continue;
         }
         ASSERT_FALSE(read.has_value());
         ASSERT_NE(read.error().csvError(), nullptr) << read.error().description();
         EXPECT_EQ(read.error().csvError()->kind, CSVError::Kind::notText);
         EXPECT_EQ(read.error().description(), L("langErrCSVNotText"));
+        // The batch reader (big files, streamed exports) judges the same way.
+        const auto batched = internal::readCSVFileInBatches(dir / "file.csv", {}, 2);
+        ASSERT_FALSE(batched.has_value());
+        EXPECT_EQ(batched.error(), read.error());
     }
     const auto utf16 = readCSVFile(std::filesystem::path(SW_TEST_DATA_DIR) / "csv" / "utf16be.tsv");
     ASSERT_TRUE(utf16.has_value());
@@ -519,19 +463,18 @@ TEST(ReadCSVFileTest, AFileChangedWhileItIsReadFails) {
         SCOPED_TRACE(c.label);
         test::writeFile(path, text);
         bool changed = false;
-        auto read = internal::readCSVFileStreamed(
+        auto read = internal::readCSVFileInBatches(
             path,
             [&](double) {
                 if (!std::exchange(changed, true))
                     c.change();
             },
-            8, 64 << 10);
+            2, 64 << 10);
         ASSERT_TRUE(changed);
-        ASSERT_TRUE(read.has_value());
-        ASSERT_FALSE(read->has_value());
-        EXPECT_EQ(read->error(),
+        ASSERT_FALSE(read.has_value());
+        EXPECT_EQ(read.error(),
                   (CSVReadError{FileError{0, path, FileError::Kind::changedWhileRead}}));
-        EXPECT_EQ(read->error().description(), LF("langErrChangedWhileRead", "people.csv"));
+        EXPECT_EQ(read.error().description(), LF("langErrChangedWhileRead", "people.csv"));
     }
     // Unchanged, the same file reads.
     test::writeFile(path, text);

@@ -45,6 +45,19 @@ std::expected<std::int64_t, ExportError> exportPlaced(const DataTable& table,
     return placeExport(std::move(*finished));
 }
 
+// The streamed export, placed; what it saw of its source.
+std::expected<StreamedExport, StreamedExportError> streamPlaced(
+    const std::filesystem::path& source, const ExportOptions& options,
+    const std::filesystem::path& destination, RandomSource& random = systemRandomSource()) {
+    auto streamed = exportAnonymizedCSVFile(source, options, destination, {}, random);
+    if (streamed) {
+        auto placed = placeExport(std::move(streamed->finished));
+        EXPECT_TRUE(placed.has_value());
+        streamed->finished.replacedCells = placed.value_or(-1);
+    }
+    return streamed;
+}
+
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -343,6 +356,7 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
         options.columns = {0, 1, 3};
         options.anonymizer.consistentMapping = consistent;
         options.anonymizer.keepSpecialCharacters = keep;
+        options.threads = 1;  // the serial loop
         test::SeededRandom random(7);
         const auto count = exportPlaced(source, options, dir / "one-pass.csv", {}, random);
         ASSERT_TRUE(count.has_value()) << count.error().description();
@@ -355,6 +369,94 @@ TEST(ExportAnonymized, CsvInOnePassEqualsAnonymisingThenWriting) {
         EXPECT_EQ(*count, anonymizer.replacedCount());
         EXPECT_TRUE(test::readFile(dir / "one-pass.csv") == test::readFile(dir / "two-steps.csv"));
     }
+}
+
+// The parallel export of a table and the streamed export of its file give the serial loop's
+// bytes for the same random bytes: with consistent mapping every value's replacement comes from
+// its own stream, and without collisions between first candidates nothing depends on which
+// thread got there first. Without consistent mapping each thread draws on its own, so only the
+// shape is the same.
+TEST(ExportAnonymized, ParallelAndStreamedExportsGiveTheSerialLoopsBytes) {
+    const test::TempDir dir;
+    // Big enough for several batches of the file (about a megabyte each) and of the table.
+    const Rows rows = bigTable(70000);
+    ASSERT_TRUE(writeCSV(DataTable(rows), ';', dir / "source.csv").has_value());
+    auto read = readCSVFile(dir / "source.csv");
+    ASSERT_TRUE(read.has_value());
+    const DataTable& table = read->table;
+    const std::set<std::int64_t> chosen = {0, 1, 3};
+    for (const auto& [consistent, keep] :
+         {std::pair{true, false}, std::pair{true, true}, std::pair{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "consistent " << consistent << " keep " << keep);
+        ExportOptions options;
+        options.columns = chosen;
+        options.anonymizer.consistentMapping = consistent;
+        options.anonymizer.keepSpecialCharacters = keep;
+        options.threads = 1;
+        test::SeededRandom serialRandom(11);
+        const auto serial = exportPlaced(table, options, dir / "serial.csv", {}, serialRandom);
+        ASSERT_TRUE(serial.has_value());
+        const std::string serialBytes = test::readFile(dir / "serial.csv");
+        for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            options.threads = threads;
+            test::SeededRandom random(11);
+            const auto parallel = exportPlaced(table, options, dir / "table.csv", {}, random);
+            ASSERT_TRUE(parallel.has_value());
+            EXPECT_EQ(*parallel, *serial);
+            test::SeededRandom streamRandom(11);
+            const auto streamed =
+                streamPlaced(dir / "source.csv", options, dir / "streamed.csv", streamRandom);
+            ASSERT_TRUE(streamed.has_value());
+            EXPECT_EQ(streamed->finished.replacedCells, *serial);
+            EXPECT_EQ(streamed->rowCount, table.rowCount());
+            EXPECT_EQ(streamed->columnCount, table.columnCount());
+            if (consistent || threads == 1) {
+                EXPECT_TRUE(test::readFile(dir / "table.csv") == serialBytes);
+                EXPECT_TRUE(test::readFile(dir / "streamed.csv") == serialBytes);
+            }
+            for (const char* name : {"table.csv", "streamed.csv"}) {
+                auto written = readCSVFile(dir / name);
+                ASSERT_TRUE(written.has_value());
+                expectAnonymisedCopy(rows, written->table.toRows(), chosen, true);
+            }
+        }
+    }
+}
+
+// A streamed export tells the width of the whole file (a check of its first rows would miss a
+// column that only the last row has), reads a file that is not UTF-8 throughout as
+// Windows-1252 (as the reader does), and reports a file it cannot read as a load failure.
+TEST(ExportAnonymized, StreamedExportOfFilesTheReaderTreatsSpecially) {
+    const test::TempDir dir;
+    ExportOptions options;
+    options.columns = {1};
+    options.threads = 3;
+    test::writeFile(dir / "ragged.csv", "a;b\r\nc;d\r\ne;f;g\r\n;;;;\r\n");
+    const auto ragged = streamPlaced(dir / "ragged.csv", options, dir / "out.csv");
+    ASSERT_TRUE(ragged.has_value());
+    EXPECT_EQ(ragged->columnCount, 3);  // the blank last row is not part of the table
+    EXPECT_EQ(ragged->rowCount, 3u);
+
+    // Valid UTF-8 early, a Windows-1252 byte at the end: the whole file is Windows-1252.
+    std::string latin = "Name;Ort\r\n";
+    for (int r = 0; r < 30000; ++r)
+        latin += "M\xC3\xBCller;K\xC3\xB6ln\r\n";
+    latin +=
+        "Stra\xDF"
+        "e;x\r\n";
+    test::writeFile(dir / "latin.csv", latin);
+    const auto streamed = streamPlaced(dir / "latin.csv", options, dir / "l.csv");
+    ASSERT_TRUE(streamed.has_value());
+    auto source = readCSVFile(dir / "latin.csv");
+    auto written = readCSVFile(dir / "l.csv");
+    ASSERT_TRUE(source && written);
+    expectAnonymisedCopy(source->table.toRows(), written->table.toRows(), {1}, true);
+    EXPECT_EQ(written->table.cell(1, 0), "M\u00C3\u00BCller");
+
+    const auto missing = exportAnonymizedCSVFile(dir / "missing.csv", options, dir / "m.csv");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_TRUE(std::holds_alternative<LoadError>(missing.error().cause));
 }
 
 // A cell that cannot be written, far into a big table, stops the job: the row is reported and

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +124,62 @@ struct Batch {
     }
 };
 
+// The mapping's memory, shared by every lane of an anonymizer: split into shards by hash, each
+// with a lock of its own, so that threads rarely wait for each other.
+constexpr std::size_t kShards = 64;
+constexpr std::size_t kFirstShardSlots = 512;
+
+struct alignas(64) OwnerShard {
+    std::mutex mutex;
+    internal::ReplacementOwners owners{kFirstShardSlots};
+};
+
+struct alignas(64) RedrawShard {
+    std::mutex mutex;
+    std::unordered_map<ValueIdentity, std::string, internal::ValueIdentityHash> redrawn;
+};
+
+// The random source, for several threads: each call takes a lock (lanes fetch kPoolBytes at a
+// time, so that is rare).
+class LockedRandom final : public RandomSource {
+  public:
+    explicit LockedRandom(RandomSource& random) : random_(random) {}
+    void fill(std::span<std::uint8_t> bytes) override {
+        const std::lock_guard lock(mutex_);
+        random_.fill(bytes);
+    }
+
+  private:
+    RandomSource& random_;
+    std::mutex mutex_;
+};
+
+// The values a lane has seen own their first candidate (identity and tag): ownership never
+// changes, so their later occurrences need no look-up in the shared shards. A small table
+// that forgets on collision: it only saves work.
+class KnownOwners {
+  public:
+    [[nodiscard]] bool has(const ValueIdentity& id, std::uint64_t tag) const noexcept {
+        const Slot& slot = slots_[index(id, tag)];
+        return slot.used && slot.tag == tag && slot.id == id;
+    }
+    void put(const ValueIdentity& id, std::uint64_t tag) noexcept {
+        slots_[index(id, tag)] = {id, tag, true};
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 4096;  // a power of two
+    struct Slot {
+        ValueIdentity id;
+        std::uint64_t tag = 0;
+        bool used = false;
+    };
+    static std::size_t index(const ValueIdentity& id, std::uint64_t tag) noexcept {
+        return static_cast<std::size_t>(id.low ^ tag ^ (tag >> 29)) & (kSlots - 1);
+    }
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+};
+
 }  // namespace
 
 std::string_view replacementAlphabet() noexcept {
@@ -130,36 +188,29 @@ std::string_view replacementAlphabet() noexcept {
 
 // Consistent mapping without a map: a value's first candidate is drawn from its own stream, so
 // every occurrence of the value draws the same one and nothing needs to be remembered for it.
-// Only what the stream cannot settle by itself is kept:
+// Only what the stream cannot settle by itself is kept, shared by all lanes:
 // - which short replacements were handed out, and to whom (owners), so that a value whose
 //   first candidate went to another value, or equals the value, gets a redraw instead;
 // - those redraws (made from the random source), per value, in `redrawn`.
+// Lock order: a redraw shard, then an owner shard; never the other way round.
 struct Anonymizer::Impl {
     Impl(AnonymizerOptions o, RandomSource& randomSource, const internal::CollisionSeam& s)
-        : options(o),
-          random(randomSource),
-          seam(s),
-          pool(randomSource),
-          rule(o.keepSpecialCharacters) {
+        : options(o), random(randomSource), seam(s) {
         if (o.consistentMapping) {
-            keystream.emplace(randomSource);
-            seeds = randomSeeds(randomSource);
+            keystream.emplace(random);
+            seeds = randomSeeds(random);
         }
     }
 
     AnonymizerOptions options;
-    RandomSource& random;
+    LockedRandom random;
     internal::CollisionSeam seam;
-    PoolBytes pool;
-    internal::ReplacementRule rule;
-    std::int64_t replaced = 0;
+    std::atomic<std::int64_t> replaced{0};
     // Consistent mapping only:
-    std::optional<internal::ValueKeystream> keystream;
+    std::optional<internal::ValueKeystream> keystream;  // lanes use copies of it
     internal::TextHashSeeds seeds;
-    internal::ReplacementOwners owners;
-    std::unordered_map<ValueIdentity, std::string, internal::ValueIdentityHash> redrawn;
-    std::string scratch;
-    Batch single;  // for anonymizeValue
+    std::array<OwnerShard, kShards> owners;
+    std::array<RedrawShard, kShards> redraws;
 
     [[nodiscard]] ValueIdentity identify(std::string_view key) const noexcept {
         const internal::TextHash hash = internal::hashText128(key, seeds);
@@ -168,125 +219,153 @@ struct Anonymizer::Impl {
     [[nodiscard]] std::uint64_t tagOf(std::string_view form) const noexcept {
         return internal::hashText128(form, seeds).low & seam.tagMask;
     }
+    // Whom the replacement with `tag` went to; recorded as `value`'s when it went to nobody.
+    internal::ReplacementOwners::Owner claim(std::uint64_t tag, const ValueIdentity& value) {
+        OwnerShard& shard = owners[static_cast<std::size_t>(tag >> 58) % kShards];
+        const std::lock_guard lock(shard.mutex);
+        return shard.owners.claim(tag, value);
+    }
+};
+
+// What one thread needs of its own to anonymise: scratch, its copy of the cipher, its pool of
+// fresh bytes and the rule's iterator.
+struct Anonymizer::Lane::State {
+    State(Impl& i, bool streamPerRun)
+        : impl(i),
+          pool(i.random),
+          rule(i.options.keepSpecialCharacters),
+          freshRunStream(streamPerRun) {
+        if (i.keystream)
+            keystream.emplace(*i.keystream);
+    }
+
+    Impl& impl;
+    PoolBytes pool;
+    internal::ReplacementRule rule;
+    std::optional<internal::ValueKeystream> keystream;
+    std::string scratch;
+    Batch batch;
+    KnownOwners known;
+    // Without consistent mapping: the stream the draws come from, and whether each run gets a
+    // new one (the calls without a lane) or the lane keeps one for all its runs.
+    bool freshRunStream;
+    std::optional<internal::ValueKeystream> runKeystream;
+    std::optional<StreamBytes> runBytes;
 
     // The canonical form of a candidate: only kept characters can make it differ from the
     // text (drawn ones are ASCII).
     std::string_view candidateForm(std::string_view candidate, std::string& into) {
-        return options.keepSpecialCharacters ? internal::canonicalForm(candidate, into) : candidate;
+        return impl.options.keepSpecialCharacters ? internal::canonicalForm(candidate, into)
+                                                  : candidate;
     }
 
     // Drafts the first candidate of every value of `batch` (consistent mapping).
-    void draftFirstCandidates(Batch& batch) {
+    void draftFirstCandidates(Batch& b) {
         constexpr std::size_t kBlock = internal::ValueKeystream::kBlockSize;
-        const std::size_t count = batch.values.size();
-        batch.drafts.resize(count);
-        batch.forms.clear();
+        const std::size_t count = b.values.size();
+        b.drafts.resize(count);
+        b.forms.clear();
         std::size_t blocks = 0;
         std::size_t bytes = 0;
-        for (const std::string_view value : batch.values) {
+        for (const std::string_view value : b.values) {
             blocks += blocksAheadFor(value.size());
             bytes += value.size();
         }
-        batch.counters.resize(blocks * kBlock);
-        batch.stream.resize(blocks * kBlock);
+        b.counters.resize(blocks * kBlock);
+        b.stream.resize(blocks * kBlock);
         std::size_t at = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            Draft& d = batch.drafts[k];
-            d.key = internal::canonicalForm(batch.values[k], scratch);
+            Draft& d = b.drafts[k];
+            d.key = internal::canonicalForm(b.values[k], scratch);
             if (d.key.data() == scratch.data())
-                d.key = batch.forms.emplace_back(d.key);
-            d.identity = identify(d.key);
-            const std::size_t ahead = blocksAheadFor(batch.values[k].size());
+                d.key = b.forms.emplace_back(d.key);
+            d.identity = impl.identify(d.key);
+            const std::size_t ahead = blocksAheadFor(b.values[k].size());
             internal::ValueKeystream::counterBlocks(d.identity, 0, ahead,
-                                                    batch.counters.data() + at * kBlock);
+                                                    b.counters.data() + at * kBlock);
             at += ahead;
         }
-        keystream->encrypt(batch.counters.data(), batch.stream.data(), blocks * kBlock);
+        keystream->encrypt(b.counters.data(), b.stream.data(), blocks * kBlock);
         // A candidate has no more bytes than its value, so the arena never moves.
-        batch.arena.clear();
-        batch.arena.reserve(bytes);
+        b.arena.clear();
+        b.arena.reserve(bytes);
         at = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            Draft& d = batch.drafts[k];
-            const std::size_t ahead = blocksAheadFor(batch.values[k].size());
-            StreamBytes stream(*keystream, d.identity, batch.stream.data() + at * kBlock, ahead);
+            Draft& d = b.drafts[k];
+            const std::size_t ahead = blocksAheadFor(b.values[k].size());
+            StreamBytes stream(*keystream, d.identity, b.stream.data() + at * kBlock, ahead);
             at += ahead;
-            d.begin = batch.arena.size();
-            d.drawn = rule.replace(batch.values[k], batch.arena, stream);
-            d.size = batch.arena.size() - d.begin;
+            d.begin = b.arena.size();
+            d.drawn = rule.replace(b.values[k], b.arena, stream);
+            d.size = b.arena.size() - d.begin;
         }
         for (std::size_t k = 0; k < count; ++k) {
-            Draft& d = batch.drafts[k];
-            const std::string_view form = candidateForm(batch.candidate(k), scratch);
+            Draft& d = b.drafts[k];
+            const std::string_view form = candidateForm(b.candidate(k), scratch);
             d.equalsValue = form == d.key;
-            d.tag = d.drawn < kUniqueDraws ? tagOf(form) : 0;
+            d.tag = d.drawn < kUniqueDraws ? impl.tagOf(form) : 0;
         }
     }
 
     // Draws a fresh replacement for every value of `batch` from `bytes` (no consistent
     // mapping).
-    void draftFresh(Batch& batch, internal::DrawBytes& bytes) {
-        batch.drafts.resize(batch.values.size());
-        batch.arena.clear();
-        for (std::size_t k = 0; k < batch.values.size(); ++k) {
-            Draft& d = batch.drafts[k];
-            d.begin = batch.arena.size();
-            rule.replace(batch.values[k], batch.arena, bytes);
-            d.size = batch.arena.size() - d.begin;
+    void draftFresh(Batch& b, internal::DrawBytes& bytes) {
+        b.drafts.resize(b.values.size());
+        b.arena.clear();
+        for (std::size_t k = 0; k < b.values.size(); ++k) {
+            Draft& d = b.drafts[k];
+            d.begin = b.arena.size();
+            rule.replace(b.values[k], b.arena, bytes);
+            d.size = b.arena.size() - d.begin;
         }
     }
 
     // The replacement of value k of `batch` (consistent mapping): its first candidate, unless
     // that went to another value or equals the value. Valid until the batch is drafted again or
     // the anonymizer is gone.
-    std::string_view settle(const Batch& batch, std::size_t k) {
-        const Draft& d = batch.drafts[k];
+    std::string_view settle(const Batch& b, std::size_t k) {
+        const Draft& d = b.drafts[k];
         if (!d.equalsValue) {
-            if (d.drawn >= kUniqueDraws)
-                return batch.candidate(k);
-            switch (owners.ownerOf(d.tag, d.identity)) {
-                case internal::ReplacementOwners::Owner::nobody:
-                    owners.insert(d.tag, d.identity);
-                    return batch.candidate(k);
-                case internal::ReplacementOwners::Owner::self:
-                    return batch.candidate(k);
-                case internal::ReplacementOwners::Owner::other:
-                    break;
+            if (d.drawn >= kUniqueDraws || known.has(d.identity, d.tag))
+                return b.candidate(k);
+            if (impl.claim(d.tag, d.identity) != internal::ReplacementOwners::Owner::other) {
+                known.put(d.identity, d.tag);
+                return b.candidate(k);
             }
         }
-        return redraw(batch.values[k], d);
+        return redraw(b.values[k], d);
     }
 
     // The replacement of a value whose first candidate cannot be used: drawn from the random
     // source, redrawing while the candidate went to another value or equals the value, at most
     // kRedrawLimit times (the last candidate is then taken as it is), and kept for the value's
-    // later occurrences.
+    // later occurrences, whichever lane meets them.
     std::string_view redraw(std::string_view value, const Draft& d) {
-        if (const auto known = redrawn.find(d.identity); known != redrawn.end())
-            return known->second;
+        RedrawShard& shard = impl.redraws[internal::ValueIdentityHash{}(d.identity) % kShards];
+        const std::lock_guard lock(shard.mutex);
+        if (const auto found = shard.redrawn.find(d.identity); found != shard.redrawn.end())
+            return found->second;
         std::string candidate;
         std::string formScratch;
-        std::size_t drawn = 0;
-        std::uint64_t tag = 0;
         bool usable = false;
         for (int redraws = 0; redraws < kRedrawLimit && !usable; ++redraws) {
             candidate.clear();
-            drawn = rule.replace(value, candidate, pool);
+            const std::size_t drawn = rule.replace(value, candidate, pool);
             const std::string_view form = candidateForm(candidate, formScratch);
-            tag = tagOf(form);
             usable = form != d.key &&
-                     (drawn >= kUniqueDraws || owners.ownerOf(tag, d.identity) ==
+                     (drawn >= kUniqueDraws || impl.claim(impl.tagOf(form), d.identity) ==
                                                    internal::ReplacementOwners::Owner::nobody);
         }
-        if (usable && drawn < kUniqueDraws)
-            owners.insert(tag, d.identity);
-        return redrawn.emplace(d.identity, std::move(candidate)).first->second;
+        // The string lives in its node, which stays where it is for the anonymizer's life.
+        return shard.redrawn.emplace(d.identity, std::move(candidate)).first->second;
     }
 
-    // Anonymises the chosen cells of `table` batch by batch and hands each row, in order, to
-    // emit(row, cells); stops when it returns false. Returns whether it ran to the end.
+    // Anonymises the chosen cells of rows [firstRow, endRow) of `table` batch by batch and
+    // hands each row, in order, to emit(row, cells); stops when it returns false. Returns
+    // whether it ran to the end.
     template <typename Emit>
-    bool run(const DataTable& table, std::span<const std::size_t> columns, bool skipFirstRow,
+    bool run(const DataTable& table, std::size_t firstRow, std::size_t endRow,
+             std::span<const std::size_t> columns, bool skipFirstRow,
              const ProgressCallback& progress, Emit&& emit) {
         const auto width = static_cast<std::size_t>(table.columnCount());
         std::vector<bool> chosen(width, false);
@@ -301,19 +380,19 @@ struct Anonymizer::Impl {
             return !cell.empty() && !(skipFirstRow && row == 0);
         };
 
-        // Without consistent mapping the run draws from a stream of its own.
-        std::optional<internal::ValueKeystream> runKeystream;
-        std::optional<StreamBytes> runBytes;
-        if (!options.consistentMapping) {
-            runKeystream.emplace(random);
+        const bool consistent = impl.options.consistentMapping;
+        if (!consistent && (freshRunStream || !runBytes)) {
+            runBytes.reset();
+            runKeystream.emplace(impl.random);
             runBytes.emplace(*runKeystream, internal::TextHash{});
         }
-        const std::size_t rows = table.rowCount();
-        Batch batch;
+        const std::size_t rows = std::min(endRow, table.rowCount());
+        const std::size_t total = rows > firstRow ? rows - firstRow : 0;
         std::vector<std::string_view> cells;
-        std::size_t nextReport = kProgressRows;
+        std::size_t nextReport = firstRow + kProgressRows;
         std::size_t cellsSinceReport = 0;
-        for (std::size_t first = 0; first < rows;) {
+        std::int64_t replacedHere = 0;
+        for (std::size_t first = firstRow; first < rows;) {
             batch.values.clear();
             std::size_t end = first;
             // Below both limits at the start: a batch holds at least one row, however wide.
@@ -325,7 +404,7 @@ struct Anonymizer::Impl {
                     if (const std::string_view cell = table.cell(end, c); replaces(end, cell))
                         batch.values.push_back(cell);
             }
-            if (options.consistentMapping)
+            if (consistent)
                 draftFirstCandidates(batch);
             else
                 draftFresh(batch, *runBytes);
@@ -337,38 +416,48 @@ struct Anonymizer::Impl {
                     if (!chosen[c] || !replaces(row, cell)) {
                         cells[c] = cell;
                     } else {
-                        cells[c] =
-                            options.consistentMapping ? settle(batch, k) : batch.candidate(k);
+                        cells[c] = consistent ? settle(batch, k) : batch.candidate(k);
                         ++k;
                     }
                 });
-                replaced += static_cast<std::int64_t>(k - before);
-                if (!emit(row, std::span<const std::string_view>(cells)))
+                replacedHere += static_cast<std::int64_t>(k - before);
+                if (!emit(row, std::span<const std::string_view>(cells))) {
+                    impl.replaced.fetch_add(replacedHere, std::memory_order_relaxed);
                     return false;
+                }
             }
             first = end;
             if (first >= nextReport || cellsSinceReport >= kProgressCells) {
                 nextReport = first + kProgressRows;
                 cellsSinceReport = 0;
                 if (progress) {
-                    if (progress.cancelled())
+                    if (progress.cancelled()) {
+                        impl.replaced.fetch_add(replacedHere, std::memory_order_relaxed);
                         return false;
-                    progress(static_cast<double>(first) / static_cast<double>(rows));
+                    }
+                    progress(static_cast<double>(first - firstRow) / static_cast<double>(total));
                 }
             }
         }
+        impl.replaced.fetch_add(replacedHere, std::memory_order_relaxed);
         if (progress)
             progress(1.0);
         return true;
     }
 };
 
+Anonymizer::Lane::Lane(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Anonymizer::Lane::Lane(Lane&&) noexcept = default;
+Anonymizer::Lane& Anonymizer::Lane::operator=(Lane&&) noexcept = default;
+Anonymizer::Lane::~Lane() = default;
+
 Anonymizer::Anonymizer(AnonymizerOptions options, RandomSource& random)
     : Anonymizer(options, random, internal::CollisionSeam{}) {}
 
 Anonymizer::Anonymizer(AnonymizerOptions options, RandomSource& random,
                        const internal::CollisionSeam& seam)
-    : impl_(std::make_unique<Impl>(options, random, seam)) {}
+    : impl_(std::make_unique<Impl>(options, random, seam)),
+      own_(std::make_unique<Lane::State>(*impl_, true)) {}
 
 Anonymizer::~Anonymizer() = default;
 
@@ -376,18 +465,22 @@ const AnonymizerOptions& Anonymizer::options() const noexcept {
     return impl_->options;
 }
 
+Anonymizer::Lane Anonymizer::makeLane() {
+    return Lane(std::make_unique<Lane::State>(*impl_, false));
+}
+
 std::string Anonymizer::anonymizeValue(std::string_view value) {
     if (value.empty())
         return {};
-    Impl& impl = *impl_;
-    if (!impl.options.consistentMapping) {
+    Lane::State& lane = *own_;
+    if (!impl_->options.consistentMapping) {
         std::string replacement;
-        impl.rule.replace(value, replacement, impl.pool);
+        lane.rule.replace(value, replacement, lane.pool);
         return replacement;
     }
-    impl.single.values.assign(1, value);
-    impl.draftFirstCandidates(impl.single);
-    return std::string(impl.settle(impl.single, 0));
+    lane.batch.values.assign(1, value);
+    lane.draftFirstCandidates(lane.batch);
+    return std::string(lane.settle(lane.batch, 0));
 }
 
 DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std::size_t> columns,
@@ -395,13 +488,13 @@ DataTable Anonymizer::anonymizeTable(const DataTable& table, std::span<const std
     DataTableBuilder builder;
     builder.reserve(table.byteSize(), table.cellCount(), table.rowCount());
     // No error to end with here: a stop flag is not heeded (a table is never partial).
-    impl_->run(table, columns, skipFirstRow, progress.withoutStop(),
-               [&](std::size_t, std::span<const std::string_view> cells) {
-                   for (const std::string_view cell : cells)
-                       builder.appendCell(cell);
-                   builder.endRow();
-                   return true;
-               });
+    own_->run(table, 0, table.rowCount(), columns, skipFirstRow, progress.withoutStop(),
+              [&](std::size_t, std::span<const std::string_view> cells) {
+                  for (const std::string_view cell : cells)
+                      builder.appendCell(cell);
+                  builder.endRow();
+                  return true;
+              });
     return builder.build();
 }
 
@@ -414,14 +507,23 @@ DataTable Anonymizer::anonymizeTable(const DataTable& table, const std::set<std:
 bool Anonymizer::anonymizeRowsInto(const DataTable& table, std::span<const std::size_t> columns,
                                    bool skipFirstRow, AnonymizedRowSink& sink,
                                    const ProgressCallback& progress) {
-    return impl_->run(table, columns, skipFirstRow, progress,
-                      [&](std::size_t row, std::span<const std::string_view> cells) {
-                          return sink.acceptRow(row, cells);
-                      });
+    return own_->run(table, 0, table.rowCount(), columns, skipFirstRow, progress,
+                     [&](std::size_t row, std::span<const std::string_view> cells) {
+                         return sink.acceptRow(row, cells);
+                     });
+}
+
+bool Anonymizer::anonymizeRowsInto(Lane& lane, const DataTable& table, std::size_t firstRow,
+                                   std::size_t endRow, std::span<const std::size_t> columns,
+                                   bool skipFirstRow, AnonymizedRowSink& sink) {
+    return lane.state_->run(table, firstRow, endRow, columns, skipFirstRow, {},
+                            [&](std::size_t row, std::span<const std::string_view> cells) {
+                                return sink.acceptRow(row, cells);
+                            });
 }
 
 std::int64_t Anonymizer::replacedCount() const noexcept {
-    return impl_->replaced;
+    return impl_->replaced.load(std::memory_order_relaxed);
 }
 
 }  // namespace sw

@@ -56,7 +56,8 @@ class AnonymizedRowSink {
     ~AnonymizedRowSink() = default;
 };
 
-// One anonymisation run (one export, one preview refresh): create, use on one thread, drop.
+// One anonymisation run (one export, one preview refresh): create, use, drop. The calls without a
+// Lane are for one thread at a time.
 // The mapping lives only as long as the anonymizer. Values are compared under Unicode
 // canonical equivalence ("é" precomposed and "e" with a combining accent are one value), for
 // the mapping as for the replacements handed out; canonically equivalent spellings get
@@ -111,13 +112,42 @@ class Anonymizer {
                            bool skipFirstRow, AnonymizedRowSink& sink,
                            const ProgressCallback& progress = {});
 
-    // The number of cells the table runs replaced so far (a replacement that happens to equal
-    // its value counts too).
+    // One thread's share of a run on several threads at once. Rows anonymised through several
+    // lanes of one anonymizer, at the same time, share its one mapping with every guarantee
+    // above; what one lane alone would give them, they get, except where two different values'
+    // first candidates meet: which of them is redrawn, and the fresh bytes redraws take, then
+    // depend on the timing of the threads. Without consistentMapping each lane draws from a
+    // stream of its own. A lane is used by one thread at a time and must not outlive its
+    // anonymizer.
+    class Lane {
+      public:
+        Lane(Lane&&) noexcept;
+        Lane& operator=(Lane&&) noexcept;
+        ~Lane();
+
+      private:
+        friend class Anonymizer;
+        struct State;
+        explicit Lane(std::unique_ptr<State> state);
+        std::unique_ptr<State> state_;
+    };
+    [[nodiscard]] Lane makeLane();
+
+    // anonymizeRowsInto for rows [firstRow, endRow) of `table` through `lane`: may be called
+    // from several threads at once, each with a lane of its own. `skipFirstRow` spares row 0 of
+    // the table. `sink` is called on the calling thread; the caller reports progress.
+    bool anonymizeRowsInto(Lane& lane, const DataTable& table, std::size_t firstRow,
+                           std::size_t endRow, std::span<const std::size_t> columns,
+                           bool skipFirstRow, AnonymizedRowSink& sink);
+
+    // The number of cells the table runs replaced so far, through every lane (a replacement
+    // that happens to equal its value counts too).
     [[nodiscard]] std::int64_t replacedCount() const noexcept;
 
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Lane::State> own_;  // the lane of the calls without one
 };
 
 }  // namespace sw

@@ -2,25 +2,18 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/csv/csv_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <optional>
-#include <system_error>
 
-#include "core/internal/checked_file_reader.h"
-#include "core/internal/huge_pages.h"
+#include "core/csv/csv_batch_reader.h"
+#include "core/internal/csv_parse.h"
 #include "core/internal/utf8.h"
 #include "core/io/file_io.h"
 #include "core/io/input_limits.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "core/parallel/staged_pipeline.h"
 
 namespace sw {
 
@@ -35,16 +28,7 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 std::string decodeWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) {
-            out.push_back(byte);
-        } else if (b < 0xA0) {
-            internal::appendUTF8(out, kWindows1252High[b - 0x80]);
-        } else {
-            internal::appendUTF8(out, b);
-        }
-    }
+    internal::appendWindows1252(out, bytes);
     return out;
 }
 
@@ -86,33 +70,6 @@ bool startsWith(std::string_view text, std::size_t start, std::string_view prefi
 
 constexpr std::string_view kUTF8Mark = "\xEF\xBB\xBF";
 
-// The first position at or after `from` holding the delimiter, a double quote, CR or LF.
-inline std::size_t findSpecial(const char* s, std::size_t from, std::size_t end, char delimiter) {
-    std::size_t i = from;
-#if defined(__SSE2__)
-    const __m128i delim = _mm_set1_epi8(delimiter);
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (i + 16 <= end) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, delim), _mm_cmpeq_epi8(v, quote)),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        i += 16;
-    }
-#endif
-    for (; i < end; ++i) {
-        const char c = s[i];
-        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
-            return i;
-    }
-    return end;
-}
-
 // Reserves the offset arrays from the cell and row density of the text's first megabyte, with
 // room to spare: capacity that is never touched costs address space, not memory, while
 // growing an array of millions of offsets copies it.
@@ -133,115 +90,11 @@ void reserveForText(DataTableBuilder& builder, std::string_view text, std::size_
     builder.reserve(0, expected(cells + rows), expected(rows));
 }
 
-// A non-ASCII delimiter byte would split UTF-8 sequences: it is replaced by the double quote,
-// whose own rules come first, so it splits nothing.
-char effectiveDelimiter(char delimiter) {
-    return static_cast<unsigned char>(delimiter) >= 0x80 ? '"' : delimiter;
-}
-
-// Text that is all there from the start.
-struct WholeText {
-    std::size_t end;
-    [[nodiscard]] std::size_t available() const { return end; }
-    [[nodiscard]] std::size_t waitBeyond(std::size_t) const { return end; }
-};
-
-// Parses the builder's arena [start, end) into it (see parseCSV), compacting the text in place.
-// `input` tells how much of the arena is there yet: available() at first, then waitBeyond(i),
-// which returns once byte i is there (a result of at most i means no more is coming). Returns
-// false when the input stopped before `end` or the work was cancelled; the builder then holds
-// the rows parsed so far.
-template <typename Input>
-bool parseInto(DataTableBuilder& builder, std::size_t start, std::size_t end, char delimiter,
-               const ProgressCallback& progress, Input& input) {
-    // Any byte of a multi-byte UTF-8 sequence is >= 0x80, so scanning bytes for the ASCII
-    // delimiter, quote, CR and LF finds exactly the scalars the rules speak of.
-    delimiter = effectiveDelimiter(delimiter);
-    const char* s = builder.arenaData();
-    const std::size_t total = end - start;
-    std::size_t limit = std::min(input.available(), end);
-    builder.limitArenaReads(limit);
-    // Waits until byte `i` is there; false when it never will be.
-    const auto reach = [&](std::size_t i) {
-        if (i < limit)
-            return true;
-        if (limit >= end)
-            return false;
-        limit = std::min(input.waitBeyond(i), end);
-        builder.limitArenaReads(limit);
-        return i < limit;
-    };
-    constexpr std::size_t kProgressStep = std::size_t{1} << 20;
-    std::size_t nextReport = start + kProgressStep;
-    bool inQuotes = false;
-    std::size_t i = start;
-    // The builder writes each cell's text at or before the read position, so the input ahead
-    // of `i` is never overwritten.
-    while (i < end) {
-        // The text up to the next character that matters here goes into the open cell.
-        std::size_t j = limit;
-        if (!inQuotes) {
-            j = findSpecial(s, i, limit, delimiter);
-        } else if (const void* quote = std::memchr(s + i, '"', limit - i); quote != nullptr) {
-            j = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
-        }
-        builder.appendFromArena(i, j - i);
-        i = j;
-        if (i == limit) {
-            if (i == end)
-                break;
-            if (!reach(i))
-                return false;
-            continue;
-        }
-        if (inQuotes) {  // at a double quote: doubled, or the end of the quoted part
-            if (i + 1 < end && !reach(i + 1))
-                return false;
-            if (i + 1 < end && s[i + 1] == '"') {
-                builder.appendToCell('"');
-                i += 2;
-            } else {
-                inQuotes = false;
-                ++i;
-            }
-            continue;
-        }
-        const char c = s[i++];
-        if (c == '"') {
-            if (builder.openCell().empty())
-                inQuotes = true;
-            else
-                builder.appendToCell('"');
-        } else if (c == delimiter) {
-            builder.endCell();
-        } else {  // CR or LF
-            builder.endCell();
-            builder.endRow();
-            if (c == '\r' && i < end) {
-                if (!reach(i))
-                    return false;
-                if (s[i] == '\n')
-                    ++i;
-            }
-            if (progress && i >= nextReport) {
-                if (progress.cancelled())
-                    return false;
-                progress(static_cast<double>(i - start) / static_cast<double>(total));
-                nextReport = i + kProgressStep;
-            }
-        }
-    }
-    return true;
-}
-
 // Closes what the parse left open, drops trailing blank rows and makes the table. `checked`:
 // the text parsed was well-formed UTF-8 (cells are cut at ASCII bytes, so each cell is too).
 DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progress,
                       bool checked = false) {
-    if (!builder.openCell().empty() || builder.openRowLength() > 0) {
-        builder.endCell();
-        builder.endRow();
-    }
+    internal::closeOpenRow(builder);
     std::size_t rows = builder.rowCount();
     while (rows > 0 && builder.rowIsBlank(rows - 1))
         --rows;
@@ -256,6 +109,19 @@ DataTable finishTable(DataTableBuilder& builder, const ProgressCallback& progres
 }  // namespace
 
 namespace internal {
+
+void appendWindows1252(std::string& out, std::string_view bytes) {
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            out.push_back(byte);
+        } else if (b < 0xA0) {
+            internal::appendUTF8(out, kWindows1252High[b - 0x80]);
+        } else {
+            internal::appendUTF8(out, b);
+        }
+    }
+}
 
 std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes) {
     DecodedText result;
@@ -286,9 +152,8 @@ DataTable parseCSV(std::string text, std::size_t start, char delimiter,
     DataTableBuilder builder(std::move(text));
     const std::size_t end = builder.arenaSize();
     reserveForText(builder, std::string_view(builder.arenaData() + start, end - start), end - start,
-                   effectiveDelimiter(delimiter));
-    WholeText input{end};
-    parseInto(builder, start, end, delimiter, progress, input);
+                   internal::effectiveDelimiter(delimiter));
+    internal::parseInto<true>(builder, builder.arenaData(), start, end, delimiter, progress);
     return finishTable(builder, progress, checked);
 }
 
@@ -376,146 +241,78 @@ DataTable parseCSV(std::string text, char delimiter, const ProgressCallback& pro
 
 namespace {
 
-// Files from this size on are read, checked and parsed at once (see CheckedFileReader).
-constexpr std::size_t kStreamedMinimum = std::size_t{8} << 20;
-constexpr std::size_t kStreamedPiece = std::size_t{4} << 20;
-
-// The parser's input while a CheckedFileReader fills the arena.
-struct ReaderInput {
-    internal::CheckedFileReader& reader;
-    std::size_t checked;
-    [[nodiscard]] std::size_t available() const { return checked; }
-    std::size_t waitBeyond(std::size_t i) { return checked = reader.waitBeyond(i); }
-};
-
-// Closes a file descriptor when it goes.
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+// Files from this size on are read in batches, parsed on every core (see CSVBatchReader).
+constexpr std::uintmax_t kBatchedMinimum = std::uintmax_t{8} << 20;
 
 }  // namespace
 
 namespace internal {
 
-DataTable parseCSVRevealedInPieces(std::string text, char delimiter, std::size_t piece) {
-    // The bytes not revealed yet are double quotes, which change the parse wherever they are
-    // read too early.
-    const std::string original = text;
-    const std::size_t end = text.size();
-    piece = std::max<std::size_t>(piece, 1);
-    std::size_t revealed = std::min(piece, end);
-    std::fill(text.begin() + static_cast<std::ptrdiff_t>(revealed), text.end(), '"');
-    DataTableBuilder builder(std::move(text));
-    char* const arena = builder.arenaData();
-    struct Revealing {
-        const std::string& original;
-        char* arena;
-        std::size_t& revealed;
-        std::size_t piece;
-        [[nodiscard]] std::size_t available() const { return revealed; }
-        std::size_t waitBeyond(std::size_t i) {
-            while (revealed <= i && revealed < original.size()) {
-                const std::size_t next = std::min(revealed + piece, original.size());
-                std::memcpy(arena + revealed, original.data() + revealed, next - revealed);
-                revealed = next;
+std::expected<CSVFile, CSVReadError> readCSVFileInBatches(const std::filesystem::path& path,
+                                                          const ProgressCallback& progress,
+                                                          std::size_t threads,
+                                                          std::size_t batchBytes) {
+    // A file that is not UTF-8 throughout is read again from the start as Windows-1252.
+    for (const bool windows1252 : {false, true}) {
+        auto reader = CSVBatchReader::open(path, windows1252, batchBytes);
+        if (!reader)
+            return std::unexpected(reader.error());
+        DataTableBuilder builder;
+        bool reserved = false;
+        std::atomic<bool> cancelled{false};  // set by produce and consume
+        bool notUTF8 = false;
+        PipelineStages<CSVBatchReader::Batch> stages;
+        stages.produce = [&](CSVBatchReader::Batch& batch) {
+            if (progress.cancelled())
+                return !(cancelled = true);
+            return reader->read(batch);
+        };
+        stages.prepare = [&](CSVBatchReader::Batch& batch, std::size_t) { reader->parse(batch); };
+        stages.order = [&](CSVBatchReader::Batch& batch) {
+            notUTF8 = !reader->stitch(batch);
+            return !notUTF8;
+        };
+        stages.consume = [&](CSVBatchReader::Batch& batch) {
+            if (!reserved && reader->size() > 0 && !batch.bytes.empty()) {
+                // The first batch's density stands for the whole file.
+                const double scale =
+                    static_cast<double>(reader->size()) / static_cast<double>(batch.bytes.size());
+                const auto expected = [&](std::size_t count) {
+                    return static_cast<std::size_t>(static_cast<double>(count) * scale * 1.1) + 64;
+                };
+                builder.reserve(expected(batch.table.byteSize()), expected(batch.table.cellCount()),
+                                expected(batch.table.rowCount()));
+                reserved = true;
             }
-            return revealed;
-        }
-    } input{original, arena, revealed, piece};
-    parseInto(builder, 0, end, delimiter, {}, input);
-    return finishTable(builder, {});
-}
-
-std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
-    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
-    std::size_t piece) {
-    // Only a regular file is opened here: opening a pipe and closing it again before the whole
-    // read opens it would cost its writer the data (or a SIGPIPE).
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        static_cast<std::size_t>(info.st_size) < std::max<std::size_t>(minimum, 8))
-        return std::nullopt;
-    const auto size = static_cast<std::size_t>(info.st_size);
-    // The arena is filled by the reader; it is not zero-filled first (see readWholeFile).
-    std::string arena;
-    arena.resize_and_overwrite(size, [](char* data, std::size_t n) {
-        adviseHugePages(data, n);
-        return n;
-    });
-    DataTableBuilder builder(std::move(arena));
-    char* const text = builder.arenaData();
-    // Declared after the builder that owns the buffer, so it stops before the buffer goes.
-    std::optional<CheckedFileReader> reader;
-    try {
-        reader.emplace(file.fd, text, size, piece);
-    } catch (const std::system_error&) {
-        return std::nullopt;
+            builder.appendRows(batch.table);
+            if (progress.cancelled())
+                return !(cancelled = true);
+            if (progress && reader->size() > 0)
+                progress(std::min(1.0, static_cast<double>(batch.endOffset) /
+                                           static_cast<double>(reader->size())));
+            return true;
+        };
+        const std::size_t items = threads <= 1 ? 1 : 2 * threads + 2;
+        const bool finished = runPipeline(threads, items, stages);
+        if (cancelled)
+            return std::unexpected(CSVReadError{Cancelled{}});
+        if (notUTF8)
+            continue;
+        if (reader->error())
+            return std::unexpected(*reader->error());
+        if (!finished)
+            return std::unexpected(CSVReadError{Cancelled{}});
+        // Batches keep the blank rows at their ends; the file's last ones go here.
+        std::size_t rows = builder.rowCount();
+        while (rows > 0 && builder.rowIsBlank(rows - 1))
+            --rows;
+        builder.truncateRows(rows);
+        builder.markKnownValidUTF8();
+        if (progress)
+            progress(1.0);
+        return CSVFile{builder.build(), reader->delimiter()};
     }
-    // Not UTF-8 (UTF-16 starts with bytes that are not), an unreadable file, or one that changes
-    // while it is read: read again the usual way, which decides what it is.
-    // A file that changes while it is read is refused, not read again: a second read would
-    // take whatever half-written state it is in then.
-    const auto otherwise = [&]() -> std::optional<std::expected<CSVFile, CSVReadError>> {
-        const CheckedFileReader::Outcome outcome = reader->finish();
-        if (outcome == CheckedFileReader::Outcome::failed)
-            return std::expected<CSVFile, CSVReadError>(
-                std::unexpect, CSVReadError{FileError{reader->error(), path}});
-        if (outcome == CheckedFileReader::Outcome::changed || !unchangedSince(file.fd, info, path))
-            return std::expected<CSVFile, CSVReadError>(
-                std::unexpect, CSVReadError{FileError{0, path, FileError::Kind::changedWhileRead}});
-        return std::nullopt;
-    };
-    // Marks: a UTF-8 one, then possibly a U+FEFF that belongs to the text (dropped as well).
-    // A file that holds no text is refused before anything is parsed.
-    const std::size_t sniffed = std::min(size, kBinarySniffBytes);
-    std::size_t checked = reader->waitBeyond(sniffed - 1);
-    if (checked < sniffed)
-        return otherwise();
-    if (looksLikeBinary(std::string_view(text, sniffed)))
-        return std::expected<CSVFile, CSVReadError>(
-            std::unexpect, CSVReadError{CSVError{CSVError::Kind::notText, {}, {}}});
-    std::size_t start = 0;
-    for (int mark = 0; mark < 2 && std::string_view(text + start, 3) == kUTF8Mark; ++mark)
-        start += kUTF8Mark.size();
-    // The delimiter comes from the first record: wait until it is there in full.
-    bool inQuotes = false;
-    std::size_t lineEnd = start;
-    for (;;) {
-        for (; lineEnd < checked; ++lineEnd) {
-            const char c = text[lineEnd];
-            if (c == '"')
-                inQuotes = !inQuotes;
-            else if (!inQuotes && (c == '\r' || c == '\n'))
-                break;
-        }
-        if (lineEnd < checked || checked == size)
-            break;
-        const std::size_t more = reader->waitBeyond(checked);
-        if (more <= checked)
-            return otherwise();
-        checked = more;
-    }
-    const char delimiter = detectDelimiter(std::string_view(text + start, lineEnd - start));
-    checked =
-        std::max(checked, reader->waitBeyond(std::min(size - 1, start + (std::size_t{1} << 20))));
-    // The first megabyte, or what is there of it, stands for the whole text.
-    reserveForText(builder, std::string_view(text + start, checked - start), size - start,
-                   effectiveDelimiter(delimiter));
-    ReaderInput input{*reader, checked};
-    const bool parsed = parseInto(builder, start, size, delimiter, progress, input);
-    if (progress.cancelled())  // the reader's destructor stops and joins its thread
-        return std::expected<CSVFile, CSVReadError>(std::unexpect, CSVReadError{Cancelled{}});
-    if (!parsed || reader->finish() != CheckedFileReader::Outcome::complete ||
-        !unchangedSince(file.fd, info, path))
-        return otherwise();
-    return CSVFile{finishTable(builder, progress, true), delimiter};
+    return std::unexpected(CSVReadError{Cancelled{}});  // not reached: 1252 is UTF-8
 }
 
 }  // namespace internal
@@ -529,9 +326,14 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
             if (done > shown || done == 1.0)
                 reportProgress(shown = done);
         });
-    if (auto streamed =
-            internal::readCSVFileStreamed(path, progress, kStreamedMinimum, kStreamedPiece))
-        return std::move(*streamed);
+    // A file too long for the machine's memory could never be held as a table.
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size >= kBatchedMinimum) {
+        if (size > maxCSVBytes())
+            return std::unexpected(CSVReadError{FileError{EFBIG, path}});
+        return internal::readCSVFileInBatches(path, progress, availableCores());
+    }
     auto bytes = readWholeFile(path, maxCSVBytes());
     if (!bytes)
         return std::unexpected(CSVReadError{bytes.error()});

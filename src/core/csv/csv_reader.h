@@ -81,20 +81,16 @@ struct DecodedText {
     std::size_t start = 0;
 };
 [[nodiscard]] std::expected<DecodedText, CSVError> decodeCSVBytes(std::string bytes);
+// Appends `bytes` read as Windows-1252 (the step of decodeCSVText for text that is not UTF-8).
+void appendWindows1252(std::string& out, std::string_view bytes);
 // parseCSV over text[start, end). `checked`: the text is known to be well-formed UTF-8.
 [[nodiscard]] DataTable parseCSV(std::string text, std::size_t start, char delimiter,
                                  const ProgressCallback& progress, bool checked = false);
-// parseCSV with the text revealed `piece` bytes at a time, as a file read alongside the parse
-// arrives; the bytes not revealed yet are garbage the parse must not read. For tests.
-[[nodiscard]] DataTable parseCSVRevealedInPieces(std::string text, char delimiter,
-                                                 std::size_t piece);
-// readCSVFile for a regular file of at least `minimum` bytes in UTF-8: read in pieces of
-// `piece` bytes on a second thread, checked, and parsed as the pieces arrive. Nothing when the
-// file is not such a file (smaller, not UTF-8, changed while read), or no thread is to be had;
-// readCSVFile then reads it the usual way.
-[[nodiscard]] std::optional<std::expected<CSVFile, CSVReadError>> readCSVFileStreamed(
-    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t minimum,
-    std::size_t piece);
+// readCSVFile through CSVBatchReader: the file is read in batches of about `batchBytes`, parsed
+// on `threads` threads and put together in order.
+[[nodiscard]] std::expected<CSVFile, CSVReadError> readCSVFileInBatches(
+    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t threads,
+    std::size_t batchBytes = std::size_t{1} << 20);
 }  // namespace internal
 
 }  // namespace sw

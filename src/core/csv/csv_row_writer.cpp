@@ -12,11 +12,6 @@
 #include "core/internal/csv_format.h"
 #include "core/internal/utf8.h"
 #include "core/io/file_io.h"
-#include "core/table/move_bytes.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace sw {
 
@@ -26,54 +21,20 @@ namespace {
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 constexpr std::size_t kSlack = 64;
 
-// True when `row` holds exactly `delimiters` delimiters and no double quote, CR or LF: then,
-// with that many cells joined by delimiters, none of its cells needs quoting.
-bool isPlainRow(std::string_view row, char delimiter, std::size_t delimiters) noexcept {
-    const char* p = row.data();
-    const std::size_t n = row.size();
-    std::size_t i = 0;
-    std::size_t seen = 0;
-#if defined(__SSE2__)
-    const __m128i d = _mm_set1_epi8(delimiter);
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    // Delimiters are counted per byte lane (a match is -1, subtracted) and summed every 255
-    // blocks, before a lane can overflow; without a popcount instruction in the baseline.
-    __m128i counts = _mm_setzero_si128();
-    std::size_t blocks = 0;
-    const auto sumCounts = [&] {
-        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-        seen += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-                static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
-        counts = _mm_setzero_si128();
-    };
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i other = _mm_or_si128(
-            _mm_cmpeq_epi8(v, quote), _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-        if (_mm_movemask_epi8(other) != 0)
-            return false;
-        counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, d));
-        if (++blocks % 255 == 0)
-            sumCounts();
-    }
-    sumCounts();
-#endif
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (c == '"' || c == '\n' || c == '\r')
-            return false;
-        seen += c == delimiter ? 1 : 0;
-    }
-    return seen == delimiters;
-}
-
 CSVWriteError writeFailed(std::uint64_t row) {
     return CSVWriteError{CSVError{CSVError::Kind::writeFailed, {}, row}};
 }
 
 }  // namespace
+
+void appendCSVRow(std::string& out, std::span<const std::string_view> cells, char delimiter,
+                  bool firstRow) {
+    internal::appendCSVRow(out, cells, delimiter, firstRow);
+}
+
+std::size_t firstNonUTF8Byte(std::string_view bytes) noexcept {
+    return internal::firstInvalidUTF8(bytes);
+}
 
 struct CSVRowWriter::State {
     State(AtomicFileWriter writer, std::filesystem::path p, char d, bool valid)
@@ -164,11 +125,7 @@ std::expected<void, CSVWriteError> CSVRowWriter::appendRow(
     State& s = *state_;
     if (s.failure)
         return std::unexpected(*s.failure);
-    std::size_t bytes = 0;
-    for (const std::string_view cell : cells)
-        bytes += cell.size();
-    // Every byte doubled, two quotes and a delimiter per cell, CR LF.
-    const std::size_t worst = 2 * bytes + 3 * cells.size() + 2 + kSlack;
+    const std::size_t worst = internal::formattedCSVRowBound(cells) + kSlack;
     if (worst > s.capacity - s.filled) {
         if (auto flushed = s.flush(); !flushed)
             return flushed;
@@ -177,38 +134,30 @@ std::expected<void, CSVWriteError> CSVRowWriter::appendRow(
             s.block = std::make_unique_for_overwrite<char[]>(worst);
         }
     }
-    char* const start = s.block.get() + s.filled;
     s.rowStarts.push_back(s.filled);
-    char* out = nullptr;
-    // Most rows need no quoting: their cells are copied as they are and the row is checked as a
-    // whole. The first row is always formatted cell by cell (see appendQuotingCells).
-    if (s.rows > 0) {
-        out = start;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            if (c > 0)
-                *out++ = s.delimiter;
-            internal::moveBytes(out, cells[c].data(), cells[c].size());
-            out += cells[c].size();
-        }
-        const std::size_t delimiters = cells.empty() ? 0 : cells.size() - 1;
-        if (isPlainRow(std::string_view(start, static_cast<std::size_t>(out - start)), s.delimiter,
-                       delimiters)) {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else {
-            out = nullptr;
-        }
-    }
-    if (out == nullptr) {
-        bool split = false;  // the UTF-8 check of the whole block finds split sequences too
-        out = internal::appendQuotingCells(
-            start, cells.size(), [&](std::size_t c) { return cells[c]; }, s.rows == 0, s.delimiter,
-            split);
-    }
+    char* const out =
+        internal::formatCSVRow(s.block.get() + s.filled, cells, s.delimiter, s.rows == 0);
     s.filled = static_cast<std::size_t>(out - s.block.get());
     ++s.rows;
     if (s.filled >= kPiece)
         return s.flush();
+    return {};
+}
+
+std::expected<void, CSVWriteError> CSVRowWriter::appendFormatted(std::string_view bytes,
+                                                                 std::uint64_t rows) {
+    State& s = *state_;
+    if (s.failure)
+        return std::unexpected(*s.failure);
+    if (auto flushed = s.flush(); !flushed)  // what came before, the byte-order mark at least
+        return flushed;
+    if (!s.file) {
+        s.consume(bytes);
+    } else if (auto written = s.file->write(bytes); !written) {
+        return s.fail(CSVWriteError{written.error()});
+    }
+    s.rows += rows;
+    s.blockFirstRow = s.rows;
     return {};
 }
 

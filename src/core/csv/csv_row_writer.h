@@ -11,12 +11,22 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/csv/csv_error.h"
 #include "core/io/file_io.h"
 
 namespace sw {
+
+// Appends one row to `out` exactly as CSVRowWriter::appendRow formats it (`firstRow`: the
+// file's first row): for batches of rows formatted on several threads and written with
+// appendFormatted.
+void appendCSVRow(std::string& out, std::span<const std::string_view> cells, char delimiter,
+                  bool firstRow);
+
+// The offset of the first byte of `bytes` that does not start well-formed UTF-8, or npos.
+[[nodiscard]] std::size_t firstNonUTF8Byte(std::string_view bytes) noexcept;
 
 class CSVRowWriter {
   public:
@@ -42,6 +52,10 @@ class CSVRowWriter {
     // further call fails the same way.
     [[nodiscard]] std::expected<void, CSVWriteError> appendRow(
         std::span<const std::string_view> cells);
+    // Appends rows formatted elsewhere, exactly as appendRow formats them (one thread each
+    // formats a batch of rows: see appendCSVRow), and already checked for UTF-8.
+    [[nodiscard]] std::expected<void, CSVWriteError> appendFormatted(std::string_view bytes,
+                                                                     std::uint64_t rows);
     // Writes the rest and syncs: the file is complete but not in place (see FinishedFile). A
     // writer made with `consume` hands over an empty FinishedFile. The writer is spent.
     [[nodiscard]] std::expected<FinishedFile, CSVWriteError> finishUnplaced();

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace sw::internal {
@@ -58,5 +60,23 @@ char* appendQuotingCells(char* out, std::size_t length, CellAt&& cellAt, bool fi
     *out++ = '\n';
     return out;
 }
+
+// The most bytes formatCSVRow writes for `cells`: every byte doubled, two quotes and a
+// delimiter per cell, CR LF.
+[[nodiscard]] inline std::size_t formattedCSVRowBound(std::span<const std::string_view> cells) {
+    std::size_t bytes = 0;
+    for (const std::string_view cell : cells)
+        bytes += cell.size();
+    return 2 * bytes + 3 * cells.size() + 2;
+}
+
+// Writes one row of a CSV file at `out` (room for formattedCSVRowBound bytes and 64 more),
+// quoting the cells that need it, and returns the end. `firstRow` marks the file's first row.
+char* formatCSVRow(char* out, std::span<const std::string_view> cells, char delimiter,
+                   bool firstRow);
+
+// Appends one formatted row to `out`.
+void appendCSVRow(std::string& out, std::span<const std::string_view> cells, char delimiter,
+                  bool firstRow);
 
 }  // namespace sw::internal

@@ -44,6 +44,9 @@ class ReplacementOwners {
   public:
     enum class Owner { nobody, self, other };
 
+    // `firstSlots` (a power of two) is the table's size once something is recorded.
+    explicit ReplacementOwners(std::size_t firstSlots = 4096) noexcept : firstSlots_(firstSlots) {}
+
     // Whom the replacement with `tag` went to, as seen by the value `value`.
     [[nodiscard]] Owner ownerOf(std::uint64_t tag, const ValueIdentity& value) const noexcept {
         if (slots_.empty())
@@ -58,6 +61,15 @@ class ReplacementOwners {
         }
     }
 
+    // Whom the replacement with `tag` went to, as ownerOf tells; when nobody, it is recorded as
+    // handed to `value` now.
+    Owner claim(std::uint64_t tag, const ValueIdentity& value) {
+        const Owner owner = ownerOf(tag, value);
+        if (owner == Owner::nobody)
+            insert(tag, value);
+        return owner;
+    }
+
     // Records the replacement with `tag` as handed to `owner`; ownerOf(tag) must be nobody.
     void insert(std::uint64_t tag, const ValueIdentity& owner) {
         if ((count_ + 1) * 4 > slots_.size() * 3)
@@ -67,8 +79,6 @@ class ReplacementOwners {
     }
 
   private:
-    static constexpr std::size_t kFirstSlots = 4096;  // a power of two
-
     struct Slot {
         std::uint64_t tag = 0;  // 0: empty
         ValueIdentity owner;
@@ -82,7 +92,7 @@ class ReplacementOwners {
         slots_[i] = slot;
     }
     void grow() {
-        std::vector<Slot> old(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+        std::vector<Slot> old(slots_.empty() ? firstSlots_ : slots_.size() * 2);
         old.swap(slots_);
         mask_ = slots_.size() - 1;
         for (const Slot& slot : old)
@@ -90,6 +100,7 @@ class ReplacementOwners {
                 place(slot);
     }
 
+    std::size_t firstSlots_;
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;

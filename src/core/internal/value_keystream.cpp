@@ -48,6 +48,15 @@ ValueKeystream::ValueKeystream(RandomSource& random) {
     OPENSSL_cleanse(key.data(), key.size());
 }
 
+ValueKeystream::ValueKeystream(const ValueKeystream& other) {
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    if (context == nullptr)
+        stop("no cipher context");
+    context_ = context;
+    if (EVP_CIPHER_CTX_copy(context, static_cast<const EVP_CIPHER_CTX*>(other.context_)) != 1)
+        stop("no copy of the key set-up");
+}
+
 ValueKeystream::~ValueKeystream() {
     EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(context_));
 }

@@ -32,8 +32,9 @@ class ValueKeystream {
     // Draws the key from `random`. Stops the process when OpenSSL cannot run AES-256 (a broken
     // installation): handing out predictable bytes is no option.
     explicit ValueKeystream(RandomSource& random);
+    // The same key in a context of its own: one context must not be used by two threads at once.
+    ValueKeystream(const ValueKeystream& other);
     ~ValueKeystream();
-    ValueKeystream(const ValueKeystream&) = delete;
     ValueKeystream& operator=(const ValueKeystream&) = delete;
 
     // Writes the counter blocks [first, first + count) of the stream of `id` (its upper 96

@@ -145,6 +145,37 @@ void DataTableBuilder::splitOversizedRow() {
     }
 }
 
+void DataTableBuilder::appendRows(const DataTable& table) {
+    DataTable::Storage& s = *storage_;
+    const DataTable::Storage& t = *table.storage_;
+    if (t.pool || t.minimumRowLength > 0) {
+        // Cells that refer to a pool, or rows read longer than stored: cell by cell.
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            for (std::size_t c = 0; c < table.rowLength(r); ++c)
+                appendCellOf(table, r, c);
+            endRow();
+        }
+        return;
+    }
+    const std::uint64_t cellBase = s.cellEnd.size();
+    if (!t.kinds.empty() || !s.kinds.empty()) {
+        s.kinds.resize(cellBase, CellKind::text);
+        if (t.kinds.empty())
+            s.kinds.resize(cellBase + t.cellEnd.size(), CellKind::text);
+        else
+            s.kinds.insert(s.kinds.end(), t.kinds.begin(), t.kinds.end());
+    }
+    const std::uint64_t byteBase = size_;
+    // Cell ends are relative to their row, so they stay as they are.
+    appendToCell(t.bytes);
+    s.cellEnd.insert(s.cellEnd.end(), t.cellEnd.begin(), t.cellEnd.end());
+    for (std::size_t r = 0; r < t.rowCellEnd.size(); ++r) {
+        s.rowCellEnd.push_back(t.rowCellEnd[r] + cellBase);
+        s.rowByteBegin.push_back(t.rowByteBegin[r] + byteBase);
+    }
+    cellBegin_ = openRowByteBegin_ = size_;
+}
+
 void DataTableBuilder::truncateRows(std::size_t rows) {
     auto& s = *storage_;
     rows = std::min(rows, s.rowCellEnd.size());
@@ -162,6 +193,33 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     size_ = bytes;
     cellBegin_ = bytes;
     openRowByteBegin_ = bytes;
+}
+
+void DataTableBuilder::recycle(DataTable&& table) {
+    std::shared_ptr<const DataTable::Storage> storage = std::move(table.storage_);
+    table = DataTable();
+    if (storage.use_count() != 1)
+        return;
+    // The storage was made by a builder, as a mutable object, and nothing else refers to it.
+    auto reused = std::const_pointer_cast<DataTable::Storage>(std::move(storage));
+    reused->cellEnd.clear();
+    reused->rowCellEnd.clear();
+    reused->rowByteBegin.clear();
+    reused->kinds.clear();
+    reused->pool.reset();
+    reused->pooled.clear();
+    reused->knownValidUTF8 = false;
+    reused->minimumRowLength = 0;
+    if (reused->bytes.capacity() > bytes_.capacity()) {
+        bytes_ = std::move(reused->bytes);
+        // All of it is room to write into (see growArena).
+        bytes_.resize_and_overwrite(bytes_.capacity(), [](char*, std::size_t n) { return n; });
+    }
+    reused->bytes = std::string();
+    storage_ = std::move(reused);
+    size_ = cellBegin_ = openRowByteBegin_ = 0;
+    cutLongCell_ = false;
+    arenaReadEnd_ = bytes_.size();
 }
 
 void DataTableBuilder::appendCellOf(const DataTable& table, std::size_t row, std::size_t column) {
@@ -190,7 +248,7 @@ DataTable DataTableBuilder::build() {
         storage_->kinds.resize(storage_->cellEnd.size(), CellKind::text);
     bytes_.resize(size_);
     // A doubling arena may hold much unused room; a compacted arena holds little.
-    if (bytes_.capacity() - size_ > size_ / 4 + 4096)
+    if (!keepRoom_ && bytes_.capacity() - size_ > size_ / 4 + 4096)
         bytes_.shrink_to_fit();
     storage_->bytes = std::move(bytes_);
     auto storage = std::move(storage_);

@@ -270,6 +270,9 @@ class DataTableBuilder {
             std::char_traits<char>::move(data + size_, data + from, length);
         size_ += length;
     }
+    // Appends all rows of `table` as they are, with no row open (as after endRow): for a table
+    // put together from tables made on several threads.
+    void appendRows(const DataTable& table);
     // Closes the current row (possibly with no cells).
     void endRow() {
         storage_->rowCellEnd.push_back(storage_->cellEnd.size());
@@ -326,6 +329,14 @@ class DataTableBuilder {
     // Finishes the table (an open cell or row that was not ended is discarded). The builder
     // is empty afterwards.
     [[nodiscard]] DataTable build();
+    // Takes back the memory of a table this builder's kind made, when nothing else holds it any
+    // more, for the next table: a builder that makes many tables one after another (the batches
+    // of a file) then touches no new memory. Discards what is being built. A table still shared
+    // is only dropped.
+    void recycle(DataTable&& table);
+    // Leaves the arena's unused room in the tables built from now on, instead of trimming it:
+    // for builders whose tables come back through recycle().
+    void keepRoom() noexcept { keepRoom_ = true; }
 
   private:
     void grow(std::size_t extra);
@@ -342,6 +353,7 @@ class DataTableBuilder {
     std::size_t openRowByteBegin_ = 0;  // where the open row starts in bytes_
     std::size_t arenaReadEnd_ = 0;      // see limitArenaReads
     bool cutLongCell_ = false;          // see splitOversizedRow
+    bool keepRoom_ = false;             // see keepRoom
 };
 
 }  // namespace sw
