@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         install.start();
         installCpuStart = threadCpuNs();
     });
-    QObject::connect(&model, &sw::DocumentModel::previewRowsChanged, [&] {
+    QObject::connect(&model, &sw::DocumentModel::previewChanged, [&] {
         if (installNs < 0 && install.isValid()) {
             installNs = install.nsecsElapsed();
             installCpuNs = threadCpuNs() - installCpuStart;

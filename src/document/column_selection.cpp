@@ -16,7 +16,15 @@ namespace {
 struct FoundHints {
     int year = 0;
     std::vector<ColumnHint> hints;  // empty when stopped
+    std::vector<HeaderCellLikeData> headerCells;
 };
+
+std::vector<HeaderCellLikeData> headerCellsOf(const DataTable& table) {
+    std::vector<std::int64_t> all(static_cast<std::size_t>(table.columnCount()));
+    for (std::size_t c = 0; c < all.size(); ++c)
+        all[c] = static_cast<std::int64_t>(c);
+    return headerCellsLikeData(table, all);
+}
 
 }  // namespace
 
@@ -75,8 +83,10 @@ void ColumnSelection::findHints(const DataTable* table, bool hasHeaderRow, bool 
     hasHeaderRow_ = hasHeaderRow;
     jobs_.end(search_);
     search_ = 0;
-    if (forNewTable || table == nullptr)
+    if (forNewTable || table == nullptr) {
+        headerCells_.clear();
         install({});  // not the old table's hints meanwhile
+    }
     if (table == nullptr)
         return;
     const PersonalDataOptions options{.hasHeaderRow = hasHeaderRow,
@@ -85,8 +95,10 @@ void ColumnSelection::findHints(const DataTable* table, bool hasHeaderRow, bool 
         JobKind::hints,
         [table = *table, options](const ProgressCallback& progress) {
             auto found = detectPersonalData(table, options, progress.withReport({}));
-            return FoundHints{options.referenceYear,
-                              found ? std::move(*found) : std::vector<ColumnHint>{}};
+            if (!found)
+                return FoundHints{options.referenceYear, {}, {}};
+            // Whatever the header setting: a save may have been asked with the other one.
+            return FoundHints{options.referenceYear, std::move(*found), headerCellsOf(table)};
         },
         [this](FoundHints found) {
             // Judged in a year that has ended meanwhile: again, with this year.
@@ -95,6 +107,7 @@ void ColumnSelection::findHints(const DataTable* table, bool hasHeaderRow, bool 
                 return;
             }
             search_ = 0;
+            headerCells_ = std::move(found.headerCells);
             install(std::move(found.hints));
             emit hintsFound();
         });
@@ -118,16 +131,7 @@ bool ColumnSelection::confirmUnticked(const std::set<std::int64_t>& ticked, cons
     QStringList shown;
     for (const std::int64_t column : unticked)
         shown.append(names.value(static_cast<qsizetype>(column)));
-    switch (dialogs.askAboutUntickedColumns(shown)) {
-        case UntickedColumnsAnswer::cancel:
-            return false;
-        case UntickedColumnsAnswer::proceedAndDontAskAgain:
-            questionOff_.insert(file);
-            return true;
-        case UntickedColumnsAnswer::proceed:
-            return true;
-    }
-    return true;
+    return goesOn(dialogs.askAboutUntickedColumns(shown), file, questionOff_);
 }
 
 }  // namespace sw

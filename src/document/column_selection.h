@@ -4,11 +4,11 @@
 
 // The columns ticked for anonymising and the personal-data hints that go with them.
 //
-// The hints of the table shown are found off the main thread (a wide sheet takes seconds) as a
-// JobKind::hints job: a newer search, or a table that is gone, ends the one before. Hints only
-// inform: they never tick a column themselves, except through selectSuggested(), the user's
-// command. Before a save or an e-mail, confirmUnticked asks about columns that look personal
-// but are not ticked. Main thread only.
+// The hints of the table shown, and the cells of its row 1 that look like data, are found off
+// the main thread (a wide sheet takes seconds) as a JobKind::hints job: a newer search, or a table
+// that is gone, ends the one before. Hints only inform: they never tick a column themselves, except
+// through selectSuggested(), the user's command. Before a save or an e-mail, confirmUnticked asks
+// about columns that look personal but are not ticked. Main thread only.
 
 #include <QObject>
 #include <QString>
@@ -18,6 +18,7 @@
 #include <set>
 #include <vector>
 
+#include "core/hints/header_row_guard.h"
 #include "core/hints/personal_data_detector.h"
 #include "core/table/data_table.h"
 #include "document/file_dialogs.h"
@@ -46,6 +47,11 @@ class ColumnSelection : public QObject {
     // The columns that look personal and are not among `ticked`, ascending.
     [[nodiscard]] std::vector<std::int64_t> untickedSuggested(
         const std::set<std::int64_t>& ticked) const;
+    // The cells of row 1, in any column, that look like data rather than a column name (see
+    // headerCellsLikeData), found with the hints.
+    [[nodiscard]] const std::vector<HeaderCellLikeData>& headerCellsLikeData() const {
+        return headerCells_;
+    }
     // A search for the table shown runs.
     [[nodiscard]] bool hintsPending() const { return jobs_.isCurrent(search_); }
 
@@ -73,6 +79,7 @@ class ColumnSelection : public QObject {
     std::function<int()> currentYear_;
     std::set<std::int64_t> selected_;
     std::vector<ColumnHint> hints_;
+    std::vector<HeaderCellLikeData> headerCells_;
     const DataTable* table_ = nullptr;
     bool hasHeaderRow_ = true;
     JobTracker::Id search_ = 0;

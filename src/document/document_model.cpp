@@ -52,8 +52,13 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
            .preferences = services_.preferences,
            .jobs = jobs_,
            .attachmentRoot = services_.attachmentRoot},
+          // Row 1 first: going back to switch the header row off changes the hints the
+          // question about unticked columns rests on.
           [this](const ExportSnapshot& snapshot) {
-              return selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
+              return headerRow_.confirm(snapshot.table, selection_.headerCellsLikeData(),
+                                        snapshot.options.columns, snapshot.options.hasHeaderRow,
+                                        snapshot.sourcePath, services_.dialogs) &&
+                     selection_.confirmUnticked(snapshot.options.columns, snapshot.sourcePath,
                                                 columnNames(), services_.dialogs);
           },
           [this](FlowMessage message) { tell(std::move(message)); }),
@@ -77,10 +82,6 @@ DocumentModel::DocumentModel(Services services, QObject* parent)
 DocumentModel::~DocumentModel() = default;
 
 // --- Derived values ---
-
-std::int64_t DocumentModel::previewColumnCount() const {
-    return std::min<std::int64_t>(columnCount(), static_cast<std::int64_t>(kPreviewColumnLimit));
-}
 
 std::int64_t DocumentModel::dataRowCount() const {
     return document_.dataRowCount(settings_.hasHeaderRow);
@@ -218,11 +219,17 @@ void DocumentModel::setSheetNames(const QStringList& before) {
 
 // --- Messages ---
 
-void DocumentModel::setStatus(std::optional<QString> message) {
-    if (message == statusMessage_)
+void DocumentModel::setStatus(std::optional<QString> message, QString file) {
+    if (message == statusMessage_ && file == statusFile_)
         return;
     statusMessage_ = std::move(message);
+    statusFile_ = std::move(file);
     emit statusMessageChanged();
+}
+
+void DocumentModel::revealStatusFile() {
+    if (!statusFile_.isEmpty())
+        services_.revealer.reveal(statusFile_);
 }
 
 void DocumentModel::clearStatusMessage() {
@@ -239,7 +246,7 @@ void DocumentModel::tell(FlowMessage message) {
     if (message.kind == FlowMessage::Kind::alert)
         raiseAlert(std::move(message.text));
     else
-        setStatus(std::move(message.text));
+        setStatus(std::move(message.text), std::move(message.file));
 }
 
 void DocumentModel::dismissAlert() {
@@ -359,9 +366,9 @@ void DocumentModel::closeFile() {
     setSheetNames(previousSheets);
     setSheetIndexSilently(0);
     setSelectedColumnsAndNotify({});
-    if (!previewRows_.empty()) {
-        previewRows_.clear();
-        emit previewRowsChanged();
+    if (preview_.rowCount() > 0) {
+        preview_ = PreviewCells();
+        emit previewChanged();
     }
     setStatus(std::nullopt);
 }
@@ -392,12 +399,12 @@ void DocumentModel::schedulePreviewRefresh() {
 }
 
 void DocumentModel::refreshPreview() {
-    previewRows_ = table() ? buildPreviewRows(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
-                                                         .anonymized = showAnonymizedPreview_,
-                                                         .options = settings_.options,
-                                                         .columns = selection_.selected()})
-                           : std::vector<QStringList>{};
-    emit previewRowsChanged();
+    preview_ = table() ? PreviewCells(*table(), {.hasHeaderRow = settings_.hasHeaderRow,
+                                                 .anonymized = showAnonymizedPreview_,
+                                                 .options = settings_.options,
+                                                 .columns = selection_.selected()})
+                       : PreviewCells();
+    emit previewChanged();
 }
 
 // --- Export and e-mail ---

@@ -7,11 +7,12 @@
 // getter and a change signal; views hold no document state of their own. Main thread only.
 //
 // The model is the one object the views bind to; it composes the parts that do the work:
-//   OpenDocument     the file, workbook, sheet and table on screen
-//   ColumnSelection  the ticked columns and the personal-data hints
-//   buildPreviewRows the preview, a pure function of table, selection and options
-//   ExportFlow       save and e-mail, from the snapshot to the file in place
-//   JobTracker       every background job, and whether its result is still current
+//   OpenDocument       the file, workbook, sheet and table on screen
+//   ColumnSelection    the ticked columns and the personal-data hints
+//   HeaderRowQuestion  whether a row 1 taken as the header holds data
+//   PreviewCells       the preview, its cells made as the view asks for them
+//   ExportFlow         save and e-mail, from the snapshot to the file in place
+//   JobTracker         every background job, and whether its result is still current
 // Only the latest load and the latest sheet read count: a result that is no longer current
 // (another file opened, another sheet chosen, the file closed, Cancel) is dropped silently.
 
@@ -33,6 +34,7 @@
 #include "document/export_flow.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
+#include "document/header_row_question.h"
 #include "document/job_tracker.h"
 #include "document/mail_composer.h"
 #include "document/open_document.h"
@@ -66,7 +68,6 @@ class DocumentModel : public QObject {
 
     // The preview's limits (see preview_builder.h).
     static constexpr std::size_t kPreviewRowLimit = ::sw::kPreviewRowLimit;
-    static constexpr std::size_t kPreviewColumnLimit = ::sw::kPreviewColumnLimit;
     static constexpr qsizetype kPreviewCellLimit = ::sw::kPreviewCellLimit;
 
     // Reads the stored settings.
@@ -91,7 +92,8 @@ class DocumentModel : public QObject {
     [[nodiscard]] bool showAnonymizedPreview() const { return showAnonymizedPreview_; }
     [[nodiscard]] OutputFormat outputFormat() const { return settings_.outputFormat; }
     [[nodiscard]] char csvDelimiter() const { return settings_.csvDelimiter; }
-    [[nodiscard]] const std::vector<QStringList>& previewRows() const { return previewRows_; }
+    // The preview of the table on screen (no rows without one), rebuilt by refreshPreview.
+    [[nodiscard]] const PreviewCells& preview() const { return preview_; }
     // True while any load, sheet read, export or e-mail preparation runs, and while a save or
     // e-mail waits for the hints of a wide sheet.
     [[nodiscard]] bool isBusy() const { return jobs_.isBusy(); }
@@ -101,14 +103,16 @@ class DocumentModel : public QObject {
         return alerts_.empty() ? noAlert_ : alerts_.front();
     }
     [[nodiscard]] const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    // The file the status message tells of (a saved copy, an e-mail's attachment), which the
+    // user may want to see in the file browser; empty for other messages. Changes with the
+    // message.
+    [[nodiscard]] const QString& statusFile() const { return statusFile_; }
     // The fraction done of the most recently started load, sheet read or export, 0 to 1;
     // nothing when it does not report progress or nothing runs.
     [[nodiscard]] std::optional<double> progress() const { return jobs_.progress(); }
 
     // --- Derived values ---
     [[nodiscard]] std::int64_t columnCount() const { return document_.columnCount(); }
-    // The number of columns the preview rows cover: columnCount(), at most kPreviewColumnLimit.
-    [[nodiscard]] std::int64_t previewColumnCount() const;
     [[nodiscard]] std::int64_t dataRowCount() const;
     [[nodiscard]] QStringList columnNames() const;
     // Spreadsheet column letters of a zero-based index: 0 → A, 25 → Z, 26 → AA.
@@ -162,6 +166,8 @@ class DocumentModel : public QObject {
     // Closes the alert shown; the next queued one follows.
     void dismissAlert();
     void clearStatusMessage();
+    // Shows statusFile() selected in the file browser.
+    void revealStatusFile();
 
   signals:
     void filePathChanged();
@@ -174,7 +180,7 @@ class DocumentModel : public QObject {
     void showAnonymizedPreviewChanged();
     void outputFormatChanged();
     void csvDelimiterChanged();
-    void previewRowsChanged();
+    void previewChanged();
     void isBusyChanged();
     void alertMessageChanged();
     void statusMessageChanged();
@@ -184,7 +190,7 @@ class DocumentModel : public QObject {
   private:
     void raiseAlert(QString message);
     void tell(FlowMessage message);
-    void setStatus(std::optional<QString> message);
+    void setStatus(std::optional<QString> message, QString file = {});
     void storeWriteResult(const PreferencesWriteResult& result);
     // After the table on screen changed: its hints follow from the background, a save or
     // e-mail waiting for the old one's is dropped.
@@ -204,15 +210,17 @@ class DocumentModel : public QObject {
     JobTracker jobs_;  // first in, last out: the parts below hold on to it
     OpenDocument document_;
     ColumnSelection selection_;
+    HeaderRowQuestion headerRow_;
     ExportFlow flow_;
     DocumentSettings settings_;
     int selectedSheet_ = 0;  // the picker's value; document_.shownSheet() is on screen
     bool showAnonymizedPreview_ = false;
-    std::vector<QStringList> previewRows_;
+    PreviewCells preview_;
     bool previewRefreshScheduled_ = false;
     std::deque<std::optional<QString>> alerts_;
     const std::optional<QString> noAlert_;
     std::optional<QString> statusMessage_;
+    QString statusFile_;
 };
 
 }  // namespace sw

@@ -43,7 +43,7 @@ std::string columnsText(std::int64_t columns) {
 }
 
 FlowMessage alert(QString text) {
-    return {FlowMessage::Kind::alert, std::move(text)};
+    return {FlowMessage::Kind::alert, std::move(text), {}};
 }
 
 // The export of `snapshot` to `destination` as a job's work: on a worker thread, with the
@@ -64,12 +64,13 @@ FlowMessage mailHandOverMessage(MailOutcome outcome, std::int64_t count, std::in
         case MailOutcome::handedOver:
             // No route tells whether the mail program kept the attachment: say where the file
             // is, so it can be attached by hand.
-            return {FlowMessage::Kind::status,
-                    qs(LF("langEmailCountStatus", cellsText(count), columnsText(columns),
-                          fileName.toStdString())) +
-                        u'\n' +
-                        qs(LF("langEmailFolderStatus",
-                              QDir::toNativeSeparators(folder).toStdString()))};
+            return {
+                FlowMessage::Kind::status,
+                qs(LF("langEmailCountStatus", cellsText(count), columnsText(columns),
+                      fileName.toStdString())) +
+                    u'\n' +
+                    qs(LF("langEmailFolderStatus", QDir::toNativeSeparators(folder).toStdString())),
+                QDir(folder).filePath(fileName)};
         case MailOutcome::noMailApp:
             return alert(qs(LF("langNoMailApp", saveEllipsis())));
         case MailOutcome::failed:
@@ -172,7 +173,7 @@ void ExportFlow::save(ExportSnapshot snapshot, const QString& destination, bool 
                                    QFileInfo(destination).fileName().toStdString()));
             if (typedFormat)
                 status += u' ' + qs(LF("langSavedInTypedFormat", format));
-            tell_({FlowMessage::Kind::status, std::move(status)});
+            tell_({FlowMessage::Kind::status, std::move(status), destination});
             services_.revealer.reveal(destination);
         });
 }

@@ -42,6 +42,7 @@ struct FlowMessage {
     enum class Kind { alert, status };
     Kind kind = Kind::alert;
     QString text;
+    QString file;  // the file a status tells of (the saved copy, the attachment), if any
 
     friend bool operator==(const FlowMessage&, const FlowMessage&) = default;
 };

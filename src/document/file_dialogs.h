@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <set>
 
 namespace sw {
 
@@ -27,12 +28,21 @@ struct SaveDialogRequest {
     // first (the source is refused) and then asks through confirmReplace.
 };
 
-// What the user said when asked about columns that look personal but are not ticked.
-enum class UntickedColumnsAnswer {
+// What the user said when asked, before a save or an e-mail, about something that may leak
+// personal data (columns not ticked, a header row that holds data).
+enum class ExportQuestionAnswer {
     cancel,                  // go back and tick them
     proceed,                 // save or send anyway
     proceedAndDontAskAgain,  // and do not ask again for this file
 };
+
+// Whether to go on after `answer`; "do not ask again" adds `file` to `questionOff`.
+[[nodiscard]] inline bool goesOn(ExportQuestionAnswer answer, const QString& file,
+                                 std::set<QString>& questionOff) {
+    if (answer == ExportQuestionAnswer::proceedAndDontAskAgain)
+        questionOff.insert(file);
+    return answer != ExportQuestionAnswer::cancel;
+}
 
 class FileDialogs {
   public:
@@ -47,8 +57,12 @@ class FileDialogs {
     [[nodiscard]] virtual bool confirmReplace(const QString& path) = 0;
     // Before a save or an e-mail: the columns named (as the window shows them) look like
     // personal data but are not ticked. Asks whether to go on, offering not to ask again.
-    [[nodiscard]] virtual UntickedColumnsAnswer askAboutUntickedColumns(
+    [[nodiscard]] virtual ExportQuestionAnswer askAboutUntickedColumns(
         const QStringList& columnNames) = 0;
+    // Before a save or an e-mail: row 1 is taken as the header, so it is copied as it is, but
+    // the cells named (as headerCellText names them) look like data. Asks whether to go on,
+    // offering not to ask again.
+    [[nodiscard]] virtual ExportQuestionAnswer askAboutHeaderRow(const QStringList& cells) = 0;
 };
 
 }  // namespace sw

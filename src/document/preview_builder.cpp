@@ -3,7 +3,7 @@
 #include "document/preview_builder.h"
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 #include "core/text/utf8.h"
 
@@ -48,26 +48,47 @@ QString previewCellText(std::string_view cell, Anonymizer* anonymizer) {
     return cutText(anonymizer->anonymizeValue(shown), cut);
 }
 
-std::vector<QStringList> buildPreviewRows(const DataTable& table, const PreviewSettings& settings,
-                                          RandomSource& random) {
-    std::optional<Anonymizer> anonymizer;
-    if (settings.anonymized && !settings.columns.empty())
-        anonymizer.emplace(settings.options, random);
-    const PreviewRange range = previewRange(table, settings.hasHeaderRow);
-    std::vector<QStringList> rows;
-    rows.reserve(range.end - range.first);
-    for (std::size_t r = range.first; r < range.end; ++r) {
-        const std::size_t length = std::min(table.rowLength(r), kPreviewColumnLimit);
-        QStringList row;
-        row.reserve(static_cast<qsizetype>(length));
-        for (std::size_t c = 0; c < length; ++c) {
-            const bool selected =
-                anonymizer && settings.columns.contains(static_cast<std::int64_t>(c));
-            row.append(previewCellText(table.cell(r, c), selected ? &*anonymizer : nullptr));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+PreviewCells::PreviewCells() = default;
+
+PreviewCells::PreviewCells(DataTable table, PreviewSettings settings, RandomSource& random)
+    : table_(std::move(table)),
+      settings_(std::move(settings)),
+      random_(&random),
+      range_(previewRange(table_, settings_.hasHeaderRow)) {}
+
+PreviewCells::PreviewCells(PreviewCells&&) noexcept = default;
+PreviewCells& PreviewCells::operator=(PreviewCells&&) noexcept = default;
+PreviewCells::~PreviewCells() = default;
+
+std::size_t PreviewCells::rowLength(std::size_t row) const {
+    return row < rowCount() ? table_.rowLength(range_.first + row) : 0;
+}
+
+QString PreviewCells::cell(std::size_t row, std::size_t column) const {
+    if (row >= rowCount())
+        return {};
+    const std::string_view text = table_.cell(range_.first + row, column);
+    const bool anonymized = settings_.anonymized && !text.empty() &&
+                            settings_.columns.contains(static_cast<std::int64_t>(column));
+    if (!anonymized)
+        return previewCellText(text);
+    const std::uint64_t key = static_cast<std::uint64_t>(row) << 32 | column;
+    if (const auto kept = anonymized_.find(key); kept != anonymized_.end())
+        return kept->second;
+    if (!anonymizer_)
+        anonymizer_ = std::make_unique<Anonymizer>(settings_.options, *random_);
+    if (anonymized_.size() >= kKeptCells)
+        anonymized_.clear();  // bounded, whatever is scrolled past
+    return anonymized_.emplace(key, previewCellText(text, anonymizer_.get())).first->second;
+}
+
+QStringList PreviewCells::row(std::size_t row) const {
+    QStringList cells;
+    const std::size_t length = rowLength(row);
+    cells.reserve(static_cast<qsizetype>(length));
+    for (std::size_t c = 0; c < length; ++c)
+        cells.append(cell(row, c));
+    return cells;
 }
 
 }  // namespace sw

@@ -23,6 +23,7 @@
 #include "ui/preview_view.h"
 #include "ui/sidebar_view.h"
 #include "ui/status_line.h"
+#include "ui/style_helpers.h"
 
 namespace sw::ui {
 
@@ -79,6 +80,12 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     busy_ = new BusyPanel(document_, central_);
     status_ = new StatusLine(this);
     statusBar()->addWidget(status_, 1);
+    revealLink_ = new QPushButton(text("langShowInFolder"), this);
+    revealLink_->setObjectName(QStringLiteral("revealLink"));
+    makeLinkButton(*revealLink_, false);
+    revealLink_->setToolTip(text("langShowInFolderHelp"));
+    statusBar()->addWidget(revealLink_);
+    connect(revealLink_, &QPushButton::clicked, this, [this] { document_.revealStatusFile(); });
     statusBar()->setSizeGripEnabled(true);
 
     connect(dropZone_, &DropZoneView::chooseFileRequested, this,
@@ -276,6 +283,7 @@ void MainWindow::fillRecentMenu() {
 
 void MainWindow::syncStatus() {
     status_->setMessage(document_.statusMessage().value_or(QString()));
+    revealLink_->setVisible(!document_.statusFile().isEmpty());
 }
 
 void MainWindow::setDropTargeted(bool targeted) {

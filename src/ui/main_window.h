@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -72,6 +73,8 @@ class MainWindow final : public QMainWindow {
     // Shown over an open table while a file is dragged over the window.
     [[nodiscard]] DropOverlay* dropOverlay() const { return dropOverlay_; }
     [[nodiscard]] StatusLine* statusLine() const { return status_; }
+    // "Show in folder" beside a status that tells of a file.
+    [[nodiscard]] QPushButton* revealLink() const { return revealLink_; }
     [[nodiscard]] QWidget* currentContent() const { return stack_->currentWidget(); }
     [[nodiscard]] QSplitter* splitter() const { return split_; }
     // The alert on screen, or null.
@@ -120,6 +123,7 @@ class MainWindow final : public QMainWindow {
     BusyPanel* busy_ = nullptr;
     DropOverlay* dropOverlay_ = nullptr;
     StatusLine* status_ = nullptr;
+    QPushButton* revealLink_ = nullptr;
     QPointer<QMessageBox> alert_;
 };
 

@@ -44,8 +44,7 @@ QString displayLine(const QString& text, qsizetype limit) {
 
 PreviewTableModel::PreviewTableModel(DocumentModel& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
-    connect(&document_, &DocumentModel::previewRowsChanged, this,
-            &PreviewTableModel::onPreviewRowsChanged);
+    connect(&document_, &DocumentModel::previewChanged, this, &PreviewTableModel::onPreviewChanged);
     connect(&document_, &DocumentModel::tableChanged, this, &PreviewTableModel::onColumnsChanged);
     connect(&document_, &DocumentModel::hasHeaderRowChanged, this,
             &PreviewTableModel::onColumnsChanged);
@@ -56,7 +55,7 @@ PreviewTableModel::PreviewTableModel(DocumentModel& document, QObject* parent)
     connect(&document_, &DocumentModel::columnHintsChanged, this,
             &PreviewTableModel::onMarkingChanged);
     names_ = document_.columnNames();
-    rows_ = clampToInt(static_cast<std::int64_t>(document_.previewRows().size()));
+    rows_ = clampToInt(static_cast<std::int64_t>(document_.preview().rowCount()));
     columns_ = clampToInt(document_.columnCount());
 }
 
@@ -83,15 +82,14 @@ QString PreviewTableModel::hintMarking(int column, bool selected) const {
 QVariant PreviewTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_ || index.column() >= columns_)
         return {};
-    const auto& rows = document_.previewRows();
-    if (static_cast<std::size_t>(index.row()) >= rows.size())
-        return {};
+    const PreviewCells& preview = document_.preview();
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
     switch (role) {
         case Qt::DisplayRole:
-            return displayLine(rows[static_cast<std::size_t>(index.row())].value(index.column()),
-                               kDisplayLimit);
+            return displayLine(preview.cell(row, column), kDisplayLimit);
         case kCopyRole:
-            return rows[static_cast<std::size_t>(index.row())].value(index.column());
+            return preview.cell(row, column);
         case Qt::FontRole:
             if (document_.showAnonymizedPreview() && isSelectedColumn(index.column()))
                 return QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -166,8 +164,8 @@ QVariant PreviewTableModel::headerData(int section, Qt::Orientation orientation,
     }
 }
 
-void PreviewTableModel::onPreviewRowsChanged() {
-    const int rows = clampToInt(static_cast<std::int64_t>(document_.previewRows().size()));
+void PreviewTableModel::onPreviewChanged() {
+    const int rows = clampToInt(static_cast<std::int64_t>(document_.preview().rowCount()));
     const int columns = clampToInt(document_.columnCount());
     if (rows == rows_ && columns == columns_) {
         // Same shape: repaint in place, so the view keeps its scroll position, current cell
@@ -188,7 +186,7 @@ void PreviewTableModel::onColumnsChanged() {
     if (columns != columns_) {
         beginResetModel();
         columns_ = columns;
-        rows_ = clampToInt(static_cast<std::int64_t>(document_.previewRows().size()));
+        rows_ = clampToInt(static_cast<std::int64_t>(document_.preview().rowCount()));
         names_ = document_.columnNames();
         endResetModel();
         return;

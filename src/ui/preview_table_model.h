@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-// The preview rows of the document model as a Qt table model. It reads the document model on
-// every request and keeps only what makes painting cheap: the column names (recomputed when
-// the table or the header row changes) and the row and column counts it last announced.
+// The document model's preview as a Qt table model, every column of the table. It reads the
+// preview on every request (which makes each cell's text when it is first asked for: the view
+// asks only for the cells in sight) and keeps only what makes painting cheap: the column
+// names (recomputed when the table or the header row changes) and the row and column counts
+// it last announced.
 //
 // A cell's display text is cut to what a column can show and kept on one line; the text that
 // copying uses (kCopyRole) is the preview text as the document model prepared it (already
@@ -38,7 +40,7 @@ class PreviewTableModel final : public QAbstractTableModel {
     [[nodiscard]] QString hintMarking(int column, bool selected) const;
 
   private:
-    void onPreviewRowsChanged();
+    void onPreviewChanged();
     void onColumnsChanged();
     void onMarkingChanged();
     void announceAll();

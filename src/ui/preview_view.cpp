@@ -66,7 +66,7 @@ PreviewView::PreviewView(DocumentModel& document, QWidget* parent)
     connect(table_, &PreviewTable::columnToggleRequested, this,
             [this](int column) { document_.toggleColumn(column); });
     for (auto signal :
-         {&DocumentModel::previewRowsChanged, &DocumentModel::tableChanged,
+         {&DocumentModel::previewChanged, &DocumentModel::tableChanged,
           &DocumentModel::selectedColumnsChanged, &DocumentModel::showAnonymizedPreviewChanged,
           &DocumentModel::hasHeaderRowChanged})
         connect(&document_, signal, this, &PreviewView::sync);
@@ -76,7 +76,7 @@ PreviewView::PreviewView(DocumentModel& document, QWidget* parent)
 void PreviewView::sync() {
     count_->setText(qs(
         LF("langPreviewCount",
-           groupedNumber(static_cast<std::int64_t>(document_.previewRows().size())).toStdString(),
+           groupedNumber(static_cast<std::int64_t>(document_.preview().rowCount())).toStdString(),
            countText(Counted::rows, document_.dataRowCount()).toStdString())));
     mode_->setCurrent(document_.showAnonymizedPreview() ? 1 : 0);
     const CommandState state = commandState({.hasTable = document_.table().has_value(),

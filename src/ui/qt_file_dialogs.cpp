@@ -131,12 +131,9 @@ bool QtFileDialogs::confirmReplace(const QString& path) {
     return box.clickedButton() == static_cast<QAbstractButton*>(replace);
 }
 
-UntickedColumnsAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& columnNames) {
-    QMessageBox box(
-        QMessageBox::Warning, text("langNotice"),
-        QString::fromStdString(
-            LF("langHintUntickedQuestion", columnNames.join(QStringLiteral(", ")).toStdString())),
-        QMessageBox::NoButton, parent_);
+ExportQuestionAnswer QtFileDialogs::askToGoOn(const QString& question) {
+    QMessageBox box(QMessageBox::Warning, text("langNotice"), question, QMessageBox::NoButton,
+                    parent_);
     box.setTextFormat(Qt::PlainText);
     QPushButton* proceed = box.addButton(text("langHintContinue"), QMessageBox::AcceptRole);
     QPushButton* back = box.addButton(text("langCancel"), QMessageBox::RejectRole);
@@ -145,9 +142,20 @@ UntickedColumnsAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& 
     box.setCheckBox(dontAsk);
     box.exec();
     if (box.clickedButton() != static_cast<QAbstractButton*>(proceed))
-        return UntickedColumnsAnswer::cancel;
-    return dontAsk->isChecked() ? UntickedColumnsAnswer::proceedAndDontAskAgain
-                                : UntickedColumnsAnswer::proceed;
+        return ExportQuestionAnswer::cancel;
+    return dontAsk->isChecked() ? ExportQuestionAnswer::proceedAndDontAskAgain
+                                : ExportQuestionAnswer::proceed;
+}
+
+ExportQuestionAnswer QtFileDialogs::askAboutUntickedColumns(const QStringList& columnNames) {
+    return askToGoOn(QString::fromStdString(
+        LF("langHintUntickedQuestion", columnNames.join(QStringLiteral(", ")).toStdString())));
+}
+
+ExportQuestionAnswer QtFileDialogs::askAboutHeaderRow(const QStringList& cells) {
+    return askToGoOn(QString::fromStdString(LF("langHeaderRowQuestion",
+                                               cells.join(QStringLiteral(", ")).toStdString(),
+                                               L("langHeaderRow"))));
 }
 
 }  // namespace sw::ui

@@ -22,9 +22,12 @@ class QtFileDialogs final : public FileDialogs {
     std::optional<QString> chooseFileToOpen(const OpenDialogRequest& request) override;
     std::optional<QString> chooseSaveLocation(const SaveDialogRequest& request) override;
     bool confirmReplace(const QString& path) override;
-    UntickedColumnsAnswer askAboutUntickedColumns(const QStringList& columnNames) override;
+    ExportQuestionAnswer askAboutUntickedColumns(const QStringList& columnNames) override;
+    ExportQuestionAnswer askAboutHeaderRow(const QStringList& cells) override;
 
   private:
+    // A warning with `question`, Continue and Cancel (the default) and "don't ask again".
+    ExportQuestionAnswer askToGoOn(const QString& question);
     QPointer<QWidget> parent_;
 };
 

@@ -326,13 +326,7 @@ UpdateSettingsPage::UpdateSettingsPage(PreferencesStore& store,
     row->addWidget(checkNow_);
     row->addStretch(1);
     auto* releaseNotes = new QPushButton(qs(L("langNewInRelease")), this);
-    releaseNotes->setFlat(true);
-    releaseNotes->setCursor(Qt::PointingHandCursor);
-    QPalette linkPalette = releaseNotes->palette();
-    const QColor link = accentTextColor(linkPalette);
-    linkPalette.setColor(QPalette::ButtonText, link);
-    releaseNotes->setPalette(linkPalette);
-    releaseNotes->setStyleSheet(linkStyleSheet(link, false));
+    makeLinkButton(*releaseNotes, false);
     row->addWidget(releaseNotes);
     column->addLayout(row);
     column->addStretch(1);

@@ -35,6 +35,16 @@ QString linkStyleSheet(const QColor& accent, bool left) {
         .arg(left ? QStringLiteral("text-align: left; ") : QString(), accent.name());
 }
 
+void makeLinkButton(QPushButton& button, bool left) {
+    button.setFlat(true);
+    button.setCursor(Qt::PointingHandCursor);
+    QPalette palette = button.palette();
+    const QColor link = accentTextColor(palette);
+    palette.setColor(QPalette::ButtonText, link);
+    button.setPalette(palette);
+    button.setStyleSheet(linkStyleSheet(link, left));
+}
+
 QFrame* makeDivider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/icons.h"
@@ -22,6 +23,9 @@ void makeSecondary(QLabel& label);
 // The style sheet of a link-like button: no button face, a thin outline in `accent` while it
 // has the keyboard focus (so the focus shows), the text aligned to the left when `left`.
 [[nodiscard]] QString linkStyleSheet(const QColor& accent, bool left);
+// Makes `button` look like a link: flat, in the palette's accent text colour, with the
+// outline of linkStyleSheet while it has the focus.
+void makeLinkButton(QPushButton& button, bool left);
 // A thin horizontal line.
 [[nodiscard]] QFrame* makeDivider(QWidget* parent);
 // The symbol as a label of `size` pixels, in the palette role's colour.

@@ -436,6 +436,32 @@ TEST_P(AtomicFileWriterKindTest, RenameFailureRemovesTheTemporaryFile) {
     EXPECT_EQ(noFolder.error().code, ENOENT);
 }
 
+// A file that cannot be made in its folder is the folder's fault, and the text says which
+// folder, never the name of a temporary file of ours.
+TEST_P(AtomicFileWriterKindTest, AFolderThatTakesNoFileIsNamed) {
+    test::TempDir dir;
+    test::writeFile(dir / "plain", "x");
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+        int code;
+    };
+    const Case cases[] = {
+        {"missing folder", dir / "missing", ENOENT},
+        {"a file, not a folder", dir / "plain", ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto refused = AtomicFileWriter::create(c.folder / "out.csv", GetParam());
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error(), (FileError{c.code, c.folder, FileError::Kind::system, true}));
+        const std::string text = refused.error().description();
+        EXPECT_NE(text.find(c.folder.string()), std::string::npos) << text;
+        EXPECT_EQ(text.find("out.csv"), std::string::npos) << text;
+    }
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
 // Only a regular file is replaced: a FIFO (or a device) given as the destination stays what it
 // is and nothing is written; a symbolic link is replaced by the file, its target untouched.
 TEST(AtomicFileWriterTest, RefusesADestinationThatIsNoRegularFile) {

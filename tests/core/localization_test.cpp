@@ -75,6 +75,10 @@ const std::map<std::string_view, std::string_view> kFormatArguments = {
     {"langSavedInTypedFormat", "s"},        // format written
     {"langUnreadableCellsOne", "s"},        // grouped number
     {"langUnreadableCellsOther", "s"},      // grouped number
+    {"langErrInFolder", "ss"},              // system's reason, folder
+    {"langHeaderCellLikeData", "sss"},      // where, text, kind of data
+    {"langHeaderRowQuestion", "ss"},        // cells, the setting's name
+    {"langHeaderCellsInAll", "s"},          // counted cells
     {"langHintMarked", "s"},                // reasons
     {"langAbout", "s"},                     // product name
     {"langAdminPrompt", "s"},               // product name

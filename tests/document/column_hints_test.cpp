@@ -105,7 +105,7 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     settle();
 
     // Going back: no save dialog, nothing written.
-    dialogs.untickedAnswer = UntickedColumnsAnswer::cancel;
+    dialogs.untickedAnswer = ExportQuestionAnswer::cancel;
     dialogs.saveAnswer = qpath(dir / "out.csv");
     model->exportFile();
     ASSERT_EQ(dialogs.untickedQuestions.size(), 1U);
@@ -117,7 +117,7 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     EXPECT_TRUE(mail.messages.empty());
 
     // Going on once: saved, and asked again next time.
-    dialogs.untickedAnswer = UntickedColumnsAnswer::proceed;
+    dialogs.untickedAnswer = ExportQuestionAnswer::proceed;
     model->exportFile();
     EXPECT_EQ(dialogs.untickedQuestions.size(), 3U);
     EXPECT_EQ(dialogs.saveCount, 1);
@@ -125,7 +125,7 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     EXPECT_TRUE(std::filesystem::exists(dir / "out.csv"));
 
     // Going on without further questions for this file.
-    dialogs.untickedAnswer = UntickedColumnsAnswer::proceedAndDontAskAgain;
+    dialogs.untickedAnswer = ExportQuestionAnswer::proceedAndDontAskAgain;
     model->exportFile();
     finish();
     model->exportFile();
@@ -151,8 +151,123 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     EXPECT_FALSE(model->isBusy());
 }
 
+// "First row is a header" outlives the file it was set for: in a file without a header row,
+// row 1 would be copied unanonymised. Before a save or an e-mail the user is asked, the cells
+// named; first this question, then the one about unticked columns.
+TEST_F(ColumnHintsTest, AsksBeforeCopyingARow1ThatHoldsData) {
+    writeFile(dir / "noheader.csv",
+              "Anna Weber;3,50;anna@example.org\r\nKai Brandt;12,00;kai@example.org\r\n"
+              "Mia Nowak;7,10;mia@example.net\r\nLea Roth;1,00;lea@example.org\r\n");
+    openAndFinish(dir / "noheader.csv");
+    finishHints();
+    ASSERT_TRUE(model->hasHeaderRow());
+    model->setSelectedColumns({0, 1, 2});
+    settle();
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    const QStringList cells = {QStringLiteral("A1 “Anna Weber” (names)"),
+                               QStringLiteral("C1 “anna@example.org” (e-mail addresses)")};
+
+    // Going back: nothing is written or sent.
+    dialogs.headerRowAnswer = ExportQuestionAnswer::cancel;
+    model->exportFile();
+    model->emailFile();
+    ASSERT_EQ(dialogs.headerRowQuestions.size(), 2U);
+    EXPECT_EQ(dialogs.headerRowQuestions[0], cells);
+    EXPECT_EQ(dialogs.saveCount, 0);
+    EXPECT_EQ(tasks.pendingCount(), 0U);
+    EXPECT_TRUE(mail.messages.empty());
+
+    // Going on keeps row 1 as the header it was said to be; the question comes again.
+    dialogs.headerRowAnswer = ExportQuestionAnswer::proceed;
+    model->exportFile();
+    finish();
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(test::readFile(dir / "out.csv").substr(0, 35),
+              bom + "Anna Weber;3,50;anna@example.org");
+    dialogs.headerRowAnswer = ExportQuestionAnswer::proceedAndDontAskAgain;
+    model->exportFile();
+    finish();
+    model->exportFile();
+    finish();
+    EXPECT_EQ(dialogs.headerRowQuestions.size(), 4U);
+    EXPECT_EQ(dialogs.saveCount, 3);
+
+    // Without the header setting there is nothing to ask: row 1 is anonymised.
+    model->setHasHeaderRow(false);
+    finishHints();
+    model->exportFile();
+    finish();
+    EXPECT_EQ(dialogs.headerRowQuestions.size(), 4U);
+    const std::string anonymised = test::readFile(dir / "out.csv");
+    EXPECT_EQ(anonymised.substr(0, 3), bom);
+    EXPECT_NE(anonymised.substr(3, 10), "Anna Weber");
+    EXPECT_EQ(anonymised.substr(0, anonymised.find('\n')).find("anna@example.org"),
+              std::string::npos);
+}
+
+TEST_F(ColumnHintsTest, TheHeaderRowQuestionComesFirstAndARealHeaderIsNotAsked) {
+    // people.csv has a real header: no question about it.
+    model->setSelectedColumns({0, 2});
+    settle();
+    dialogs.saveAnswer = qpath(dir / "out.csv");
+    model->exportFile();
+    finish();
+    EXPECT_TRUE(dialogs.headerRowQuestions.empty());
+
+    writeFile(dir / "noheader.csv",
+              "Anna Weber;3,50;anna@example.org\r\nKai Brandt;12,00;kai@example.org\r\n"
+              "Mia Nowak;7,10;mia@example.net\r\nLea Roth;1,00;lea@example.org\r\n");
+    openAndFinish(dir / "noheader.csv");
+    finishHints();
+    model->setSelectedColumns({2});  // A looks personal and stays unticked
+    settle();
+    dialogs.headerRowAnswer = ExportQuestionAnswer::proceed;
+    dialogs.untickedAnswer = ExportQuestionAnswer::cancel;
+    model->exportFile();
+    EXPECT_EQ(dialogs.questionOrder, (QStringList{"headerRow", "unticked"}));
+    EXPECT_EQ(dialogs.headerRowQuestions.back(),
+              QStringList{QStringLiteral("C1 “anna@example.org” (e-mail addresses)")});
+    // Going back at the first question asks nothing more.
+    dialogs.headerRowAnswer = ExportQuestionAnswer::cancel;
+    model->emailFile();
+    EXPECT_EQ(dialogs.questionOrder, (QStringList{"headerRow", "unticked", "headerRow"}));
+    EXPECT_EQ(dialogs.saveCount, 1);
+
+    // The reverse (a real header taken as data) shows in the anonymised preview.
+    openAndFinish(dir / "people.csv");
+    finishHints();
+    model->setHasHeaderRow(false);
+    model->setSelectedColumns({2});
+    model->setShowAnonymizedPreview(true);
+    settle();
+    EXPECT_NE(model->preview().cell(0, 2), QStringLiteral("E-Mail"));
+    EXPECT_EQ(model->preview().cell(0, 2).size(), 6);
+}
+
+// A wide row 1 of data is named by its first cells and the count, not cell by cell.
+TEST_F(ColumnHintsTest, TheHeaderRowQuestionNamesTheFirstCellsAndTheCount) {
+    std::string first, second;
+    for (int c = 0; c < 12; ++c) {
+        first += (c ? ";" : "") + std::string("a") + std::to_string(c) + "@example.org";
+        second += (c ? ";" : "") + std::string("b") + std::to_string(c) + "@example.org";
+    }
+    writeFile(dir / "wide.csv", first + "\r\n" + second + "\r\n");
+    openAndFinish(dir / "wide.csv");
+    finishHints();
+    model->selectAllColumns();
+    settle();
+    dialogs.headerRowAnswer = ExportQuestionAnswer::cancel;
+    model->exportFile();
+    ASSERT_EQ(dialogs.headerRowQuestions.size(), 1U);
+    const QStringList& cells = dialogs.headerRowQuestions[0];
+    ASSERT_EQ(cells.size(), 11);
+    EXPECT_EQ(cells[0], QStringLiteral("A1 “a0@example.org” (e-mail addresses)"));
+    EXPECT_EQ(cells[9], QStringLiteral("J1 “a9@example.org” (e-mail addresses)"));
+    EXPECT_EQ(cells[10], QStringLiteral("… (12 cells in all)"));
+}
+
 TEST_F(ColumnHintsTest, ASaveOrEmailWaitingForTheHintsEndsWithCancelOrWithItsTable) {
-    dialogs.untickedAnswer = UntickedColumnsAnswer::proceed;
+    dialogs.untickedAnswer = ExportQuestionAnswer::proceed;
     dialogs.saveAnswer = qpath(dir / "out.csv");
     model->toggleColumn(1);
     const auto waitingSave = [&] {

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "core/table/column_letters.h"
 #include "core/text/localization.h"
 #include "document/preference_keys.h"
 #include "document_fixture.h"
@@ -64,8 +65,8 @@ TEST_F(DocumentModelTest, InstallsALoadedWorkbookAndResetsTheChoices) {
     EXPECT_FALSE(model->showAnonymizedPreview());
     EXPECT_EQ(firstCell(), "h1");
     EXPECT_EQ(model->columnNames(), (QStringList{"h1", "h2"}));
-    ASSERT_EQ(model->previewRows().size(), 1u);
-    EXPECT_EQ(model->previewRows()[0], (QStringList{"one", "1"}));
+    ASSERT_EQ(model->preview().rowCount(), 1u);
+    EXPECT_EQ(model->preview().row(0), (QStringList{"one", "1"}));
 }
 
 // One rule for every open that fails, whether the file cannot be read, holds no data or is
@@ -102,7 +103,7 @@ TEST_F(DocumentModelTest, AFailedOpenKeepsTheDocumentAndItsSelection) {
         EXPECT_EQ(model->fileName(), QStringLiteral("a.csv"));
         EXPECT_EQ(firstCell(), "Name");
         EXPECT_EQ(model->selectedColumns(), (std::set<std::int64_t>{1}));
-        EXPECT_EQ(model->previewRows().size(), 2u);
+        EXPECT_EQ(model->preview().rowCount(), 2u);
         EXPECT_FALSE(model->isBusy());
     }
 }
@@ -279,7 +280,7 @@ TEST_F(DocumentModelTest, DerivedValues) {
     test::writeFile(dir / "one.csv", "Name; ;\r\n");
     openAndFinish(dir / "one.csv");
     EXPECT_EQ(model->dataRowCount(), 0);
-    EXPECT_TRUE(model->previewRows().empty());
+    EXPECT_TRUE(model->preview().rowCount() == 0);
     const QStringList fallback{QStringLiteral("Name"),
                                QString::fromStdString(LF("langColumnN", "B")),
                                QString::fromStdString(LF("langColumnN", "C"))};
@@ -287,7 +288,7 @@ TEST_F(DocumentModelTest, DerivedValues) {
     model->setHasHeaderRow(false);
     settle();
     EXPECT_EQ(model->dataRowCount(), 1);
-    EXPECT_EQ(model->previewRows().size(), 1u);
+    EXPECT_EQ(model->preview().rowCount(), 1u);
     EXPECT_EQ(model->columnNames()[0], QString::fromStdString(LF("langColumnN", "A")));
 }
 
@@ -302,47 +303,62 @@ TEST_F(DocumentModelTest, PreviewShowsAtMost200RowsAndCutsHugeCells) {
                "\r\n";
     test::writeFile(dir / "big.csv", csv);
     openAndFinish(dir / "big.csv");
-    ASSERT_EQ(model->previewRows().size(), 200u);
-    EXPECT_EQ(model->previewRows().front()[0], QStringLiteral("r1"));
-    EXPECT_EQ(model->previewRows().back()[0], QStringLiteral("r200"));
-    const QString cut = model->previewRows().front()[1];
+    ASSERT_EQ(model->preview().rowCount(), 200u);
+    EXPECT_EQ(model->preview().cell(0, 0), QStringLiteral("r1"));
+    EXPECT_EQ(model->preview().cell(model->preview().rowCount() - 1, 0), QStringLiteral("r200"));
+    const QString cut = model->preview().cell(0, 1);
     EXPECT_EQ(cut.size(), DocumentModel::kPreviewCellLimit + 1);
     EXPECT_TRUE(cut.endsWith(u'\u2026'));
 
     model->setSelectedColumns({1});
     model->setShowAnonymizedPreview(true);
     settle();
-    const QString anonymised = model->previewRows().front()[1];
+    const QString anonymised = model->preview().cell(0, 1);
     EXPECT_EQ(anonymised.size(), DocumentModel::kPreviewCellLimit + 1);
     EXPECT_NE(anonymised, cut);
     // A short value with a letter outside ASCII is not marked as cut: its replacement merely
     // takes fewer bytes.
-    EXPECT_EQ(model->previewRows()[1][1].size(), 5);
-    EXPECT_FALSE(model->previewRows()[1][1].endsWith(u'\u2026'));
-    EXPECT_EQ(model->previewRows()[1][0], QStringLiteral("r2"));  // unselected column kept
+    EXPECT_EQ(model->preview().cell(1, 1).size(), 5);
+    EXPECT_FALSE(model->preview().cell(1, 1).endsWith(u'\u2026'));
+    EXPECT_EQ(model->preview().cell(1, 0), QStringLiteral("r2"));  // unselected column kept
 }
 
-TEST_F(DocumentModelTest, PreviewRowsOfAVeryWideSheetHoldItsFirstColumns) {
-    const std::size_t limit = DocumentModel::kPreviewColumnLimit;
-    std::string csv;
-    for (int r = 0; r < 2; ++r) {
-        for (std::size_t c = 0; c <= limit; ++c)
-            csv += (c ? ";" : "") + std::to_string(c);
-        csv += "\r\n";
+// The widest sheet a workbook can have, XFD columns: the preview shows every one of them, the
+// last included, as read and anonymised.
+TEST_F(DocumentModelTest, ThePreviewOfTheWidestSheetShowsItsLastColumn) {
+    constexpr std::int64_t kColumns = 16'384;
+    std::string rows;
+    for (int r = 1; r <= 3; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\">";
+        for (std::int64_t c = 0; c < kColumns; ++c) {
+            const std::string at = columnLetters(c) + std::to_string(r);
+            rows += "<c r=\"" + at + "\" t=\"inlineStr\"><is><t>" + at + "</t></is></c>";
+        }
+        rows += "</row>";
     }
-    test::writeFile(dir / "wide.csv", csv);
-    openAndFinish(dir / "wide.csv");
-    EXPECT_EQ(model->columnCount(), static_cast<std::int64_t>(limit + 1));
-    EXPECT_EQ(model->previewColumnCount(), static_cast<std::int64_t>(limit));
-    ASSERT_EQ(model->previewRows().size(), 1u);
-    EXPECT_EQ(model->previewRows()[0].size(), static_cast<qsizetype>(limit));
-    EXPECT_EQ(model->previewRows()[0].back(), QString::number(limit - 1));
-    EXPECT_EQ(model->columnNames().size(), static_cast<qsizetype>(limit + 1));
+    test::writeWorkbook(dir / "widest.xlsx", {{"Wide", rows}});
+    openAndFinish(dir / "widest.xlsx");
+    ASSERT_EQ(model->columnCount(), kColumns);
+    EXPECT_EQ(model->columnNames().back(), QStringLiteral("XFD1"));
+    ASSERT_EQ(model->preview().rowCount(), 2u);
+    EXPECT_EQ(model->preview().rowLength(0), static_cast<std::size_t>(kColumns));
+    EXPECT_EQ(model->preview().cell(0, kColumns - 1), QStringLiteral("XFD2"));
+    EXPECT_EQ(model->preview().cell(1, kColumns - 1), QStringLiteral("XFD3"));
+    EXPECT_EQ(model->preview().cell(1, 256), QStringLiteral("IW3"));
+
+    model->setSelectedColumns({kColumns - 1});
+    model->setShowAnonymizedPreview(true);
+    settle();
+    const QString last = model->preview().cell(1, kColumns - 1);
+    EXPECT_NE(last, QStringLiteral("XFD3"));
+    EXPECT_EQ(last.size(), 4);
+    EXPECT_EQ(model->preview().cell(1, kColumns - 1), last) << "kept while scrolled past";
+    EXPECT_EQ(model->preview().cell(1, kColumns - 2), QStringLiteral("XFC3"));
 }
 
 TEST_F(DocumentModelTest, CoalescesPreviewRebuildsWithinOneTurn) {
     openAndFinish(dir / "a.csv");
-    QSignalSpy rebuilt(model.get(), &DocumentModel::previewRowsChanged);
+    QSignalSpy rebuilt(model.get(), &DocumentModel::previewChanged);
     model->selectAllColumns();
     model->toggleColumn(0);
     model->setShowAnonymizedPreview(true);
@@ -350,10 +366,10 @@ TEST_F(DocumentModelTest, CoalescesPreviewRebuildsWithinOneTurn) {
     EXPECT_EQ(rebuilt.count(), 0);
     settle();
     EXPECT_EQ(rebuilt.count(), 1);
-    ASSERT_EQ(model->previewRows().size(), 2u);
-    EXPECT_EQ(model->previewRows()[0][0], QStringLiteral("Anna"));
-    EXPECT_NE(model->previewRows()[0][1], QStringLiteral("anna@example.org"));
-    EXPECT_EQ(model->previewRows()[0][1].size(), QStringLiteral("anna@example.org").size());
+    ASSERT_EQ(model->preview().rowCount(), 2u);
+    EXPECT_EQ(model->preview().cell(0, 0), QStringLiteral("Anna"));
+    EXPECT_NE(model->preview().cell(0, 1), QStringLiteral("anna@example.org"));
+    EXPECT_EQ(model->preview().cell(0, 1).size(), QStringLiteral("anna@example.org").size());
 }
 
 TEST_F(DocumentModelTest, CloseFileForgetsTheDocumentButKeepsTheSettings) {
@@ -367,7 +383,7 @@ TEST_F(DocumentModelTest, CloseFileForgetsTheDocumentButKeepsTheSettings) {
     EXPECT_FALSE(model->hasFile());
     EXPECT_TRUE(model->sheetNames().isEmpty());
     EXPECT_TRUE(model->selectedColumns().empty());
-    EXPECT_TRUE(model->previewRows().empty());
+    EXPECT_TRUE(model->preview().rowCount() == 0);
     EXPECT_EQ(model->outputFormat(), OutputFormat::xlsx);
     EXPECT_FALSE(model->hasHeaderRow());
 }

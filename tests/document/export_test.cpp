@@ -63,6 +63,10 @@ TEST_F(ExportTest, WritesTheAnonymisedCopyAndReportsIt) {
     EXPECT_EQ(model->statusMessage(), std::optional<QString>(QStringLiteral(
                                           "2 cells in 1 column anonymised – saved as “out.csv”.")));
     EXPECT_EQ(revealer.revealed, QStringList{qpath(dir / "out.csv")});
+    // The status tells of the file, which can be shown again from there.
+    EXPECT_EQ(model->statusFile(), qpath(dir / "out.csv"));
+    model->revealStatusFile();
+    EXPECT_EQ(revealer.revealed, (QStringList{qpath(dir / "out.csv"), qpath(dir / "out.csv")}));
     const DataTable::Rows rows = readRows(dir / "out.csv");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Name", "Mail"}));
@@ -261,6 +265,7 @@ TEST_F(ExportTest, AJobStartClearsThePreviousStatus) {
         ASSERT_TRUE(model->statusMessage());
         start();
         EXPECT_EQ(model->statusMessage(), std::nullopt);
+        EXPECT_EQ(model->statusFile(), QString());
         model->cancel();
         settle();
         EXPECT_EQ(model->statusMessage(), std::nullopt);
@@ -310,6 +315,10 @@ TEST_F(ExportTest, AFailedWriteAlertsAndLeavesNoFile) {
     finish();
     ASSERT_TRUE(model->alertMessage());
     EXPECT_TRUE(model->alertMessage()->startsWith(tr("langSaveFailed").section(u'%', 0, 0)));
+    // The folder is what refused; no name of a file that never was.
+    EXPECT_TRUE(model->alertMessage()->contains(qpath(dir / "missing")))
+        << model->alertMessage()->toStdString();
+    EXPECT_FALSE(model->alertMessage()->contains(QStringLiteral("out.csv")));
     EXPECT_FALSE(model->isBusy());
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
@@ -353,6 +362,8 @@ TEST_F(ExportTest, EmailsTheCopyFromAPrivateFolder) {
             QStringLiteral("2 cells in 1 column anonymised – “%1” attached to a new e-mail.")
                 .arg(name) +
             u'\n' + QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString()))));
+
+    EXPECT_EQ(model->statusFile(), message.attachment);
 
     for (const QString& path : {qpath(dir / "mail"), folder}) {
         SCOPED_TRACE(path.toStdString());

@@ -19,28 +19,61 @@ TEST(PreviewBuilder, AnonymisesOnlyTheSelectedNonEmptyCellsBelowTheHeader) {
     const PreviewSettings settings{
         .hasHeaderRow = true, .anonymized = true, .options = {}, .columns = {0, 1}};
     test::SeededRandom random(3);
-    const std::vector<QStringList> rows = buildPreviewRows(kTable, settings, random);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].size(), 2);  // rows keep their lengths
-    EXPECT_NE(rows[0][0], QStringLiteral("Anna"));
-    EXPECT_EQ(rows[0][0].size(), 4);
-    EXPECT_EQ(rows[0][1].size(), QStringLiteral("anna@example.org").size());
-    EXPECT_EQ(rows[0][2], QStringLiteral("Köln"));  // not selected
-    EXPECT_EQ(rows[1][0], QString());               // empty stays empty
+    const PreviewCells preview(kTable, settings, random);
+    ASSERT_EQ(preview.rowCount(), 2u);
+    EXPECT_EQ(preview.rowLength(1), 2u);  // rows keep their lengths
+    EXPECT_NE(preview.cell(0, 0), QStringLiteral("Anna"));
+    EXPECT_EQ(preview.cell(0, 0).size(), 4);
+    EXPECT_EQ(preview.cell(0, 1).size(), QStringLiteral("anna@example.org").size());
+    EXPECT_EQ(preview.cell(0, 2), QStringLiteral("Köln"));  // not selected
+    EXPECT_EQ(preview.cell(1, 0), QString());               // empty stays empty
+    EXPECT_EQ(preview.cell(1, 2), QString());               // beyond the row
+    EXPECT_EQ(preview.cell(2, 0), QString());               // beyond the preview
 
-    // A function of its inputs: the same random bytes give the same rows, and each cell is what
-    // the per-cell builder gives.
+    // A function of its inputs: the same random bytes, asked for in the same order, give the
+    // same cells; and each plain cell is what the per-cell text gives.
     test::SeededRandom same(3);
-    EXPECT_EQ(buildPreviewRows(kTable, settings, same), rows);
+    const PreviewCells again(kTable, settings, same);
+    for (std::size_t r = 0; r < 2; ++r)
+        EXPECT_EQ(again.row(r), preview.row(r));
     PreviewSettings plain = settings;
     plain.anonymized = false;
-    const std::vector<QStringList> shown = buildPreviewRows(kTable, plain);
-    for (std::size_t r = 0; r < shown.size(); ++r)
-        for (qsizetype c = 0; c < shown[r].size(); ++c)
-            EXPECT_EQ(shown[r][c],
-                      previewCellText(kTable.cell(r + 1, static_cast<std::size_t>(c))));
+    const PreviewCells shown(kTable, plain);
+    for (std::size_t r = 0; r < shown.rowCount(); ++r)
+        for (std::size_t c = 0; c < shown.rowLength(r); ++c)
+            EXPECT_EQ(shown.cell(r, c), previewCellText(kTable.cell(r + 1, c)));
     plain.hasHeaderRow = false;
-    EXPECT_EQ(buildPreviewRows(kTable, plain).front()[0], QStringLiteral("Name"));
+    EXPECT_EQ(PreviewCells(kTable, plain).cell(0, 0), QStringLiteral("Name"));
+}
+
+// Random bytes counted: a build draws none; a cell draws when it is first shown, and keeps
+// its value after.
+class CountingRandom final : public RandomSource {
+  public:
+    void fill(std::span<std::uint8_t> bytes) override {
+        ++fills;
+        inner.fill(bytes);
+    }
+    int fills = 0;
+    test::SeededRandom inner{5};
+};
+
+TEST(PreviewBuilder, MakesACellWhenItIsFirstAskedFor) {
+    DataTable::Rows rows(201, std::vector<std::string>(4'000, "Wert"));
+    const DataTable table(rows);
+    CountingRandom random;
+    std::set<std::int64_t> all;
+    for (std::int64_t c = 0; c < 4'000; ++c)
+        all.insert(c);
+    const PreviewCells preview(
+        table, {.hasHeaderRow = true, .anonymized = true, .options = {}, .columns = all}, random);
+    EXPECT_EQ(random.fills, 0);
+    const QString last = preview.cell(199, 3'999);
+    EXPECT_GT(random.fills, 0);
+    EXPECT_NE(last, QStringLiteral("Wert"));
+    const int fills = random.fills;
+    EXPECT_EQ(preview.cell(199, 3'999), last);
+    EXPECT_EQ(random.fills, fills);
 }
 
 TEST(MailHandOverMessage, SaysWhereTheFileIsOrWhatFailed) {
@@ -53,12 +86,15 @@ TEST(MailHandOverMessage, SaysWhereTheFileIsOrWhatFailed) {
         handedOver.text,
         QStringLiteral("5 cells in 2 columns anonymised – “a.csv” attached to a new e-mail.\n") +
             QString::fromStdString(LF("langEmailFolderStatus", folder.toStdString())));
+    EXPECT_EQ(handedOver.file, QStringLiteral("mail/abc/a.csv"));
     EXPECT_EQ(mailHandOverMessage(MailOutcome::noMailApp, 5, 2, {}, folder),
               (FlowMessage{FlowMessage::Kind::alert,
-                           QString::fromStdString(LF("langNoMailApp", save.toStdString()))}));
+                           QString::fromStdString(LF("langNoMailApp", save.toStdString())),
+                           {}}));
     EXPECT_EQ(mailHandOverMessage(MailOutcome::failed, 5, 2, {}, folder),
               (FlowMessage{FlowMessage::Kind::alert,
-                           QString::fromStdString(LF("langMailOpenFailed", save.toStdString()))}));
+                           QString::fromStdString(LF("langMailOpenFailed", save.toStdString())),
+                           {}}));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(ColumnHintsUi, AsksBeforeSavingWithAPersonalColumnUnticked) {
     f.load(f.writeCsv("people.csv", kPeopleCsv));
     f.window.sidebar()->columnList()->checkBoxFor(0)->click();
     settle();
-    f.dialogs.untickedAnswer = UntickedColumnsAnswer::cancel;
+    f.dialogs.untickedAnswer = ExportQuestionAnswer::cancel;
     f.window.sidebar()->saveButton()->click();
     settle();
     ASSERT_EQ(f.dialogs.untickedQuestions.size(), 1U);

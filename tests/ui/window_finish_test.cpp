@@ -227,6 +227,37 @@ TEST(PreviewTooltip, ACutCellTellsItsWholeText) {
         << "cell text is shown as text, never as markup";
 }
 
+// The widest sheet there is, 16 384 columns: scrolled to its end, the preview shows the last
+// column's cells, as read and (once ticked) anonymised.
+TEST(WideSheet, ThePreviewShowsTheLastOf16384Columns) {
+    WindowFixture f;
+    constexpr int kColumns = 16'384;
+    std::string csv;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < kColumns; ++c)
+            csv += (c ? ";" : "") + std::string(r == 0 ? "h" : "v") + std::to_string(c) + "-" +
+                   std::to_string(r);
+        csv += "\r\n";
+    }
+    f.load(f.writeCsv("widest.csv", csv));
+    PreviewTable* table = f.window.preview()->table();
+    QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->columnCount(), kColumns);
+    const QModelIndex last = model->index(1, kColumns - 1);
+    table->scrollTo(last);
+    settle();
+    EXPECT_TRUE(table->viewport()->rect().intersects(table->visualRect(last)));
+    EXPECT_EQ(model->data(last).toString(), QStringLiteral("v16383-2"));
+    EXPECT_EQ(model->headerData(kColumns - 1, Qt::Horizontal).toString(),
+              QStringLiteral("h16383-0"));
+    f.document.toggleColumn(kColumns - 1);
+    f.document.setShowAnonymizedPreview(true);
+    settle();
+    const QString anonymised = model->data(last).toString();
+    EXPECT_NE(anonymised, QStringLiteral("v16383-2"));
+    EXPECT_EQ(anonymised.size(), 8);
+}
+
 // Dragging a file over the window: the drop zone lights up while no table is open; with a
 // table open, the whole content shows that a drop opens the file instead.
 TEST(DropFeedback, ShowsOverAnOpenTableToo) {
@@ -272,6 +303,18 @@ TEST(StatusBar, ShowsTheMessageOnOneLineAndWholeInItsTooltip) {
     EXPECT_EQ(line->toolTip(), *f.document.statusMessage());
     for (const QLabel* label : f.window.sidebar()->findChildren<QLabel*>())
         EXPECT_NE(label->text(), *f.document.statusMessage()) << "the sidebar shows the status";
+
+    // Beside it, a link shows the saved file in the file browser again.
+    QPushButton* link = f.window.revealLink();
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_EQ(link->text(), QString::fromStdString(L("langShowInFolder")));
+    EXPECT_EQ(f.revealer.revealed.size(), 1);
+    link->click();
+    EXPECT_EQ(f.revealer.revealed,
+              QStringList(2, QString::fromStdString((f.dir / "out.csv").string())));
+    f.document.closeFile();
+    settle();
+    EXPECT_FALSE(link->isVisible());
 
     line->setMessage(QStringLiteral("first line\nsecond line ") + QString(400, u'y'));
     settle();

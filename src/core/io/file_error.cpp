@@ -21,6 +21,8 @@ std::string FileError::description() const {
     // GNU strerror_r returns the text, which may or may not live in `buffer`.
     const char* text = strerror_r(code, buffer, sizeof buffer);
     std::string result = text;
+    if (aboutFolder)
+        return LF("langErrInFolder", result, path.string());
     if (!path.empty())
         result += " (" + path.filename().string() + ")";
     return result;

@@ -22,6 +22,9 @@ struct FileError {
     int code = 0;                // the errno value
     std::filesystem::path path;  // the file the operation concerned
     Kind kind = Kind::system;
+    // `path` is the folder a file was to be made in, and the folder refused it (missing, not
+    // writable, full): the text names the folder, not the file that was never made.
+    bool aboutFolder = false;
 
     // The operating system's text for `code`, with the file's name; for the other kinds their
     // localised text.

@@ -32,6 +32,11 @@ constexpr std::uint64_t kSyncStep = std::uint64_t{32} << 20;
 std::unexpected<FileError> failure(const std::filesystem::path& path, int code = errno) {
     return std::unexpected(FileError{code, path});
 }
+
+// The folder refused to take a new file.
+std::unexpected<FileError> folderFailure(const std::filesystem::path& folder, int code = errno) {
+    return std::unexpected(FileError{code, folder, FileError::Kind::system, true});
+}
 }  // namespace
 
 bool unchangedSince(int fd, const struct stat& before, const std::filesystem::path& path) {
@@ -243,7 +248,7 @@ std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
             return AtomicFileWriter(std::move(destination), {}, fd);
         }
         if (!lacksUnnamedFiles(errno))
-            return failure(destination);
+            return folderFailure(folder);
     }
     // The named file is opened with O_EXCL under a random name rather than with mkstemp:
     // mkstemp creates it 0600, and fixing that up needs umask(), which is process-wide and
@@ -255,13 +260,13 @@ std::expected<AtomicFileWriter, FileError> AtomicFileWriter::create(
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return failure(destination);
+            return folderFailure(folder);
         }
         takeOverMode(fd, destination);
         temporaryFiles().add(temporary);
         return AtomicFileWriter(std::move(destination), temporary, fd);
     }
-    return failure(destination, EEXIST);
+    return folderFailure(folder, EEXIST);
 }
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path destination,
@@ -535,7 +540,7 @@ std::expected<void, FileError> FinishedFile::place() {
         ::close(fd_);
         fd_ = -1;
         if (code != 0)
-            return failure(destination_, code);
+            return folderFailure(folder, code);
     }
     if (::rename(temporary_.c_str(), destination_.c_str()) != 0) {
         const int code = errno;

@@ -24,8 +24,12 @@ class FakeFileDialogs final : public FileDialogs {
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     bool replaceAnswer = true;
-    UntickedColumnsAnswer untickedAnswer = UntickedColumnsAnswer::proceed;
+    ExportQuestionAnswer untickedAnswer = ExportQuestionAnswer::proceed;
     std::vector<QStringList> untickedQuestions;
+    ExportQuestionAnswer headerRowAnswer = ExportQuestionAnswer::proceed;
+    std::vector<QStringList> headerRowQuestions;
+    // Every question asked, in order: "unticked" or "headerRow".
+    QStringList questionOrder;
     std::function<void()> onSave;
 
     std::optional<OpenDialogRequest> lastOpen;
@@ -48,9 +52,15 @@ class FakeFileDialogs final : public FileDialogs {
         replaceQuestions.append(path);
         return replaceAnswer;
     }
-    UntickedColumnsAnswer askAboutUntickedColumns(const QStringList& columnNames) override {
+    ExportQuestionAnswer askAboutUntickedColumns(const QStringList& columnNames) override {
         untickedQuestions.push_back(columnNames);
+        questionOrder.append(QStringLiteral("unticked"));
         return untickedAnswer;
+    }
+    ExportQuestionAnswer askAboutHeaderRow(const QStringList& cells) override {
+        headerRowQuestions.push_back(cells);
+        questionOrder.append(QStringLiteral("headerRow"));
+        return headerRowAnswer;
     }
 };
 
