@@ -118,7 +118,7 @@ for rows in $sizes; do
             run_once "$name"
         done
     done
-    bytes=$(stat -c %s "$csv")
+    bytes=$(stat -L -c %s "$csv")
     best=""
     for name in "${order[@]}"; do
         [[ $name == ours-t* ]] && best=$name

@@ -35,8 +35,8 @@ struct Item {
     std::size_t csvBlankFrom = 0;        // where in `csv` the blank tail begins
     std::vector<std::size_t> rowStarts;  // in `csv`, when it has to be checked for UTF-8
     std::optional<std::uint64_t> notUTF8Row;
-    DataTableBuilder anonymisedBuilder;  // for workbooks: the anonymised rows
-    DataTable anonymised;
+    SheetPiece piece;  // or, for workbooks, the rows formatted and deflated
+    std::optional<XLSXCellTooLong> tooLong;
     std::int64_t widest = 0;  // of the rows before the blank tail
 };
 
@@ -61,19 +61,25 @@ class CSVFormatting final : public AnonymizedRowSink {
     bool check_;
 };
 
-// Keeps the anonymised rows of an item, for a writer that takes them one by one.
-class Collecting final : public AnonymizedRowSink {
+// Formats the anonymised rows of an item as worksheet rows as they come, up to its blank tail
+// (a workbook keeps the cells' kinds: dates stay dates). Stops at a cell too long for a
+// spreadsheet.
+class SheetFormatting final : public AnonymizedRowSink {
   public:
-    explicit Collecting(DataTableBuilder& builder) : builder_(builder) {}
-    bool acceptRow(std::size_t, std::span<const std::string_view> cells) override {
-        for (const std::string_view cell : cells)
-            builder_.appendCell(cell);
-        builder_.endRow();
+    SheetFormatting(Item& item, SheetPieceWriter& writer) : item_(item), writer_(writer) {}
+    bool acceptRow(std::size_t row, std::span<const std::string_view> cells) override {
+        if (row >= item_.end - item_.blankTail)
+            return true;
+        if (const auto column = writer_.appendRow(cells, item_.rows->rowKinds(row))) {
+            item_.tooLong = XLSXCellTooLong{item_.firstRow + (row - item_.first), *column};
+            return false;
+        }
         return true;
     }
 
   private:
-    DataTableBuilder& builder_;
+    Item& item_;
+    SheetPieceWriter& writer_;
 };
 
 // Where the items go, in order. Rows without text at the end of a batch are held back until a
@@ -83,6 +89,8 @@ class Output {
     virtual ~Output() = default;
 
     [[nodiscard]] std::expected<void, ExportError> write(const Item& item) {
+        if (item.tooLong)
+            return std::unexpected(ExportError{XLSXWriteError{*item.tooLong}});
         if (item.notUTF8Row)
             return std::unexpected(ExportError{
                 CSVWriteError{CSVError{CSVError::Kind::writeFailed, {}, *item.notUTF8Row}}});
@@ -106,7 +114,7 @@ class Output {
         return {};
     }
     [[nodiscard]] virtual std::expected<FinishedFile, ExportError> finish() = 0;
-    // Whether the work stage formats the rows as CSV (else it keeps them anonymised).
+    // Whether the work stage formats the rows as CSV (else as pieces of a worksheet).
     [[nodiscard]] virtual bool takesCSV() const = 0;
 
     [[nodiscard]] std::int64_t widest() const noexcept { return widest_; }
@@ -124,10 +132,11 @@ class Output {
     std::uint64_t rows_ = 0;
 };
 
-class CSVOutput final : public Output {
+// An Output over a row writer (CSVRowWriter, XLSXRowWriter) whose errors are ExportError causes.
+template <typename Writer>
+class WriterOutput : public Output {
   public:
-    CSVOutput(CSVRowWriter writer, char delimiter)
-        : writer_(std::move(writer)), delimiter_(delimiter) {}
+    explicit WriterOutput(Writer writer) : writer_(std::move(writer)) {}
 
     std::expected<FinishedFile, ExportError> finish() override {
         auto finished = writer_.finishUnplaced();
@@ -135,14 +144,25 @@ class CSVOutput final : public Output {
             return std::unexpected(ExportError{std::move(finished.error())});
         return std::move(*finished);
     }
-    [[nodiscard]] bool takesCSV() const override { return true; }
 
-  private:
-    static std::expected<void, ExportError> wrap(std::expected<void, CSVWriteError> result) {
+  protected:
+    template <typename Error>
+    static std::expected<void, ExportError> wrap(std::expected<void, Error> result) {
         if (!result)
             return std::unexpected(ExportError{std::move(result.error())});
         return {};
     }
+
+    Writer writer_;
+};
+
+class CSVOutput final : public WriterOutput<CSVRowWriter> {
+  public:
+    CSVOutput(CSVRowWriter writer, char delimiter)
+        : WriterOutput(std::move(writer)), delimiter_(delimiter) {}
+    [[nodiscard]] bool takesCSV() const override { return true; }
+
+  private:
     std::expected<void, ExportError> writeBlank(std::size_t cells) override {
         blank_.assign(cells > 1 ? cells - 1 : 0, delimiter_);
         blank_ += "\r\n";
@@ -153,48 +173,24 @@ class CSVOutput final : public Output {
                                             textRows));
     }
 
-    CSVRowWriter writer_;
     char delimiter_;
     std::string blank_;
 };
 
-class XLSXOutput final : public Output {
+class XLSXOutput final : public WriterOutput<XLSXRowWriter> {
   public:
-    explicit XLSXOutput(XLSXRowWriter writer) : writer_(std::move(writer)) {}
-
-    std::expected<FinishedFile, ExportError> finish() override {
-        auto finished = writer_.finishUnplaced();
-        if (!finished)
-            return std::unexpected(ExportError{std::move(finished.error())});
-        return std::move(*finished);
-    }
+    using WriterOutput::WriterOutput;
     [[nodiscard]] bool takesCSV() const override { return false; }
 
   private:
-    static std::expected<void, ExportError> wrap(std::expected<void, XLSXWriteError> result) {
-        if (!result)
-            return std::unexpected(ExportError{std::move(result.error())});
-        return {};
-    }
     std::expected<void, ExportError> writeBlank(std::size_t cells) override {
         cells_.assign(cells, std::string_view());
         return wrap(writer_.appendRow(cells_));
     }
-    std::expected<void, ExportError> writeText(const Item& item, std::size_t textRows) override {
-        for (std::size_t r = 0; r < textRows; ++r) {
-            cells_.clear();
-            item.anonymised.forEachCell(
-                r, [&](std::size_t, std::string_view cell) { cells_.push_back(cell); });
-            // A workbook keeps the kinds of the cells (dates stay dates); the anonymised
-            // columns are text columns there, so their replacements stay text.
-            if (auto written = wrap(writer_.appendRow(cells_, item.rows->rowKinds(item.first + r)));
-                !written)
-                return written;
-        }
-        return {};
+    std::expected<void, ExportError> writeText(const Item& item, std::size_t) override {
+        return wrap(writer_.appendPiece(item.piece));
     }
 
-    XLSXRowWriter writer_;
     std::vector<std::string_view> cells_;
 };
 
@@ -241,6 +237,12 @@ class ExportRun {
         lanes_.reserve(threads);
         for (std::size_t t = 0; t < threads; ++t)
             lanes_.push_back(anonymizer.makeLane());
+        if (!output.takesCSV()) {
+            sheets_.reserve(threads);
+            for (std::size_t t = 0; t < threads; ++t)
+                sheets_.push_back(
+                    std::make_unique<SheetPieceWriter>(options.hasHeaderRow, options.columns));
+        }
     }
 
     void work(Item& item, std::size_t worker) {
@@ -270,12 +272,15 @@ class ExportRun {
             }
             return;
         }
-        item.anonymisedBuilder.keepRoom();
-        item.anonymisedBuilder.recycle(std::move(item.anonymised));
-        Collecting sink(item.anonymisedBuilder);
+        // The sheet's rows are formatted and deflated here too: joining the pieces is all that
+        // is left to the in-order stage.
+        SheetPieceWriter& sheet = *sheets_[worker];
+        sheet.begin(item.firstRow, item.piece);
+        item.tooLong.reset();
+        SheetFormatting sink(item, sheet);
         (void)anonymizer_.anonymizeRowsInto(lanes_[worker], rows, item.first, item.end, columns_,
                                             skipFirst, sink);
-        item.anonymised = item.anonymisedBuilder.build();
+        sheet.finish();
     }
 
     bool consume(Item& item) {
@@ -295,6 +300,7 @@ class ExportRun {
     std::vector<std::size_t> columns_;
     bool checkUTF8_;
     std::vector<Anonymizer::Lane> lanes_;
+    std::vector<std::unique_ptr<SheetPieceWriter>> sheets_;  // for workbooks, one per thread
     std::optional<ExportError> failure_;
 };
 

@@ -576,6 +576,9 @@ struct XLSXRowWriter::State {
         return std::unexpected(std::move(error));
     }
     std::expected<void, XLSXWriteError> flush() {
+        if (xml.empty()) {
+            return {};
+        }
         if (auto added = zip->appendToEntry(xml); !added) {
             return fail(fromZip(std::move(added.error())));
         }
@@ -639,6 +642,70 @@ std::expected<void, XLSXWriteError> XLSXRowWriter::appendRow(
         return s.flush();
     }
     return {};
+}
+
+std::expected<void, XLSXWriteError> XLSXRowWriter::appendPiece(const SheetPiece& piece) {
+    State& s = *state_;
+    if (s.failure) {
+        return std::unexpected(*s.failure);
+    }
+    if (piece.rows == 0) {
+        return {};
+    }
+    s.widest = std::max(s.widest, piece.widest);
+    const std::size_t rows = s.formatter.rowCount();
+    if (rows + piece.rows > kMaxXLSXRows || s.widest > kMaxXLSXColumns) {
+        // As appendRow reports it, at the first row that does not fit.
+        return s.fail(XLSXWriteError{
+            XLSXTableTooLarge{std::min(rows + piece.rows, kMaxXLSXRows + 1), s.widest}});
+    }
+    // What this writer formatted itself comes first, the start of the sheet at least.
+    s.formatter.startWithRows(s.xml);
+    if (auto flushed = s.flush(); !flushed) {
+        return flushed;
+    }
+    if (auto added = s.zip->appendPiece(piece.deflated); !added) {
+        return s.fail(fromZip(std::move(added.error())));
+    }
+    s.formatter.continueAt(rows + piece.rows);
+    return {};
+}
+
+SheetPieceWriter::SheetPieceWriter(bool headerRow, const std::set<std::int64_t>& textColumns)
+    : formatter_(headerRow, textColumns) {}
+
+void SheetPieceWriter::begin(std::size_t rowsBefore, SheetPiece& piece) {
+    formatter_.continueAt(rowsBefore);
+    first_ = rowsBefore;
+    piece_ = &piece;
+    piece.rows = 0;
+    piece.widest = 0;
+    deflater_.begin(piece.deflated);
+    xml_.clear();
+}
+
+std::optional<std::size_t> SheetPieceWriter::appendRow(std::span<const std::string_view> cells,
+                                                       std::span<const CellKind> kinds) {
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        if (isTooLongForACell(cells[j])) {
+            return j;
+        }
+    }
+    piece_->widest = std::max(piece_->widest, cells.size());
+    formatter_.appendRow(xml_, cells, kinds);
+    // Deflated as it comes, a few hundred kilobytes at a time: a thread keeps little of it.
+    if (xml_.size() >= kSheetPiece / 4) {
+        deflater_.add(xml_, piece_->deflated);
+        xml_.clear();
+    }
+    return std::nullopt;
+}
+
+void SheetPieceWriter::finish() {
+    deflater_.add(xml_, piece_->deflated);
+    xml_.clear();
+    deflater_.end(piece_->deflated);
+    piece_->rows = formatter_.rowCount() - first_;
 }
 
 std::expected<FinishedFile, XLSXWriteError> XLSXRowWriter::finishUnplaced() {

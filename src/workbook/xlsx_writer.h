@@ -18,6 +18,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -31,6 +32,7 @@
 #include "core/table/cell_kind.h"
 #include "core/table/data_table.h"
 #include "workbook/zip_error.h"
+#include "workbook/zip_file_writer.h"
 
 namespace sw {
 
@@ -89,6 +91,14 @@ struct XLSXWriteError {
     const ProgressCallback& progress = {},
     std::chrono::system_clock::time_point timestamp = std::chrono::system_clock::now());
 
+// A run of worksheet rows, formatted and deflated on any thread (see SheetPieceWriter), for
+// XLSXRowWriter::appendPiece.
+struct SheetPiece {
+    DeflatedPiece deflated;
+    std::size_t rows = 0;    // the rows it holds
+    std::size_t widest = 0;  // the cells of its widest row
+};
+
 // Writes a workbook row by row, for rows that are made while the file is written (an export
 // that anonymises and writes in one pass): the bytes of each part are those writeXLSX writes for
 // a table of the same rows, and the worksheet goes into the archive file as it is formatted, so
@@ -113,6 +123,10 @@ class XLSXRowWriter {
     // `kinds` are the cells' kinds (CellKind), or empty when nothing is known about them.
     [[nodiscard]] std::expected<void, XLSXWriteError> appendRow(
         std::span<const std::string_view> cells, std::span<const CellKind> kinds = {});
+    // Appends rows formatted and deflated elsewhere (a SheetPieceWriter begun at rowCount()):
+    // the same bytes appendRow writes for them. Fails as appendRow does when they do not fit in
+    // a worksheet (a piece's cells were checked for their length as it was made).
+    [[nodiscard]] std::expected<void, XLSXWriteError> appendPiece(const SheetPiece& piece);
     // Completes the sheet and the archive and syncs it: the file is complete but not in place
     // (see FinishedFile). The writer is spent.
     [[nodiscard]] std::expected<FinishedFile, XLSXWriteError> finishUnplaced();
@@ -151,6 +165,17 @@ class SheetXMLFormatter {
     // Appends the end of the sheet (and its start when there was no row).
     void finish(std::string& out);
     [[nodiscard]] std::size_t rowCount() const noexcept { return rows_; }
+    // For rows formatted in pieces: the next row is row `rows` (zero-based) of a sheet whose
+    // start is written elsewhere.
+    void continueAt(std::size_t rows) noexcept {
+        started_ = true;
+        rows_ = rows;
+    }
+    // Appends the start of a sheet that has rows, unless it is written already.
+    void startWithRows(std::string& out) {
+        if (!started_)
+            start(out, true);
+    }
 
   private:
     void start(std::string& out, bool anyRow);
@@ -161,6 +186,33 @@ class SheetXMLFormatter {
     std::vector<unsigned char> isTextColumn_;
     std::vector<std::string> letters_;
 };
+
+}  // namespace xlsx
+
+// Formats and deflates rows of a worksheet on one thread, into pieces that XLSXRowWriter joins
+// in order: the rows' bytes are those XLSXRowWriter::appendRow writes. One per thread.
+class SheetPieceWriter {
+  public:
+    SheetPieceWriter(bool headerRow, const std::set<std::int64_t>& textColumns);
+    // Starts `piece`, whose first row is row `rowsBefore` (zero-based) of the sheet. The rows
+    // are deflated into it as they come; `piece` must stay until finish().
+    void begin(std::size_t rowsBefore, SheetPiece& piece);
+    // Appends the next row (see XLSXRowWriter::appendRow). Returns the first cell too long for
+    // a spreadsheet, if there is one; the row is not appended then.
+    [[nodiscard]] std::optional<std::size_t> appendRow(std::span<const std::string_view> cells,
+                                                       std::span<const CellKind> kinds = {});
+    // Deflates the rest of the rows appended since begin().
+    void finish();
+
+  private:
+    xlsx::SheetXMLFormatter formatter_;
+    PieceDeflater deflater_;
+    std::string xml_;  // formatted, not deflated yet
+    SheetPiece* piece_ = nullptr;
+    std::size_t first_ = 0;
+};
+
+namespace xlsx {
 
 // xl/worksheets/sheet1.xml for the whole table at once, for small tables and tests.
 [[nodiscard]] std::string sheetXML(const DataTable& table, bool headerRow,

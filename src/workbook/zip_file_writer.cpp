@@ -5,6 +5,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <optional>
@@ -21,11 +22,11 @@ using namespace internal::zip;
 
 constexpr std::uint64_t kMaxFieldValue = kZip64Value - 1;  // 0xFFFFFFFF itself means ZIP64
 constexpr std::uint32_t kMaxEntries = kZip64Count - 1;
-// Deflated output is handed to the file in pieces of this size.
-constexpr std::size_t kOutputPiece = std::size_t{256} << 10;
 // zlib's fastest level: a worksheet is large and repetitive, so it still shrinks about tenfold,
-// and the stream keeps up with the rows being formatted.
+// and deflating keeps up with the rows being formatted.
 constexpr int kStreamLevel = 1;
+// The last block of a deflate stream, empty: the final bit, fixed codes, the end-of-block code.
+constexpr std::string_view kFinalEmptyBlock("\x03\x00", 2);
 
 ZipError tooLarge() {
     return ZipError{ZipError::Kind::zip64NotSupported};
@@ -37,8 +38,6 @@ struct ZipFileWriter::State {
     State(AtomicFileWriter f, std::uint16_t time, std::uint16_t date)
         : file(std::move(f)), dosTime(time), dosDate(date) {}
     ~State() {
-        if (streaming)
-            deflateEnd(&stream);
         if (compressor)
             libdeflate_free_compressor(compressor);
     }
@@ -54,13 +53,13 @@ struct ZipFileWriter::State {
     libdeflate_compressor* compressor = nullptr;
 
     // The streamed entry.
-    bool streaming = false;
-    z_stream stream{};
     std::string name;
     std::uint64_t headerOffset = 0;
     std::uint64_t size = 0;
+    std::uint64_t packed = 0;
     std::uint32_t crc = 0;
-    std::string out;
+    std::optional<PieceDeflater> deflater;  // for appendToEntry
+    DeflatedPiece piece;
 
     std::unexpected<Error> fail(Error error) {
         file.reset();
@@ -86,25 +85,66 @@ struct ZipFileWriter::State {
             return written;
         return write(entryName);
     }
-    // Runs deflate over the input set in `stream` with `flush`, writing what comes out.
-    std::expected<void, Error> deflateInput(int flush) {
-        for (;;) {
-            out.resize(kOutputPiece);
-            stream.next_out = reinterpret_cast<Bytef*>(out.data());
-            stream.avail_out = static_cast<uInt>(out.size());
-            const int result = deflate(&stream, flush);
-            if (result == Z_STREAM_ERROR)
-                return fail(Error{FileError{EIO, {}}});
-            const std::size_t produced = out.size() - stream.avail_out;
-            if (produced > 0)
-                if (auto written = write(std::string_view(out.data(), produced)); !written)
-                    return written;
-            if (flush == Z_FINISH ? result == Z_STREAM_END
-                                  : stream.avail_in == 0 && stream.avail_out > 0)
-                return {};
-        }
-    }
 };
+
+struct PieceDeflater::Stream {
+    z_stream z{};
+    Stream() {
+        if (deflateInit2(&z, kStreamLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::bad_alloc();
+    }
+    ~Stream() { deflateEnd(&z); }
+};
+
+PieceDeflater::PieceDeflater() : stream_(std::make_unique<Stream>()) {}
+PieceDeflater::~PieceDeflater() = default;
+
+void PieceDeflater::deflate(std::string_view data, DeflatedPiece& piece) {
+    begin(piece);
+    add(data, piece);
+    end(piece);
+}
+
+void PieceDeflater::begin(DeflatedPiece& piece) {
+    deflateReset(&stream_->z);  // no history: a piece refers to nothing before it
+    piece.bytes.clear();
+    piece.crc = 0;
+    piece.size = 0;
+}
+
+void PieceDeflater::add(std::string_view data, DeflatedPiece& piece) {
+    piece.crc = static_cast<std::uint32_t>(libdeflate_crc32(piece.crc, data.data(), data.size()));
+    piece.size += data.size();
+    z_stream& z = stream_->z;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    run(Z_NO_FLUSH, piece);
+}
+
+void PieceDeflater::end(DeflatedPiece& piece) {
+    // A sync flush ends the piece at a byte boundary with nothing left inside, and no block of
+    // it is the last: pieces deflated apart join into one stream.
+    stream_->z.avail_in = 0;
+    run(Z_SYNC_FLUSH, piece);
+}
+
+// Runs deflate until it has taken all input (and, for a flush, given all output), appending
+// what comes out to the piece.
+void PieceDeflater::run(int flush, DeflatedPiece& piece) {
+    z_stream& z = stream_->z;
+    for (;;) {
+        const std::size_t used = piece.bytes.size();
+        const std::size_t room = std::max<std::size_t>(std::size_t{64} << 10, z.avail_in / 4);
+        piece.bytes.resize_and_overwrite(used + room, [&](char* out, std::size_t) {
+            z.next_out = reinterpret_cast<Bytef*>(out + used);
+            z.avail_out = static_cast<uInt>(room);
+            ::deflate(&z, flush);
+            return used + (room - z.avail_out);
+        });
+        if (z.avail_out > 0 && z.avail_in == 0)
+            return;
+    }
+}
 
 std::expected<ZipFileWriter, ZipFileWriter::Error> ZipFileWriter::create(
     const std::filesystem::path& destination, std::chrono::system_clock::time_point timestamp) {
@@ -168,13 +208,10 @@ std::expected<void, ZipFileWriter::Error> ZipFileWriter::beginEntry(std::string_
         return std::unexpected(*s.failure);
     if (!s.roomForEntry(name))
         return s.fail(Error{tooLarge()});
-    if (deflateInit2(&s.stream, kStreamLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
-        throw std::bad_alloc();
-    s.streaming = true;
     s.name = name;
     s.headerOffset = s.file->size();
     s.size = 0;
+    s.packed = 0;
     s.crc = 0;
     // Sizes and CRC are filled in by endEntry.
     return s.writeLocalHeader(EntryFields{kMethodDeflated, 0, 0, 0, s.dosTime, s.dosDate}, name);
@@ -184,29 +221,37 @@ std::expected<void, ZipFileWriter::Error> ZipFileWriter::appendToEntry(std::stri
     State& s = *state_;
     if (s.failure)
         return std::unexpected(*s.failure);
-    s.size += data.size();
+    if (!s.deflater)
+        s.deflater.emplace();
+    s.deflater->deflate(data, s.piece);
+    return appendPiece(s.piece);
+}
+
+std::expected<void, ZipFileWriter::Error> ZipFileWriter::appendPiece(const DeflatedPiece& piece) {
+    State& s = *state_;
+    if (s.failure)
+        return std::unexpected(*s.failure);
+    s.size += piece.size;
     if (s.size > kMaxFieldValue)
         return s.fail(Error{tooLarge()});
-    s.crc = static_cast<std::uint32_t>(libdeflate_crc32(s.crc, data.data(), data.size()));
-    s.stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    s.stream.avail_in = static_cast<uInt>(data.size());
-    return s.deflateInput(Z_NO_FLUSH);
+    s.crc = static_cast<std::uint32_t>(
+        crc32_combine(s.crc, piece.crc, static_cast<z_off_t>(piece.size)));
+    s.packed += piece.bytes.size();
+    return s.write(piece.bytes);
 }
 
 std::expected<void, ZipFileWriter::Error> ZipFileWriter::endEntry() {
     State& s = *state_;
     if (s.failure)
         return std::unexpected(*s.failure);
-    s.stream.next_in = nullptr;
-    s.stream.avail_in = 0;
-    if (auto finished = s.deflateInput(Z_FINISH); !finished)
-        return finished;
-    const std::uint64_t packed = s.stream.total_out;
-    deflateEnd(&s.stream);
-    s.streaming = false;
+    if (auto written = s.write(kFinalEmptyBlock); !written)
+        return written;
+    s.packed += kFinalEmptyBlock.size();
+    if (s.packed > kMaxFieldValue)
+        return s.fail(Error{tooLarge()});
     const EntryFields fields{kMethodDeflated,
                              s.crc,
-                             static_cast<std::uint32_t>(packed),
+                             static_cast<std::uint32_t>(s.packed),
                              static_cast<std::uint32_t>(s.size),
                              s.dosTime,
                              s.dosDate};

@@ -424,6 +424,48 @@ TEST(ExportAnonymized, ParallelAndStreamedExportsGiveTheSerialLoopsBytes) {
     }
 }
 
+// A workbook export formats and deflates its sheet in pieces on several threads: the sheet is
+// the one the serial loop formats for the same random bytes, for a table as for a CSV file
+// streamed, and the workbook reads back as an anonymised copy.
+TEST(ExportAnonymized, WorkbookSheetMadeInPiecesIsTheSerialLoopsSheet) {
+    const test::TempDir dir;
+    const Rows rows = bigTable(40000);  // several batches of the table, and of the file
+    ASSERT_TRUE(writeCSV(DataTable(rows), ';', dir / "source.csv").has_value());
+    auto read = readCSVFile(dir / "source.csv");
+    ASSERT_TRUE(read.has_value());
+    ExportOptions options;
+    options.columns = {0, 1, 3};
+    options.format = OutputFormat::xlsx;
+    options.sheetName = "Daten";
+    options.threads = 4;
+    test::SeededRandom serialRandom(5);
+    Anonymizer anonymizer(options.anonymizer, serialRandom);
+    const std::vector<std::size_t> columns{0, 1, 3};
+    const std::string serialSheet = xlsx::sheetXML(
+        anonymizer.anonymizeTable(read->table, columns, true), true, options.columns);
+    const auto sheetOf = [](const std::filesystem::path& file) {
+        const auto zip = ZipReader::open(test::readFile(file));
+        EXPECT_TRUE(zip.has_value());
+        auto sheet = zip ? (*zip)->read("xl/worksheets/sheet1.xml") : std::string();
+        EXPECT_TRUE(sheet.has_value());
+        return sheet.value_or("");
+    };
+    test::SeededRandom tableRandom(5);
+    ASSERT_TRUE(exportPlaced(read->table, options, dir / "table.xlsx", {}, tableRandom));
+    EXPECT_TRUE(sheetOf(dir / "table.xlsx") == serialSheet);
+    test::SeededRandom fileRandom(5);
+    ASSERT_TRUE(streamPlaced(dir / "source.csv", options, dir / "file.xlsx", fileRandom));
+    EXPECT_TRUE(sheetOf(dir / "file.xlsx") == serialSheet);
+    const auto workbook = XLSXDocument::open(dir / "file.xlsx");
+    ASSERT_TRUE(workbook.has_value());
+    const auto table = (*workbook)->table(0);
+    ASSERT_TRUE(table.has_value());
+    Rows padded = rows;
+    for (auto& row : padded)
+        row.resize(4);  // a worksheet is a rectangle
+    expectAnonymisedCopy(padded, table->toRows(), options.columns, true);
+}
+
 // A streamed export tells the width of the whole file (a check of its first rows would miss a
 // column that only the last row has), reads a file that is not UTF-8 throughout as
 // Windows-1252 (as the reader does), and reports a file it cannot read as a load failure.

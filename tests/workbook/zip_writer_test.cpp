@@ -8,7 +8,11 @@
 #include <ctime>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "support/temp_dir.h"
+#include "workbook/zip_file_writer.h"
 #include "workbook/zip_reader.h"
 
 namespace sw {
@@ -174,6 +178,50 @@ TEST(ZipWriter, RefusesWhatWouldExceedTheFormat) {
         ZipError::Kind::zip64NotSupported);
     munmap(memory, huge);
     EXPECT_EQ(finished(big).size(), 22u);
+}
+
+// Pieces deflated apart, on threads of their own, join into one entry that reads back as their
+// data in order with the right CRC: also an empty piece, a piece that does not shrink (random
+// bytes need more room than deflate's bound of a whole stream leaves for a flush) and data
+// deflated by the writer itself between them.
+TEST(ZipFileWriter, PiecesDeflatedOnSeveralThreadsJoinIntoOneEntry) {
+    std::mt19937 random(99);
+    std::string noise(300000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string text;
+    for (int i = 0; text.size() < 500000; ++i)
+        text += "<row r=\"" + std::to_string(i) + "\"><c r=\"A1\"><v>" + std::to_string(i * 7) +
+                "</v></c></row>";
+    const std::vector<std::string> data = {text.substr(0, 1000), "", noise, "x", text};
+    std::vector<DeflatedPiece> pieces(data.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < data.size(); ++i)
+            threads.emplace_back([&, i] { PieceDeflater().deflate(data[i], pieces[i]); });
+    }
+    const test::TempDir dir;
+    auto writer = ZipFileWriter::create(dir / "pieces.zip");
+    ASSERT_TRUE(writer.has_value());
+    ASSERT_TRUE(writer->beginEntry("data").has_value());
+    std::string expected;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        ASSERT_TRUE(writer->appendPiece(pieces[i]).has_value());
+        expected += data[i];
+        if (i == 2) {
+            ASSERT_TRUE(writer->appendToEntry("between").has_value());
+            expected += "between";
+        }
+    }
+    ASSERT_TRUE(writer->endEntry().has_value());
+    ASSERT_TRUE(writer->commit().has_value());
+    const auto reader = ZipReader::open(test::readFile(dir / "pieces.zip"));
+    ASSERT_TRUE(reader.has_value());
+    const auto read = (*reader)->read("data");
+    ASSERT_TRUE(read.has_value()) << read.error().description();
+    EXPECT_TRUE(*read == expected);
+    EXPECT_LT((*reader)->entry("data")->compressedSize,
+              static_cast<std::int64_t>(expected.size() / 2));
 }
 
 }  // namespace
