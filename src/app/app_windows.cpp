@@ -37,7 +37,8 @@ AppWindows::AppWindows(PreferencesStore& store, QString defaultRecipient, Servic
       services_(std::move(services)) {
     LaunchActions actions;
     actions.showReleaseNotes = [this] { showReleaseNotes(); };
-    actions.showDonationSheet = [this] { return showDonationSheet(); };
+    if (services_.donationEnabled)
+        actions.showDonationSheet = [this] { return showDonationSheet(); };
     actions.checkForUpdates = [this](const QString& version) { checkAtLaunch(version); };
     launchChecks_ =
         new LaunchChecks(store_, qs(appVersion()), std::move(actions), services_.launchDelay, this);
@@ -116,7 +117,7 @@ void AppWindows::present(QWidget& window) {
 }
 
 bool AppWindows::showDonationSheet() {
-    if (sheet_ || !mainWindow_ || !mainWindow_->isVisible())
+    if (!services_.donationEnabled || sheet_ || !mainWindow_ || !mainWindow_->isVisible())
         return false;
     auto* sheet = new ui::DonationView(
         services_.openUrl, [this] { closeDonationSheet(); }, mainWindow_);

@@ -42,6 +42,8 @@ class AppWindows final : public QObject {
         // The update window's services (network, installer, relaunch), made once on first
         // need; empty: the running application's (see update_services.h).
         std::function<update::UpdateModelServices()> updates;
+        // Whether this build asks for donations: only when it was given a donation page.
+        bool donationEnabled = ui::donationUrl().has_value();
     };
 
     AppWindows(PreferencesStore& store, QString defaultRecipient, Services services,
@@ -69,8 +71,10 @@ class AppWindows final : public QObject {
     void checkForUpdates() { update().showAndCheck(); }
 
     // Shows the donation request as a window-modal sheet over the main window. Does nothing
-    // and returns false while one is up or without a visible main window.
+    // and returns false while one is up, without a visible main window, or when this build
+    // asks for no donations.
     bool showDonationSheet();
+    [[nodiscard]] bool donationEnabled() const { return services_.donationEnabled; }
     void closeDonationSheet();
     [[nodiscard]] ui::DonationView* donationSheet() const { return sheet_; }
 

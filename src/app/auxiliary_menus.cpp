@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
+#include <utility>
 
 #include "app/app_windows.h"
 #include "core/text/app_identity.h"
@@ -63,11 +64,13 @@ AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& pref
     updates->setObjectName(QStringLiteral("checkForUpdatesAction"));
     QObject::connect(updates, &QAction::triggered, windows, &AppWindows::checkForUpdates);
     help->addSeparator();
-    QAction* donate = help->addAction(qs(L("langDonateMenu")));
-    donate->setObjectName(QStringLiteral("donateAction"));
-    QObject::connect(donate, &QAction::triggered, windows,
-                     [windows] { (void)windows->showDonationSheet(); });
-    help->addSeparator();
+    if (windows->donationEnabled()) {
+        QAction* donate = help->addAction(qs(L("langDonateMenu")));
+        donate->setObjectName(QStringLiteral("donateAction"));
+        QObject::connect(donate, &QAction::triggered, windows,
+                         [windows] { (void)windows->showDonationSheet(); });
+        help->addSeparator();
+    }
     QAction* about = help->addAction(qs(LF("langAbout", appDisplayName())));
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setMenuRole(QAction::AboutRole);

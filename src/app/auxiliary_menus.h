@@ -18,8 +18,8 @@ namespace sw::app {
 
 // Creates the auxiliary windows' registry (owned by `window`) and adds their items to
 // `window`'s Edit and Help menus: Preferences… (Ctrl+, and the platform's key), the manual
-// (F1), the release notes, Check for Updates…, the donation request and About.
-// `services` are the registry's (the running application's by default).
+// (F1), the release notes, Check for Updates…, the donation request (when the build asks for
+// donations) and About. `services` are the registry's (the running application's by default).
 AppWindows& addAuxiliaryMenuItems(ui::MainWindow& window, PreferencesStore& preferences,
                                   AppWindows::Services services = {});
 

@@ -132,10 +132,11 @@ class Output {
     std::uint64_t rows_ = 0;
 };
 
-class CSVOutput final : public Output {
+// An Output over a row writer (CSVRowWriter, XLSXRowWriter) whose errors are ExportError causes.
+template <typename Writer>
+class WriterOutput : public Output {
   public:
-    CSVOutput(CSVRowWriter writer, char delimiter)
-        : writer_(std::move(writer)), delimiter_(delimiter) {}
+    explicit WriterOutput(Writer writer) : writer_(std::move(writer)) {}
 
     std::expected<FinishedFile, ExportError> finish() override {
         auto finished = writer_.finishUnplaced();
@@ -143,14 +144,25 @@ class CSVOutput final : public Output {
             return std::unexpected(ExportError{std::move(finished.error())});
         return std::move(*finished);
     }
-    [[nodiscard]] bool takesCSV() const override { return true; }
 
-  private:
-    static std::expected<void, ExportError> wrap(std::expected<void, CSVWriteError> result) {
+  protected:
+    template <typename Error>
+    static std::expected<void, ExportError> wrap(std::expected<void, Error> result) {
         if (!result)
             return std::unexpected(ExportError{std::move(result.error())});
         return {};
     }
+
+    Writer writer_;
+};
+
+class CSVOutput final : public WriterOutput<CSVRowWriter> {
+  public:
+    CSVOutput(CSVRowWriter writer, char delimiter)
+        : WriterOutput(std::move(writer)), delimiter_(delimiter) {}
+    [[nodiscard]] bool takesCSV() const override { return true; }
+
+  private:
     std::expected<void, ExportError> writeBlank(std::size_t cells) override {
         blank_.assign(cells > 1 ? cells - 1 : 0, delimiter_);
         blank_ += "\r\n";
@@ -161,29 +173,16 @@ class CSVOutput final : public Output {
                                             textRows));
     }
 
-    CSVRowWriter writer_;
     char delimiter_;
     std::string blank_;
 };
 
-class XLSXOutput final : public Output {
+class XLSXOutput final : public WriterOutput<XLSXRowWriter> {
   public:
-    explicit XLSXOutput(XLSXRowWriter writer) : writer_(std::move(writer)) {}
-
-    std::expected<FinishedFile, ExportError> finish() override {
-        auto finished = writer_.finishUnplaced();
-        if (!finished)
-            return std::unexpected(ExportError{std::move(finished.error())});
-        return std::move(*finished);
-    }
+    using WriterOutput::WriterOutput;
     [[nodiscard]] bool takesCSV() const override { return false; }
 
   private:
-    static std::expected<void, ExportError> wrap(std::expected<void, XLSXWriteError> result) {
-        if (!result)
-            return std::unexpected(ExportError{std::move(result.error())});
-        return {};
-    }
     std::expected<void, ExportError> writeBlank(std::size_t cells) override {
         cells_.assign(cells, std::string_view());
         return wrap(writer_.appendRow(cells_));
@@ -192,7 +191,6 @@ class XLSXOutput final : public Output {
         return wrap(writer_.appendPiece(item.piece));
     }
 
-    XLSXRowWriter writer_;
     std::vector<std::string_view> cells_;
 };
 

@@ -9,8 +9,11 @@
 
 namespace sw {
 
+// The name lives in the string tables, beside the desktop entry's and the software-centre
+// listing's texts that the build makes from the same tables, so that all of them agree.
 std::string appDisplayName() {
-    return internal::uiLanguage(preferredLanguages()) == "de" ? "Schleier Werk" : "Veil Works";
+    return internal::lookup("langAppName", internal::uiLanguage(preferredLanguages()),
+                            internal::germanTable(), internal::englishTable());
 }
 
 std::string appVersion() {
