@@ -119,6 +119,15 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Insurance no", Kind::identifiers},
         {"Ärztin/Arzt", Kind::names},
         {"Schüler/in", Kind::names},
+        // A role as the head of a compound, but not a word that merely ends like one.
+        {"Servicemitarbeiter", Kind::names},
+        {"Stellvertreterin", Kind::names},
+        {"Zugewiesen an", Kind::names},
+        {"MA-Kürzel", Kind::identifiers},
+        {"Hersteller", std::nullopt},
+        {"Einsender", std::nullopt},
+        {"Versender", std::nullopt},
+        {"Herstellernummer", std::nullopt},
         // Not personal: things named, numbers of things, amounts, dates of events.
         {"Produktname", std::nullopt},
         {"Product name", std::nullopt},
@@ -194,6 +203,12 @@ TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
         {"Serien-Nr.", Owner::thing},
         {"Claim no", Owner::thing},
         {"lfd. Nr.", Owner::thing},
+        {"Chat-ID", Owner::thing},
+        {"Res.-Nr.", Owner::thing},
+        {"entry_id", Owner::thing},
+        {"USt-IdNr.", Owner::thing},
+        {"VAT no", Owner::thing},
+        {"Hersteller-Nr.", Owner::thing},
         // Records the name does not place: a person's in a table about persons.
         {"Abo-Nr.", Owner::record},
         {"Alumni ID", Owner::record},
@@ -201,6 +216,9 @@ TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
         {"Policy number", Owner::record},
         {"Vertrag", Owner::record},
         {"Rental agreement", Owner::record},
+        {"Mandatsreferenz", Owner::record},
+        {"Ausweis-ID", Owner::record},
+        {"Adress-Nr.", Owner::record},
         {"ID", Owner::record},
         {"#", Owner::record},
         // No number: English number words only as words of their own, codes of all kinds.

@@ -315,6 +315,16 @@ constexpr Term kPersonRoleTerms[] = {
     {"attendee", Match::word},
     {"begleitperson", Match::part},
     {"companion", Match::word},
+    // A person's initials or mark stand for them ("Handzeichen", "Initials").
+    {"initialen", Match::word},
+    {"initials", Match::word},
+    {"handzeichen", Match::part},
+    {"namenskuerzel", Match::part},
+    {"paraphe", Match::word},
+    {"zugewiesen", Match::part},
+    {"zugeordnet", Match::part},
+    {"vertretung", Match::whole},
+    {"deputy", Match::word},
 };
 constexpr Term kAddressTerms[] = {
     {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
@@ -390,38 +400,193 @@ constexpr std::string_view kIdentifierRoles[] = {
 constexpr std::string_view kRecordRoles[] = {
     "vertrag", "contract",    "agreement",  "police",         "policy",
     "antrag",  "application", "membership", "mitgliedschaft", "versicherungsschein",
+    "mandat",  "mandate",     "ausweis",    "badge",          "karte",
+    "card",    "permit",      "abo",        "abonnement",     "subscription",
 };
 // The heads of numbers that count events, transactions and things, not persons: the last part
 // of the name before its number word ("Kundenauftrags-Nr." → "auftrag").
 constexpr std::string_view kThingHeads[] = {
-    "order",         "bestell",      "auftrag",      "invoice",      "rechnung",  "beleg",
-    "receipt",       "ticket",       "incident",     "request",      "anfrage",   "vorgang",
-    "booking",       "buchung",      "reservation",  "reservierung", "anmelde",   "registration",
-    "transaction",   "transaktion",  "payment",      "zahlung",      "shipment",  "sendung",
-    "tracking",      "lieferschein", "lieferung",    "delivery",     "claim",     "schaden",
-    "job",           "task",         "aufgabe",      "project",      "projekt",   "event",
-    "veranstaltung", "batch",        "charge",       "call",         "anruf",     "termin",
-    "appointment",   "besuch",       "visit",        "flight",       "flug",      "message",
-    "nachricht",     "item",         "artikel",      "article",      "produkt",   "product",
-    "sku",           "serial",       "serien",       "inventar",     "inventory", "asset",
-    "device",        "geraet",       "machine",      "maschine",     "anlage",    "chassis",
-    "fahrgestell",   "vehicle",      "fahrzeug",     "part",         "teil",      "model",
-    "modell",        "room",         "raum",         "zimmer",       "seat",      "platz",
-    "store",         "filiale",      "branch",       "shop",         "lager",     "warehouse",
-    "standort",      "site",         "firma",        "company",      "supplier",  "lieferant",
-    "vendor",        "hersteller",   "manufacturer", "kostenstelle", "tarif",     "plan",
-    "voucher",       "gutschein",    "coupon",       "rabatt",       "discount",  "kurs",
-    "course",        "gruppe",       "group",        "team",         "abteilung", "department",
-    "lfd",           "laufende",     "pos",          "position",     "version",   "build",
-    "release",       "session",      "host",         "server",       "imei",      "fehler",
-    "error",         "sample",       "probe",        "paket",        "parcel",    "package",
-    "stelle",        "posting",      "vacancy",      "kampagne",     "campaign",  "kasse",
-    "till",          "tour",         "route",        "survey",       "umfrage",   "question",
-    "frage",         "filial",       "firmen",
+    "order",
+    "bestell",
+    "auftrag",
+    "invoice",
+    "rechnung",
+    "beleg",
+    "receipt",
+    "ticket",
+    "incident",
+    "request",
+    "anfrage",
+    "vorgang",
+    "booking",
+    "buchung",
+    "reservation",
+    "reservierung",
+    "anmelde",
+    "registration",
+    "transaction",
+    "transaktion",
+    "payment",
+    "zahlung",
+    "shipment",
+    "sendung",
+    "tracking",
+    "lieferschein",
+    "lieferung",
+    "delivery",
+    "claim",
+    "schaden",
+    "job",
+    "task",
+    "aufgabe",
+    "project",
+    "projekt",
+    "event",
+    "veranstaltung",
+    "batch",
+    "charge",
+    "call",
+    "anruf",
+    "termin",
+    "appointment",
+    "besuch",
+    "visit",
+    "flight",
+    "flug",
+    "message",
+    "nachricht",
+    "item",
+    "artikel",
+    "article",
+    "produkt",
+    "product",
+    "sku",
+    "serial",
+    "serien",
+    "inventar",
+    "inventory",
+    "asset",
+    "device",
+    "geraet",
+    "machine",
+    "maschine",
+    "anlage",
+    "chassis",
+    "fahrgestell",
+    "vehicle",
+    "fahrzeug",
+    "part",
+    "teil",
+    "model",
+    "modell",
+    "room",
+    "raum",
+    "zimmer",
+    "seat",
+    "platz",
+    "store",
+    "filiale",
+    "branch",
+    "shop",
+    "lager",
+    "warehouse",
+    "standort",
+    "site",
+    "firma",
+    "company",
+    "supplier",
+    "lieferant",
+    "vendor",
+    "hersteller",
+    "manufacturer",
+    "kostenstelle",
+    "tarif",
+    "plan",
+    "voucher",
+    "gutschein",
+    "coupon",
+    "rabatt",
+    "discount",
+    "kurs",
+    "course",
+    "gruppe",
+    "group",
+    "team",
+    "abteilung",
+    "department",
+    "lfd",
+    "laufende",
+    "pos",
+    "position",
+    "version",
+    "build",
+    "release",
+    "session",
+    "host",
+    "server",
+    "imei",
+    "fehler",
+    "error",
+    "sample",
+    "probe",
+    "paket",
+    "parcel",
+    "package",
+    "stelle",
+    "posting",
+    "vacancy",
+    "kampagne",
+    "campaign",
+    "kasse",
+    "till",
+    "tour",
+    "route",
+    "survey",
+    "umfrage",
+    "question",
+    "frage",
+    "filial",
+    "firmen",
+    "chat",
+    "conversation",
+    "gespraech",
+    "entry",
+    "eintrag",
+    "res",
+    "log",
+    "protokoll",
+    "case",
+    "fall",
+    "vorfall",
+    "submission",
+    "einreichung",
+    "response",
+    "antwort",
+    "deal",
+    "angebot",
+    "offer",
+    "quote",
+    "quittung",
+    "bon",
+    "mahnung",
+    "gutschrift",
+    "bewertung",
+    "rating",
+    // A company's own numbers: its tax and trade registers.
+    "ustid",
+    "vat",
+    "umsatzsteuer",
+    "handelsregister",
+    "hrb",
+    "eori",
+    "duns",
+    "gln",
 };
 // Words for "number" after the name of its owner ("Kunden-Nr.", "patient_id").
-constexpr std::string_view kNumberWords[] = {"id",     "nr",      "no",   "num", "number",
-                                             "nummer", "kennung", "code", "ref", "reference"};
+constexpr std::string_view kNumberWords[] = {
+    "id",      "nr",   "no",  "num",       "number",   "nummer",
+    "kennung", "code", "ref", "reference", "referenz", "kuerzel",
+};
 constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
 
 std::string_view withoutTrailingDigits(std::string_view word) {
@@ -471,6 +636,27 @@ bool isPersonName(const NormalizedHeader& header) {
     return false;
 }
 
+// German prefixes that make a word of their own out of a verb's noun ("Einsender" is not a
+// kind of "Sender", "Versender" a company as often as not): no modifier of a compound.
+constexpr std::string_view kWordPrefixes[] = {
+    "ab",     "an",   "auf",    "aus",     "be",       "bei",    "dar",    "durch",  "ein",
+    "emp",    "ent",  "er",     "fort",    "ge",       "her",    "hin",    "los",    "miss",
+    "mit",    "nach", "nieder", "ueber",   "um",       "unter",  "ver",    "vor",    "weg",
+    "wieder", "zer",  "zu",     "zurueck", "zusammen", "heraus", "herein", "hinaus", "voraus",
+};
+
+// `word` is `head` or a compound that ends in it: what comes before is a word of its own (three
+// letters or more, not a prefix), so that "Hersteller" is no "Ersteller", but
+// "Servicemitarbeiter" is a "Mitarbeiter".
+bool isCompoundOf(std::string_view word, std::string_view head) {
+    if (!word.ends_with(head))
+        return false;
+    const std::string_view modifier = word.substr(0, word.size() - head.size());
+    return modifier.empty() ||
+           (modifier.size() >= 3 &&
+            std::ranges::find(kWordPrefixes, modifier) == std::end(kWordPrefixes));
+}
+
 bool isPersonRole(const NormalizedHeader& header) {
     if (matchesAny(header, kPersonRoleTerms))
         return true;
@@ -489,13 +675,13 @@ bool isPersonRole(const NormalizedHeader& header) {
             !isRoleWord(header.words.front()))
             return true;
         if (header.words.size() == 1 && term.text.size() >= 6 &&
-            header.compact.ends_with(term.text))
+            isCompoundOf(header.compact, term.text))
             return true;
     }
     // "Booked by", "Gebucht von", "Betreut durch": whoever did something to the record.
     if (header.words.size() >= 2 && header.words.size() <= 4) {
         const std::string& last = header.words.back();
-        if (last == "by" || last == "von" || last == "durch")
+        if (last == "by" || last == "von" || last == "durch" || last == "an")
             return true;
     }
     // German feminine and plural forms: "Kundin", "Mitarbeiterinnen", "Teilnehmende".
@@ -507,6 +693,11 @@ bool isPersonRole(const NormalizedHeader& header) {
         if (stem.compact == "kund")
             return true;
         if (matchesAny(stem, kPersonRoleTerms))
+            return true;
+        if (header.words.size() == 1 && std::ranges::any_of(kPersonRoleTerms, [&](const Term& t) {
+                return t.match == Match::whole && t.text.size() >= 6 &&
+                       isCompoundOf(stem.compact, t.text);
+            }))
             return true;
     }
     return false;
@@ -524,7 +715,7 @@ bool isPersonStem(std::string_view stem) {
 
 bool isThingStem(std::string_view stem) {
     return std::ranges::any_of(kThingHeads,
-                               [&](std::string_view head) { return stem.ends_with(head); });
+                               [&](std::string_view head) { return isCompoundOf(stem, head); });
 }
 
 // `test` holds for `front` or for `front` without a linking ending ("kunden", "auftrags").
@@ -566,6 +757,12 @@ NumberOwner ownerOf(std::string_view header, const NormalizedHeader& normalized)
         return NumberOwner::person;
     if (anyStem(front, isThingStem))
         return NumberOwner::thing;
+    // "Mandatsreferenz", "Ausweis-ID": the number of a record that stands for one person.
+    if (anyStem(front, [](std::string_view stem) {
+            return std::ranges::any_of(
+                kRecordRoles, [&](std::string_view record) { return isCompoundOf(stem, record); });
+        }))
+        return NumberOwner::record;
     // Codes and references name all sorts of things ("Rabattcode", "Booking ref"); English
     // number words only count as words of their own ("paid", "casino").
     if (number == "code" || number == "ref" || number == "reference")
