@@ -39,6 +39,17 @@ std::string withLuhnDigit(int number) {
     return digits + std::to_string((10 - sum % 10) % 10);
 }
 
+// A German IBAN for `account`, with its mod-97 check digits.
+std::string ibanFor(long long account) {
+    std::string bban = "37040044" + std::to_string(1000000000LL + account);
+    const std::string digits = bban + "131400";  // "DE" as digits, then "00"
+    int rest = 0;
+    for (const char c : digits)
+        rest = (rest * 10 + (c - '0')) % 97;
+    const int check = 98 - rest;
+    return std::string("DE") + (check < 10 ? "0" : "") + std::to_string(check) + bban;
+}
+
 std::string person(int i) {
     return nth(kGiven, i) + " " + nth(kFamily, i, 3);
 }
@@ -280,6 +291,72 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          true,
          {1, 2}},
+        {"a brand with its towns names branches, not persons",
+         tableOf({"Filiale", "Straße", "PLZ", "Telefon", "Leitung"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "Sonnenkorn " + nth({"Kiel", "Jena", "Trier", "Hof", "Ulm", "Bonn"}, i),
+                         "Marktstraße " + std::to_string(i + 1), std::to_string(24100 + i * 7),
+                         "0431 " + std::to_string(560000 + i * 7), person(i)};
+                 }),
+         true,
+         {4}},
+        {"the address of a hall and of a firm's sites are theirs; weekdays are no towns",
+         tableOf({"Gruppe", "Trainer/in", "Adresse Halle", "Tag", "Lieferanschrift"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "Gold " + std::to_string(1 + i % 5), person(i),
+                         nth({"Schulstraße 22, Adendorf", "Wiesenweg 12, Lüneburg"}, i),
+                         nth({"Mo", "Di", "Fr"}, i),
+                         nth({"Lager Süd, Carl-Zeiss-Ring 3, 85737 Ismaning",
+                              "Werk 2, Industriestraße 40, 27755 Delmenhorst"},
+                             i)};
+                 }),
+         true,
+         {1}},
+        {"counts under a role's name and towns of a survey are figures",
+         tableOf({"Stadt", "Teilnehmende", "Anteil Frauen (%)"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         nth({"Aachen", "Bonn", "Essen", "Jena", "Kiel"}, i),
+                         std::to_string(i % 3 == 0 ? 716 + i : 2000 + i * 97),
+                         std::to_string(50 + i % 9) + ",2"};
+                 }),
+         true,
+         {}},
+        {"without a header: private addresses of machines named on the network",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "web" + std::to_string(i) + ".stage.intern",
+                         "10.6." + std::to_string(i * 7) + "." + std::to_string(200 - i),
+                         std::to_string(10 + i) + ",5"};
+                 }),
+         false,
+         {}},
+        {"a supplier's account after its contact is the supplier's; firms named for people",
+         tableOf({"Firma", "Ansprechpartner", "E-Mail", "IBAN"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         nth({"Otto Maschinenbau GmbH", "Anna Druck KG", "Kemal Bau AG"}, i),
+                         person(i), "p" + std::to_string(i) + "@firma.example",
+                         ibanFor(4000 + i * 37)};
+                 }),
+         true,
+         {1, 2}},
+        {"salutations, titles and the floor of the flat are personal; an x marks presence",
+         tableOf({"Anrede", "Titel", "Name", "Anschrift", "Lage", "anwesend"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth({"Frau", "Herr", "Familie"}, i),
+                                                     i % 5 == 0 ? nth({"Dr.", "Prof. Dr."}, i) : "",
+                                                     person(i),
+                                                     "Marktstraße " + std::to_string(i + 1) + ", " +
+                                                         std::to_string(24100 + i) + " Kiel",
+                                                     nth({"EG links", "2. OG", "DG", "Whg. 4"}, i),
+                                                     i % 3 == 0 ? "" : nth({"x", "X"}, i)};
+                 }),
+         true,
+         {0, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/hints/given_names.h"
@@ -57,11 +58,16 @@ struct ValueCounts {
     std::size_t places = 0;
     std::size_t flags = 0;  // yes or no
     std::size_t genderWords = 0;
-    std::unordered_set<std::string_view> distinctGenderWords;
+    std::unordered_set<std::string> distinctGenderWords;  // lower-case: "X" and "x" are one
+    std::size_t addressForms = 0;                         // "Frau", "Mx", "Prof. Dr."
     std::size_t ipv4 = 0;
     std::size_t ipv4Telling = 0;  // that no version number would be (see countValue)
+    std::size_t ipv4Private = 0;  // in the private and loopback ranges
     std::size_t ipv6 = 0;
     std::size_t streets = 0;
+    std::size_t siteAddresses = 0;  // streets that open with a site's name ("Werk 2, …")
+    std::size_t flatPositions = 0;  // "EG links", "2. OG"
+    std::size_t hostNames = 0;
     std::size_t plates = 0;
     std::size_t names = 0;
     std::size_t nameWords = 0;
@@ -93,6 +99,8 @@ struct ValueCounts {
     std::size_t digitCodes = 0;  // codes of digits alone
     std::optional<std::size_t> digitCodeLength;
     bool digitCodeLengthsDiffer = false;
+    std::optional<std::size_t> wholeNumberLength;  // of the values of digits alone
+    bool wholeNumberLengthsDiffer = false;
     std::vector<int> years;  // values that are a year alone
 };
 
@@ -147,7 +155,7 @@ Characters charactersOf(std::string_view value) {
     return seen;
 }
 
-enum class MainShape { name, email, dateOrTime, phone, other };
+enum class MainShape { name, email, dateOrTime, phone, street, other };
 
 // Shapes that need no other part of the table: text, profiles, extensions, figures, codes;
 // tried only where the value's main shape leaves room for them.
@@ -177,19 +185,26 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
             if (seen.space && looksLikeOrganisation(value))
                 ++counts.organisations;
             return;
+        case MainShape::street:
+            return;  // a street may bear a person's name ("Carl-Zeiss-Ring 3")
         case MainShape::other:
             break;
     }
     // Two words or more of letters: a text, not a number written in groups ("0800 1234567").
     if (seen.space && seen.letterWords >= 2) {
         ++counts.texts;
-        if (mentionsPerson(value))
+        // A company may carry its founder's given name ("Otto Maschinenbau GmbH").
+        if (mentionsPerson(value) && !looksLikeOrganisation(value))
             ++counts.mentions;
     }
     if (value.size() > kMaxShapedValue)
         return;
     if (!seen.space && !seen.at && looksLikeLogin(value))
         ++counts.logins;
+    if (!seen.space && !seen.at && looksLikeHostName(value))
+        ++counts.hostNames;
+    if (seen.asciiLetter && value.size() <= 30 && looksLikeFlatPosition(value))
+        ++counts.flatPositions;
     if (value.find('/') != std::string_view::npos || value.front() == '@') {
         if (looksLikeProfileAddress(value))
             ++counts.profiles;
@@ -211,6 +226,12 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
             counts.years.push_back(*year);
     if (!seen.asciiLetter && looksLikeMeasure(value)) {
         ++counts.measures;
+        if (isAllDigits(value)) {
+            if (!counts.wholeNumberLength)
+                counts.wholeNumberLength = value.size();
+            else if (*counts.wholeNumberLength != value.size())
+                counts.wholeNumberLengthsDiffer = true;
+        }
         if (value.size() <= 3 || value.find(':') != std::string_view::npos)
             ++counts.timesAndCounts;
     }
@@ -249,9 +270,15 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
         ++counts.flags;
         return MainShape::other;
     }
+    if (!seen.digit && value.size() <= 30 && isFormOfAddress(value))
+        ++counts.addressForms;
     if (value.size() <= 10 && isGenderWord(value)) {
         ++counts.genderWords;
-        counts.distinctGenderWords.insert(value);
+        std::string lower(value);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        counts.distinctGenderWords.insert(std::move(lower));
         return MainShape::other;
     }
     if (value.size() > kMaxShapedValue)
@@ -293,6 +320,8 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
                                   (*ip)[0] == 172 || (*ip)[0] == 192;
         if (privateRange || std::ranges::any_of(*ip, [](int part) { return part > 31; }))
             ++counts.ipv4Telling;
+        if (privateRange)
+            ++counts.ipv4Private;
         return MainShape::other;
     }
     if (looksLikePostcode(value)) {
@@ -326,7 +355,9 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
     }
     if (looksLikeStreetAddress(value)) {
         ++counts.streets;
-        return MainShape::other;
+        if (looksLikeSiteAddress(value))
+            ++counts.siteAddresses;
+        return MainShape::street;
     }
     if (looksLikeLicencePlate(value)) {
         ++counts.plates;
@@ -456,6 +487,9 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
     if (c.genderWords >= kMinWeakValues && atLeast(c.genderWords, n, 0.95) &&
         c.distinctGenderWords.size() >= 2)
         add(PersonalDataKind::personalAttributes, c.genderWords);
+    // Salutations and titles: a title column is mostly empty, its few values all titles.
+    else if (c.addressForms >= kMinWeakValues && atLeast(c.addressForms, n, 0.9))
+        add(PersonalDataKind::personalAttributes, c.addressForms);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
     const std::size_t m = c.otherValues;
@@ -518,17 +552,26 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
             if (containsPostcode(value))
                 ++complete;
         }
-        if (atLeast(complete, addresses, 0.5))
-            continue;
+        const bool holdsPlace = atLeast(complete, addresses, 0.5);
         for (std::size_t c = street + 1; c < columns.size() && c <= street + 3; ++c) {
             const ValueCounts& counts = columns[c].counts;
-            const std::size_t part = std::max(counts.postcodes, counts.places);
-            if (counts.values < kMinWeakValues || !atLeast(part, counts.values, 0.8))
+            // Four-digit years ("Baujahr") are no postcodes of Switzerland or Austria.
+            const bool years = atLeast(counts.years.size(), counts.otherValues, 0.8);
+            const std::size_t part =
+                holdsPlace ? 0 : std::max(years ? 0 : counts.postcodes, counts.places);
+            // Where in the house the flat is follows the street, whatever it holds.
+            const std::size_t flat = counts.otherValues == counts.values
+                                         ? counts.flatPositions
+                                         : counts.flatPositions * 2;  // tried on every other
+            if (counts.values < kMinWeakValues ||
+                (!atLeast(part, counts.values, 0.8) && !atLeast(flat, counts.values, 0.8)))
                 break;
             if (!hints[c].looksPersonal())
-                hints[c].reasons.push_back({.source = PersonalDataReason::Source::values,
-                                            .kind = PersonalDataKind::postalAddresses,
-                                            .percent = percentOf(part, counts.values)});
+                hints[c].reasons.push_back(
+                    {.source = PersonalDataReason::Source::values,
+                     .kind = PersonalDataKind::postalAddresses,
+                     .percent =
+                         percentOf(std::min(std::max(part, flat), counts.values), counts.values)});
         }
     }
 }
@@ -719,6 +762,18 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
                 return r.source == PersonalDataReason::Source::values &&
                        r.kind == PersonalDataKind::names;
             });
+        // The address of a hall, a site or a firm ("Adresse Halle", "Standort", "Lager Süd, …").
+        if ((!header.empty() && isPlaceContactHeader(header)) ||
+            (counts.streets >= kMinWeakValues &&
+             atLeast(counts.siteAddresses, counts.streets, 0.5)))
+            dropKinds(hint, {PersonalDataKind::postalAddresses});
+        // A role's name over figures of many lengths counts them ("Teilnehmende": 716, 3430).
+        if (counts.otherValues >= kMinWeakValues &&
+            atLeast(counts.measures, counts.otherValues, 0.9) && counts.wholeNumberLengthsDiffer)
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::names;
+            });
         if (!header.empty() && isAggregateOrTechnicalHeader(header)) {
             std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
                 return r.source == PersonalDataReason::Source::header;
@@ -862,6 +917,33 @@ bool isNamesByValues(const ColumnHint& hint) {
     });
 }
 
+// Most of the column's names share one word: a brand or a firm with its places ("Sonnenkorn
+// Berlin", "Sonnenkorn Hamburg"), not persons, who share no word that often. Salutations before
+// family names ("Herr Hartmann") are no such word.
+bool namesShareOneWord(const Column& column) {
+    std::unordered_map<std::string_view, std::size_t> words;
+    std::size_t names = 0;
+    std::size_t most = 0;
+    for (std::string_view value : column.sampled) {
+        if (names == kShareSample)
+            break;
+        if (value.empty() || personNameWords(value) < 2)
+            continue;
+        ++names;
+        std::unordered_set<std::string_view> seen;
+        std::size_t at = 0;
+        while (at < value.size()) {
+            const std::size_t end = std::min(value.find_first_of(" ,-", at), value.size());
+            const std::string_view word = value.substr(at, end - at);
+            at = end + 1;
+            if (word.size() < 3 || isFormOfAddress(word) || !seen.insert(word).second)
+                continue;
+            most = std::max(most, ++words[word]);
+        }
+    }
+    return names >= 5 && atLeast(most, names, 0.5);
+}
+
 // What the table is about, judged from its columns after their own reasons: persons (names,
 // addresses of persons' mailboxes, birth dates, personal numbers, profiles, genders), or
 // organisations (company and branch names, shared mailboxes, service lines).
@@ -886,7 +968,8 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             dropKinds(hint, {PersonalDataKind::phoneNumbers});
             marks = true;
         }
-        if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) {
+        if ((v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) ||
+            (isNamesByValues(hint) && namesShareOneWord(columns[c]))) {
             dropKinds(hint, {PersonalDataKind::names});
             marks = true;
         }
@@ -927,7 +1010,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             hasKind(hint, PersonalDataKind::bankDetails) ||
             hasKind(hint, PersonalDataKind::onlineProfiles) ||
             (hasKind(hint, PersonalDataKind::personalAttributes) &&
-             columns[c].counts.genderWords > 0))
+             (columns[c].counts.genderWords > 0 || columns[c].counts.addressForms > 0)))
             persons = true;
     }
 
@@ -935,6 +1018,15 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     // they follow a person's name (the contact's e-mail address and direct line): the
     // organisation's own details come first.
     if (organisations) {
+        // Its bank account and tax numbers are the organisation's wherever they stand: a
+        // contact brings a name and a line, not an account.
+        for (std::size_t c = 0; c < count; ++c) {
+            dropKinds(hints[c], {PersonalDataKind::bankDetails});
+            std::erase_if(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::identifiers;
+            });
+        }
         for (std::size_t c = 0; c < count && before(c, firstName); ++c) {
             dropKinds(hints[c], {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
                                  PersonalDataKind::emailAddresses});
@@ -948,6 +1040,14 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
 
     // Figures by place or group ("PLZ | Kunden | Umsatz"): no person's address or age in it.
     if (!persons) {
+        // Machines by their names on the network: the private addresses are theirs.
+        const bool hosts = std::ranges::any_of(columns, [](const Column& column) {
+            return column.counts.otherValues >= kMinWeakValues &&
+                   atLeast(column.counts.hostNames, column.counts.otherValues, 0.8);
+        });
+        for (std::size_t c = 0; c < count && hosts; ++c)
+            if (atLeast(columns[c].counts.ipv4Private, columns[c].counts.ipv4, 0.9))
+                dropKinds(hints[c], {PersonalDataKind::ipAddresses});
         std::size_t figures = 0;
         for (const Column& column : columns)
             if (column.counts.otherValues > 0 &&

@@ -841,6 +841,57 @@ bool isOrganisationHeader(std::string_view header) {
            });
 }
 
+namespace {
+
+constexpr std::string_view kPlaceNouns[] = {
+    "standort",      "site",       "venue",        "halle",      "hall",      "lokal",
+    "lager",         "warehouse",  "werk",         "plant",      "gebaeude",  "building",
+    "objekt",        "property",   "station",      "depot",      "filiale",   "branch",
+    "firma",         "company",    "unternehmen",  "klinik",     "clinic",    "praxis",
+    "practice",      "schule",     "school",       "hotel",      "zentrale",  "headquarters",
+    "niederlassung", "laden",      "store",        "shop",       "markt",     "anlage",
+    "facility",      "campus",     "stelle",       "treffpunkt", "lieferant", "supplier",
+    "vendor",        "hersteller", "manufacturer", "haendler",   "dealer",    "verein",
+    "club",          "gemeinde",   "behoerde",     "kirche",     "bad",       "stadion",
+    "arena",
+};
+// The words of a contact that may follow a place's name in a compound ("Hallenadresse").
+constexpr std::string_view kContactWords[] = {
+    "adresse", "anschrift", "address", "strasse", "street", "telefon", "phone",
+    "tel",     "email",     "mail",    "fax",     "plz",    "ort",
+};
+
+bool startsWithPlaceNoun(std::string_view word) {
+    for (std::string_view noun : kPlaceNouns) {
+        if (!word.starts_with(noun))
+            continue;
+        std::string_view rest = word.substr(noun.size());
+        for (std::string_view link : {"ns", "en", "es", "n", "s", ""}) {
+            if (!rest.starts_with(link))
+                continue;
+            const std::string_view contact = rest.substr(link.size());
+            if (std::ranges::find(kContactWords, contact) != std::end(kContactWords))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isPlaceNoun(std::string_view folded) {
+    return std::ranges::any_of(kPlaceNouns,
+                               [&](std::string_view noun) { return isCompoundOf(folded, noun); });
+}
+
+bool isPlaceContactHeader(std::string_view header) {
+    const NormalizedHeader normalized = normalizeHeader(header);
+    return std::ranges::any_of(normalized.words, [](const std::string& word) {
+        const std::string_view w = withoutTrailingDigits(word);
+        return isPlaceNoun(w) || startsWithPlaceNoun(w);
+    });
+}
+
 NumberOwner numberOwnerOfHeader(std::string_view header) {
     return ownerOf(header, normalizeHeader(header));
 }

@@ -489,6 +489,94 @@ bool looksLikeOrganisation(std::string_view value) {
     return value.find(" & Co") != std::string_view::npos;
 }
 
+bool looksLikeSiteAddress(std::string_view address) {
+    address = trimmedValue(address);
+    const std::size_t comma = address.find(',');
+    if (comma == std::string_view::npos || comma > 40)
+        return false;
+    const std::string_view site = address.substr(0, comma);
+    const std::string_view first = site.substr(0, std::min(site.find(' '), site.size()));
+    return isPlaceNoun(normalizeHeader(first).compact);
+}
+
+bool looksLikeFlatPosition(std::string_view value) {
+    static constexpr std::string_view kFlatWords[] = {
+        "eg",
+        "og",
+        "ug",
+        "dg",
+        "kg",
+        "hh",
+        "vh",
+        "sf",
+        "whg",
+        "we",
+        "wohnung",
+        "links",
+        "rechts",
+        "mitte",
+        "li",
+        "re",
+        "apt",
+        "apartment",
+        "flat",
+        "unit",
+        "suite",
+        "floor",
+        "etage",
+        "stock",
+        "erdgeschoss",
+        "obergeschoss",
+        "dachgeschoss",
+        "souterrain",
+        "hinterhaus",
+        "vorderhaus",
+        "seitenfluegel",
+        "ground",
+        "first",
+        "second",
+        "top",
+    };
+    value = trimmedValue(value);
+    if (value.empty() || value.size() > 30)
+        return false;
+    const NormalizedHeader words = normalizeHeader(value);
+    bool flat = false;
+    for (const std::string& word : words.words) {
+        std::string_view w = word;
+        while (!w.empty() && isDigit(w.front()))
+            w.remove_prefix(1);  // "3.OG" splits as "3", "og"; "2og" keeps its number
+        if (w.empty())
+            continue;
+        if (std::ranges::find(kFlatWords, w) == std::end(kFlatWords))
+            return false;
+        flat = flat || (w != "links" && w != "rechts" && w != "mitte" && w != "li" && w != "re" &&
+                        w != "first" && w != "second" && w != "top");
+    }
+    return flat;
+}
+
+bool looksLikeHostName(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 5 || value.size() > 80)
+        return false;
+    int labels = 1;
+    std::size_t labelLength = 0;
+    for (const char c : value) {
+        if (c == '.') {
+            if (labelLength == 0)
+                return false;
+            ++labels;
+            labelLength = 0;
+        } else if ((c >= 'a' && c <= 'z') || isDigit(c) || c == '-') {
+            ++labelLength;
+        } else {
+            return false;
+        }
+    }
+    return labels >= 3 && labelLength > 0 && !isDigit(value.front());
+}
+
 std::optional<int> parseYear(std::string_view value) {
     value = trimmedValue(value);
     if (value.size() != 4 || !std::ranges::all_of(value, isDigit))

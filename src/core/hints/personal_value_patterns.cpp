@@ -656,11 +656,23 @@ bool looksLikePlace(std::string_view value) {
     if (const std::size_t space = value.find(' ');
         space != std::string_view::npos && looksLikePostcode(value.substr(0, space)))
         value = trimmedValue(value.substr(space + 1));
-    if (value.empty() || value.size() > 60 || hasDigitIn(value))
+    if (value.size() < 3 || value.size() > 60 || hasDigitIn(value))
         return false;
     std::vector<std::string_view> words;
     splitWords(value, words);
     if (words.size() > 5)
+        return false;
+    // Days and months are words of a calendar ("Mo", "Tue", "März").
+    static constexpr std::string_view kCalendarWords[] = {
+        "Mon",    "Tue",       "Wed",       "Thu",        "Fri",      "Sat",      "Sun",
+        "Montag", "Dienstag",  "Mittwoch",  "Donnerstag", "Freitag",  "Samstag",  "Sonntag",
+        "Monday", "Tuesday",   "Wednesday", "Thursday",   "Friday",   "Saturday", "Sunday",
+        "Januar", "Februar",   "März",      "April",      "Mai",      "Juni",     "Juli",
+        "August", "September", "Oktober",   "November",   "Dezember", "January",  "February",
+        "March",  "May",       "June",      "July",       "October",  "December",
+    };
+    if (words.size() == 1 &&
+        std::ranges::find(kCalendarWords, words[0]) != std::end(kCalendarWords))
         return false;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(value.data());
     std::int32_t at = 0;
@@ -689,6 +701,28 @@ bool isGenderWord(std::string_view value) {
     for (char c : value)
         lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     return std::ranges::find(kWords, lower) != std::end(kWords);
+}
+
+bool isFormOfAddress(std::string_view value) {
+    static constexpr std::string_view kForms[] = {
+        "herr", "frau",  "herrn",      "familie",    "fam.",         "fräulein", "frl.",  "mr",
+        "mrs",  "ms",    "miss",       "mx",         "mr.",          "mrs.",     "ms.",   "mx.",
+        "sir",  "dame",  "lady",       "lord",       "dr.",          "dr",       "prof.", "prof",
+        "med.", "dent.", "vet.",       "rer.",       "nat.",         "pol.",     "phil.", "jur.",
+        "h.c.", "dipl.", "dipl.-ing.", "dipl.-kfm.", "dipl.-psych.", "ing.",     "mag.",  "phd",
+        "m.a.", "b.a.",  "m.sc.",      "b.sc.",      "mba",          "llm",      "ll.m.", "rev.",
+    };
+    value = trimmedValue(value);
+    if (value.empty() || value.size() > 30)
+        return false;
+    std::vector<std::string_view> words;
+    splitWords(value, words);
+    return std::ranges::all_of(words, [](std::string_view word) {
+        std::string lower;
+        for (char c : word)
+            lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        return std::ranges::find(kForms, lower) != std::end(kForms);
+    });
 }
 
 bool looksLikeLicencePlate(std::string_view value) {
