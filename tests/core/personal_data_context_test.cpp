@@ -357,6 +357,97 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          true,
          {0, 1, 2, 3, 4}},
+        {"without a header: badges and initials that come again with the same person's name",
+         tableOf({}, 60,
+                 [](int i) {
+                     const int who = (i * 5) % 9;  // nine people, each several times
+                     return std::vector<std::string>{
+                         "10.06.2024 0" + std::to_string(6 + i % 4) + ":12",
+                         nth({"Serverraum", "Tiefgarage", "Labor"}, i),
+                         std::to_string(669374 + who * 1013),
+                         person(who),
+                         std::string(1, static_cast<char>('A' + who)) + "KL",
+                         nth({"OK", "abgewiesen"}, i)};
+                 }),
+         false,
+         {2, 3, 4}},
+        {"a course's number goes with its title as with its teacher: the course's",
+         tableOf({"Kurs", "Titel", "Teilnehmer", "Dozent"}, 60,
+                 [](int i) {
+                     const int course = i % 6;
+                     return std::vector<std::string>{
+                         "24F-" + std::to_string(101 + course * 103),
+                         nth({"Spanisch A1", "Rhetorik", "Yoga am Morgen", "Aquarell",
+                              "Italienisch für die Reise", "Fotografie"},
+                             course, 1),
+                         person(i), person(course * 2 + 1)};
+                 }),
+         true,
+         {2, 3}},
+        {"who stands in for whom: the initials of the staff in another column",
+         tableOf({"Datum", "MA-Kürzel", "Vertreten durch"}, 40,
+                 [](int i) {
+                     const std::vector<std::string> staff = {"PAP", "HIS", "LOP", "MEL", "TKO"};
+                     return std::vector<std::string>{"0" + std::to_string(1 + i % 9) + ".05.2024",
+                                                     nth(staff, i, 1),
+                                                     i % 3 == 0 ? "" : nth(staff, i + 2, 1)};
+                 }),
+         true,
+         {1, 2}},
+        {"a token for each subscriber, a health note, the births of one school year",
+         tableOf({}, 40,
+                 [](int i) {
+                     std::string token = "50038874eda33954bec5d6cb";
+                     token[static_cast<std::size_t>(i % 24)] = "0123456789abcdef"[i % 16];
+                     token[static_cast<std::size_t>((i * 7) % 24)] = "fedcba9876543210"[i % 16];
+                     return std::vector<std::string>{person(i),
+                                                     std::to_string(10 + i % 18) + ".0" +
+                                                         std::to_string(1 + i % 9) + ".201" +
+                                                         std::to_string(1 + i % 2),
+                                                     token + std::to_string(i)};
+                 }),
+         false,
+         {0, 1, 2}},
+        {"allergies of the children of a nursery; allergens of a menu are no one's",
+         tableOf({"Kind Vorname", "Kind Nachname", "Allergien"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth(kGiven, i), nth(kFamily, i, 3),
+                                                     i % 3 ? "" : nth({"Nüsse", "Laktose"}, i)};
+                 }),
+         true,
+         {0, 1, 2}},
+        {"allergens of a menu are no one's",
+         tableOf({"Gericht", "Allergene", "Preis"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth({"Suppe", "Salat", "Pasta"}, i),
+                                                     nth({"Nüsse", "Gluten"}, i),
+                                                     std::to_string(5 + i % 9) + ",50"};
+                 }),
+         true,
+         {}},
+        {"without a header: members by their numbers, which rise with gaps",
+         tableOf({}, 40,
+                 [](int i) {
+                     return std::vector<std::string>{std::to_string(1 + i), person(i),
+                                                     std::to_string(6 + i * 4 + i % 3),
+                                                     nth({"ja", "nein"}, i)};
+                 }),
+         false,
+         {1, 2}},
+        {"without a header: a property's number first, its agent named late, is the property's",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "OBJ-" + std::to_string(1053 + (i * 37) % 500),
+                         nth({"MFH", "ETW", "EFH", "RH"}, i, 1),
+                         std::to_string(60 + i * 3),
+                         std::to_string(2 + i % 4),
+                         std::to_string(1950 + i),
+                         std::to_string(200000 + i * 1000) + ".0",
+                         nth({"Petra Lindner", "Callum Reid", "Tobias Graf"}, i)};
+                 }),
+         false,
+         {6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

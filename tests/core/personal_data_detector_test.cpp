@@ -128,6 +128,12 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Einsender", std::nullopt},
         {"Versender", std::nullopt},
         {"Herstellernummer", std::nullopt},
+        {"Kursleitung", Kind::names},
+        {"Stromleitung", std::nullopt},
+        {"Geb.-Dat.", Kind::birthDates},
+        {"Anrede", Kind::personalAttributes},
+        {"LinkedIn", Kind::onlineProfiles},
+        {"Festnetz", Kind::phoneNumbers},
         // Not personal: things named, numbers of things, amounts, dates of events.
         {"Produktname", std::nullopt},
         {"Product name", std::nullopt},
@@ -168,7 +174,7 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
 
 TEST(PersonalHeaderTerms, KnowsNamesOfFiguresTechnicalFieldsAndPersonalRecords) {
     for (const char* header : {"Ø Alter", "Durchschnittsalter", "Average age", "Anzahl Kunden",
-                               "Share %", "Firmware", "App-Version", "Build"})
+                               "Share %", "Firmware", "App-Version", "Build", "MAC-Adresse"})
         EXPECT_TRUE(isAggregateOrTechnicalHeader(header)) << header;
     for (const char* header : {"Alter", "Kunde", "Last name", "Telefon", "Vertrag"})
         EXPECT_FALSE(isAggregateOrTechnicalHeader(header)) << header;
@@ -183,6 +189,17 @@ TEST(PersonalHeaderTerms, KnowsNamesOfEventDatesAndOfOrganisations) {
         EXPECT_TRUE(isOrganisationHeader(header)) << header;
     for (const char* header : {"Kunde", "Name", "Arbeitgeber", "Ort"})
         EXPECT_FALSE(isOrganisationHeader(header)) << header;
+    // Whose address a column name gives: the head of the name decides.
+    for (const char* header : {"Adresse Halle", "Hallenadresse", "Venue address", "Standort",
+                               "Adresse Wahllokal", "Firmenanschrift"})
+        EXPECT_TRUE(isPlaceContactHeader(header)) << header;
+    for (const char* header :
+         {"Adresse", "Wohnort", "Lieferadresse", "Filialleitung", "Home address"})
+        EXPECT_FALSE(isPlaceContactHeader(header)) << header;
+    for (const char* header : {"Allergien/Unverträglichkeiten", "Diagnose", "Medikation"})
+        EXPECT_TRUE(isHealthHeader(header)) << header;
+    for (const char* header : {"Befund", "Status", "Notiz"})
+        EXPECT_FALSE(isHealthHeader(header)) << header;
 }
 
 TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {

@@ -61,6 +61,9 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         {"profile", looksLikeProfileAddress, "net.example/in/anna-schubert", true},
         {"profile", looksLikeProfileAddress, "social.example/@jpohl", true},
         {"profile", looksLikeProfileAddress, "docs/in/anna-schubert", false},
+        {"profile", looksLikeProfileAddress, "https://cdn.app.example/avatars/fc9c7cbec8.png",
+         true},
+        {"profile", looksLikeProfileAddress, "https://cdn.app.example/assets/logo.png", false},
         // One part after the host: an account or a page, as the column tells.
         {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); },
          "https://code.example/jpohl", true},
@@ -156,6 +159,16 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         {"code", looksLikeCode, "12.03.1985", false},
         {"code", looksLikeCode, "KD 1042", false},
         {"code", looksLikeCode, "Anna", false},
+        {"spaced code", looksLikeSpacedCode, "5394 1229 98", true},
+        {"spaced code", looksLikeSpacedCode, "PH 527 7292", true},
+        {"spaced code", looksLikeSpacedCode, "1 250 000", false},
+        {"spaced code", looksLikeSpacedCode, "0171 2345678", false},
+        {"spaced code", looksLikeSpacedCode, "12 Stück", false},
+        {"token", looksLikeToken, "50038874eda33954bec5d6cb", true},
+        {"token", looksLikeToken, "3f2c9a1e-7b4d-4e8a-9c21-5d6e7f8a9b0c", true},
+        {"token", looksLikeToken, "aZ3kP9qLm2Xw7Rt5Yb8Nc1Vd", true},
+        {"token", looksLikeToken, "5078009ed405", false},
+        {"token", looksLikeToken, "verylongwordwithoutdigits", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.check(c.value), c.expected) << c.test << ": " << c.value;

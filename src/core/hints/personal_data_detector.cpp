@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,8 +96,9 @@ struct ValueCounts {
     std::size_t organisations = 0;
     std::size_t measures = 0;        // figures, dates and times
     std::size_t timesAndCounts = 0;  // dates, times and small counts: never names or plates
-    std::size_t codes = 0;
-    std::size_t digitCodes = 0;  // codes of digits alone
+    std::size_t codes = 0;           // also numbers printed in groups ("5394 1229 98")
+    std::size_t tokens = 0;          // long random tokens ("50038874eda33954bec5d6cb")
+    std::size_t digitCodes = 0;      // codes of digits alone
     std::optional<std::size_t> digitCodeLength;
     bool digitCodeLengthsDiffer = false;
     std::optional<std::size_t> wholeNumberLength;  // of the values of digits alone
@@ -213,10 +215,12 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
     }
     if (seen.space && seen.letterWords >= 1 && looksLikeOrganisation(value))
         ++counts.organisations;
-    if (!seen.digit || value.size() > 16)
+    if (!seen.space && value.size() >= 20 && looksLikeToken(value))
+        ++counts.tokens;
+    if (!seen.digit || value.size() > 24)
         return;
     bool marked = false;
-    if (looksLikeExtension(value, marked)) {
+    if (value.size() <= 16 && looksLikeExtension(value, marked)) {
         ++counts.extensions;
         if (marked)
             ++counts.markedExtensions;
@@ -224,7 +228,7 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
     if (value.size() == 4)
         if (const auto year = parseYear(value))
             counts.years.push_back(*year);
-    if (!seen.asciiLetter && looksLikeMeasure(value)) {
+    if (!seen.asciiLetter && value.size() <= 16 && looksLikeMeasure(value)) {
         ++counts.measures;
         if (isAllDigits(value)) {
             if (!counts.wholeNumberLength)
@@ -235,6 +239,8 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
         if (value.size() <= 3 || value.find(':') != std::string_view::npos)
             ++counts.timesAndCounts;
     }
+    if (seen.space && looksLikeSpacedCode(value))
+        ++counts.codes;
     if (!seen.space && looksLikeCode(value)) {
         ++counts.codes;
         if (!seen.asciiLetter && isAllDigits(value)) {
@@ -801,16 +807,44 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
 
 // The share of different values among the column's sampled codes reaches `share`: counted only
 // for the few columns that can be keys, not while sampling every value.
+// A code, or a number printed in groups.
+bool isKeyShaped(std::string_view value) {
+    return looksLikeCode(value) || looksLikeSpacedCode(value);
+}
+
 bool codesMostlyDifferent(const Column& column, double share) {
     std::unordered_set<std::string_view> distinct;
     std::size_t codes = 0;
     for (std::string_view value : column.sampled) {
-        if (value.empty() || !looksLikeCode(value))
+        if (value.empty() || !isKeyShaped(value))
             continue;
         ++codes;
         distinct.insert(value);
     }
     return codes > 0 && atLeast(distinct.size(), codes, share);
+}
+
+// Nearly every sampled token, or short number, differs from the others.
+bool codesMostlyDifferentTokens(const Column& column) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t tokens = 0;
+    for (std::string_view value : column.sampled)
+        if (!value.empty() && looksLikeToken(value)) {
+            ++tokens;
+            distinct.insert(value);
+        }
+    return tokens > 0 && atLeast(distinct.size(), tokens, 0.95);
+}
+
+bool codesMostlyDifferentNumbers(const Column& column) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t numbers = 0;
+    for (std::string_view value : column.sampled)
+        if (!value.empty() && isAllDigits(value)) {
+            ++numbers;
+            distinct.insert(value);
+        }
+    return numbers >= kMinWeakValues && atLeast(distinct.size(), numbers, 0.95);
 }
 
 // "Nr.", "ID", "#": a number whose owner the name does not say at all.
@@ -825,7 +859,7 @@ bool isBareNumberName(std::string_view header) {
 // A record's key: a code ("K-104233", "10023458") or, under a name that says whose it is, a
 // short number ("107").
 bool looksLikeKey(std::string_view value, bool shortNumbers) {
-    return looksLikeCode(value) ||
+    return isKeyShaped(value) ||
            (shortNumbers && value.size() >= 2 && value.size() <= 3 && isAllDigits(value));
 }
 
@@ -874,7 +908,7 @@ bool holdsCheckedCodes(const Column& column) {
         if (values == kShareSample)
             break;
         ++values;
-        if (!looksLikeCode(value))
+        if (!isKeyShaped(value))
             continue;
         ++codes;
         const unsigned rules = checkDigitRules(value);
@@ -885,12 +919,20 @@ bool holdsCheckedCodes(const Column& column) {
            std::ranges::any_of(kept, [&](std::size_t n) { return atLeast(n, codes, 0.9); });
 }
 
-// The numbers in the column's codes rise from each sampled row to the next, nearly always.
-bool numbersRise(const Column& column) {
+// How the numbers in the column's codes go from each sampled row to the next.
+struct NumberCourse {
+    bool rising = false;      // nearly always up
+    bool countsRows = false;  // up by as many rows as lie between: numbered as they came
+};
+
+NumberCourse numberCourse(const Column& column, const std::vector<std::size_t>& rows) {
     std::optional<std::uint64_t> previous;
+    std::size_t previousRow = 0;
     std::size_t pairs = 0;
     std::size_t rising = 0;
-    for (std::string_view value : column.sampled) {
+    std::size_t counting = 0;
+    for (std::size_t i = 0; i < column.sampled.size(); ++i) {
+        const std::string_view value = column.sampled[i];
         std::uint64_t number = 0;
         int digits = 0;
         for (char c : value) {
@@ -905,15 +947,77 @@ bool numbersRise(const Column& column) {
             ++pairs;
             if (number > *previous)
                 ++rising;
+            if (number - *previous == rows[i] - previousRow)
+                ++counting;
         }
         previous = number;
+        previousRow = rows[i];
     }
-    return pairs >= kMinWeakValues && atLeast(rising, pairs, 0.9);
+    const bool enough = pairs >= kMinWeakValues;
+    return {.rising = enough && atLeast(rising, pairs, 0.9),
+            .countsRows = enough && atLeast(counting, pairs, 0.9)};
 }
 
 bool isNamesByValues(const ColumnHint& hint) {
     return std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
         return r.source == PersonalDataReason::Source::values && r.kind == PersonalDataKind::names;
+    });
+}
+
+// A value that can stand for a person in a record: a code, a number in groups, or a short code
+// of capitals (initials: "PAP", "KON").
+bool isPersonKeyShaped(std::string_view value) {
+    if (value.size() >= 2 && value.size() <= 4 &&
+        std::ranges::all_of(value, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return true;
+    return isKeyShaped(value);
+}
+
+// The column's keys go with the names of `names` one to one, and repeat with them: the same
+// badge, staff number or initials wherever the same person comes again. Keys that never repeat
+// prove nothing: every order number goes with one name.
+bool keysGoWithNames(const Column& keys, const Column& names) {
+    std::unordered_map<std::string_view, std::string_view> nameOf;
+    std::unordered_map<std::string_view, std::string_view> keyOf;
+    std::size_t pairs = 0;
+    std::size_t kept = 0;
+    for (std::size_t row = 0; row < keys.sampled.size(); ++row) {
+        const std::string_view key = keys.sampled[row];
+        const std::string_view name = names.sampled[row];
+        if (key.empty() || name.empty())
+            continue;
+        ++pairs;
+        const auto [byKey, newKey] = nameOf.try_emplace(key, name);
+        const auto [byName, newName] = keyOf.try_emplace(name, key);
+        if (byKey->second == name && byName->second == key)
+            ++kept;
+    }
+    const std::size_t repeats = pairs - nameOf.size();
+    return nameOf.size() >= kMinWeakValues && atLeast(kept, pairs, 0.9) &&
+           atLeast(repeats, pairs, 0.2);
+}
+
+// Nearly all the column's values with a letter are values of a column of persons: who stands
+// in for whom, who referred whom ("Vertretung": the initials of the staff).
+bool valuesOfPersons(const Column& column,
+                     const std::vector<std::unordered_set<std::string_view>>& persons) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t values = 0;
+    for (std::string_view value : column.sampled) {
+        if (value.empty())
+            continue;
+        if (std::ranges::none_of(
+                value, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+            return false;
+        ++values;
+        distinct.insert(value);
+    }
+    if (distinct.size() < kMinWeakValues)
+        return false;
+    return std::ranges::any_of(persons, [&](const std::unordered_set<std::string_view>& known) {
+        const auto found = static_cast<std::size_t>(std::ranges::count_if(
+            distinct, [&](std::string_view value) { return known.contains(value); }));
+        return atLeast(found, distinct.size(), 0.8);
     });
 }
 
@@ -995,9 +1099,17 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     const auto before = [](std::optional<std::size_t> a, std::optional<std::size_t> b) {
         return a && (!b || *a < *b);
     };
+    // So does a first column of places, not names, without a header row: branches and sites
+    // by their towns ("Glasgow-South").
+    const auto placesFirst = [&](std::size_t c) {
+        const ValueCounts& v = columns[c].counts;
+        return c == 0 && context.headers[c].empty() && v.values >= kMinWeakValues &&
+               atLeast(v.places, v.values, 0.8);
+    };
     for (std::size_t c = 0; c < count && before(c, firstOrganisation); ++c)
-        if (!context.headers[c].empty() && !hints[c].looksPersonal() &&
-            isOrganisationHeader(context.headers[c]) && before(firstContact, firstName))
+        if (!hints[c].looksPersonal() && before(firstContact, firstName) &&
+            ((!context.headers[c].empty() && isOrganisationHeader(context.headers[c])) ||
+             placesFirst(c)))
             firstOrganisation = c;
     const bool organisations = before(firstOrganisation, firstName);
     bool persons = false;
@@ -1060,6 +1172,15 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         return;
     }
 
+    // Rows about persons name them early; a thing's rows name its contact late, after the
+    // thing ("OBJ-1053 | MFH | address | rooms | price | agent").
+    const bool nameNearTheFront = !firstName || *firstName <= 4;
+    // The columns of persons' names, for the keys that go with them.
+    std::vector<std::size_t> nameColumns;
+    for (std::size_t c = 0; c < count; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names))
+            nameColumns.push_back(c);
+
     // In a table about persons: numbers of records that belong to one person, years of birth,
     // the key next to the name in a table without a header row, family names beside given names.
     for (std::size_t c = 0; c < count; ++c) {
@@ -1077,18 +1198,69 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                       0);
             continue;
         }
+        // A note on a person's health.
+        if (!header.empty() && isHealthHeader(header) && !atLeast(v.measures, v.otherValues, 0.5)) {
+            addReason(hint, PersonalDataReason::Source::header,
+                      PersonalDataKind::personalAttributes, 0, 0);
+            continue;
+        }
+        const bool placed = header.empty() || (numberOwnerOfHeader(header) != NumberOwner::thing &&
+                                               !isAggregateOrTechnicalHeader(header));
         // Codes made to be checked, unless the name says whose they are: a thing's (an order's,
         // a device's) or a technical field's.
-        if ((header.empty() || (numberOwnerOfHeader(header) != NumberOwner::thing &&
-                                !isAggregateOrTechnicalHeader(header))) &&
-            v.codes >= kMinWeakValues && holdsCheckedCodes(columns[c])) {
+        if (placed && v.codes >= kMinWeakValues && holdsCheckedCodes(columns[c])) {
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
                       v.codes, v.otherValues);
             continue;
         }
+        // Keys that come again with the same person's name.
+        if (placed && v.values >= kMinWeakValues && v.dates == 0 && v.phones == 0) {
+            std::size_t keys = 0;
+            for (std::string_view value : columns[c].sampled)
+                if (!value.empty() && isPersonKeyShaped(value))
+                    ++keys;
+            // Not where they go as well with a thing's name: a course's number goes with its
+            // title as it goes with its teacher.
+            const auto goesWith = [&](std::size_t d) {
+                return d != c && keysGoWithNames(columns[c], columns[d]);
+            };
+            const auto thingName = [&](std::size_t d) {
+                const ValueCounts& w = columns[d].counts;
+                if (hints[d].looksPersonal() || 2 * (w.texts + w.names) < w.values)
+                    return false;
+                std::size_t shaped = 0;  // initials are no thing's name
+                for (std::string_view value : columns[d].sampled)
+                    if (!value.empty() && isPersonKeyShaped(value))
+                        ++shaped;
+                return !atLeast(shaped, w.values, 0.5) && goesWith(d);
+            };
+            if (atLeast(keys, v.values, 0.8) && std::ranges::any_of(nameColumns, goesWith) &&
+                !std::ranges::any_of(std::views::iota(std::size_t{0}, count), thingName)) {
+                addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                          keys, v.values);
+                continue;
+            }
+        }
+        // A long random token for each person: a pseudonym that leads back to them.
+        if (placed && v.tokens >= kMinWeakValues && atLeast(v.tokens, v.otherValues, 0.9) &&
+            codesMostlyDifferentTokens(columns[c])) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.tokens, v.otherValues);
+            continue;
+        }
+        // Dates of long ago that do not spread over decades: the births of one school year.
+        if (header.empty() && nameNearTheFront && v.dates >= 5 &&
+            atLeast(v.birthYears.size(), v.values, 0.8) &&
+            std::ranges::max(v.birthYears) <= context.referenceYear - 6) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
+                      v.birthYears.size(), v.values);
+            continue;
+        }
         // Years alone say birth only without a column name: a name that does not speak of birth
-        // ("Mitglied seit", "Baujahr") is trusted over so weak a shape.
-        if (header.empty() && v.years.size() >= 5 && atLeast(v.years.size(), v.otherValues, 0.8)) {
+        // ("Mitglied seit", "Baujahr") is trusted over so weak a shape; and only where the rows
+        // are persons, named near the front, not things named for their agent late.
+        if (header.empty() && nameNearTheFront && v.years.size() >= 5 &&
+            atLeast(v.years.size(), v.otherValues, 0.8)) {
             std::vector<int> years = v.years;
             std::ranges::sort(years);
             const int low = years[years.size() / 10];
@@ -1101,20 +1273,34 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             }
         }
         // The key stands beside the name, or first in the row where it is no running number
-        // (orders, tickets and bookings are numbered as they come).
+        // (orders, tickets and bookings are numbered as they come); a record's code that counts
+        // the rows with its prefix ("REG-2781", "REG-2782" …) neither. Staff numbered in the
+        // order they joined (4000, 4001 …) carry no prefix.
+        const NumberCourse course = numberCourse(columns[c], context.rows);
         const bool nameBeside = (c > 0 && isNamesByValues(hints[c - 1])) ||
                                 (c + 1 < count && isNamesByValues(hints[c + 1])) ||
-                                (c == 0 && !numbersRise(columns[c]));
+                                (c == 0 && !course.rising && nameNearTheFront);
         // Numbers of one length, or codes with letters; not figures of many lengths
         // (mileages, amounts), and numbers shaped like postcodes only as the table's first
         // column, where its key stands.
-        if (!context.hasHeaderRow && !organisations && nameBeside && v.codes >= kMinWeakValues &&
+        if (!context.hasHeaderRow && !organisations && nameBeside &&
+            !(course.countsRows && v.digitCodes < v.codes) && v.codes >= kMinWeakValues &&
             atLeast(v.codes, v.otherValues, 0.9) && v.phones == 0 && v.dates == 0 &&
             (c == 0 || !atLeast(v.postcodes, v.values, 0.5)) &&
             !(v.digitCodes == v.codes && v.digitCodeLengthsDiffer) &&
             codesMostlyDifferent(columns[c], 0.9)) {
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
                       v.codes, v.otherValues);
+            continue;
+        }
+        // Short numbers that rise with gaps beside a name: a list of persons by their number
+        // (members 6, 11, 15 …), not a count of anything.
+        if (!context.hasHeaderRow && !organisations && nameBeside && course.rising &&
+            !course.countsRows && v.otherValues >= kMinWeakValues &&
+            atLeast(v.timesAndCounts, v.otherValues, 0.9) && v.dates == 0 &&
+            codesMostlyDifferentNumbers(columns[c])) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.otherValues, v.otherValues);
             continue;
         }
         const auto givenNamesAlone = [&](std::size_t d) {
@@ -1138,6 +1324,32 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
              (distinct >= 12 && givenBeside(12))))
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
                       v.values);
+    }
+
+    // Who stands in for whom: a column of the values of a column of persons is one too.
+    std::vector<std::unordered_set<std::string_view>> known;
+    std::vector<std::size_t> personColumns;
+    for (std::size_t c = 0; c < count; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names) ||
+            hasKind(hints[c], PersonalDataKind::identifiers)) {
+            personColumns.push_back(c);
+            known.emplace_back(columns[c].sampled.begin(), columns[c].sampled.end());
+            known.back().erase(std::string_view{});
+        }
+    if (known.empty())
+        return;
+    for (std::size_t c = 0; c < count; ++c) {
+        if (hints[c].looksPersonal() || (organisations && before(c, firstName)))
+            continue;
+        if (valuesOfPersons(columns[c], known)) {
+            const auto from = std::ranges::find_if(personColumns, [&](std::size_t d) {
+                return hasKind(hints[d], PersonalDataKind::names);
+            });
+            addReason(hints[c], PersonalDataReason::Source::values,
+                      from != personColumns.end() ? PersonalDataKind::names
+                                                  : PersonalDataKind::identifiers,
+                      columns[c].counts.values, columns[c].counts.values);
+        }
     }
 }
 

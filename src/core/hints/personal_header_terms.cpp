@@ -99,13 +99,13 @@ constexpr Term kIpTerms[] = {
     {"dstip", Match::whole},     {"clientip", Match::whole},  {"remoteip", Match::whole},
 };
 constexpr Term kBirthTerms[] = {
-    {"geburtsdatum", Match::part}, {"geburtstag", Match::part},  {"gebdatum", Match::part},
-    {"geboren", Match::part},      {"gebam", Match::whole},      {"geb", Match::whole},
-    {"birthdate", Match::part},    {"dateofbirth", Match::part}, {"birthday", Match::part},
-    {"birth", Match::word},        {"dob", Match::whole},        {"bday", Match::whole},
-    {"geburtsjahr", Match::part},  {"gebjahr", Match::part},     {"jahrgang", Match::whole},
-    {"birthyear", Match::part},    {"yearofbirth", Match::part}, {"yob", Match::whole},
-    {"born", Match::word},
+    {"geburtsdatum", Match::part}, {"geburtstag", Match::part}, {"gebdatum", Match::part},
+    {"gebdat", Match::part},       {"geburtsdat", Match::part}, {"geboren", Match::part},
+    {"gebam", Match::whole},       {"geb", Match::whole},       {"birthdate", Match::part},
+    {"dateofbirth", Match::part},  {"birthday", Match::part},   {"birth", Match::word},
+    {"dob", Match::whole},         {"bday", Match::whole},      {"geburtsjahr", Match::part},
+    {"gebjahr", Match::part},      {"jahrgang", Match::whole},  {"birthyear", Match::part},
+    {"yearofbirth", Match::part},  {"yob", Match::whole},       {"born", Match::word},
 };
 constexpr Term kBankTerms[] = {
     {"iban", Match::part},          {"bic", Match::word},
@@ -150,6 +150,7 @@ constexpr Term kIdentifierTerms[] = {
     {"driverslicense", Match::part},
     {"drivinglicence", Match::part},
     {"krankenversichertennummer", Match::part},
+    {"nhs", Match::word},
     {"kvnr", Match::whole},
     {"kdnr", Match::whole},
 };
@@ -165,7 +166,8 @@ constexpr Term kPhoneTerms[] = {
     {"mobilenumber", Match::part},  {"mobileno", Match::part},    {"mobiltelefon", Match::part},
     {"durchwahl", Match::part},     {"nebenstelle", Match::part}, {"extension", Match::word},
     {"ext", Match::word},           {"apparat", Match::word},     {"diensthandy", Match::part},
-    {"notfallnummer", Match::part}, {"notruf", Match::part},
+    {"notfallnummer", Match::part}, {"notruf", Match::part},      {"festnetz", Match::part},
+    {"landline", Match::part},      {"direktwahl", Match::part},  {"whatsapp", Match::part},
 };
 constexpr Term kPlateTerms[] = {
     {"kennzeichen", Match::whole},        {"kfzkennzeichen", Match::part},
@@ -173,6 +175,16 @@ constexpr Term kPlateTerms[] = {
     {"nummernschild", Match::part},       {"licenceplate", Match::part},
     {"licenseplate", Match::part},        {"numberplate", Match::part},
     {"vehicleregistration", Match::part},
+};
+// A person's accounts on networks and their pictures.
+constexpr Term kProfileTerms[] = {
+    {"handle", Match::word},      {"twitter", Match::part},        {"linkedin", Match::part},
+    {"instagram", Match::part},   {"xing", Match::word},           {"facebook", Match::part},
+    {"tiktok", Match::part},      {"mastodon", Match::part},       {"github", Match::part},
+    {"gitlab", Match::part},      {"skype", Match::part},          {"telegram", Match::part},
+    {"socialmedia", Match::part}, {"profilurl", Match::part},      {"profileurl", Match::part},
+    {"profillink", Match::part},  {"profilelink", Match::part},    {"avatar", Match::part},
+    {"profilbild", Match::part},  {"profilepicture", Match::part},
 };
 // Roles that, as the whole column name, stand for the person ("Kunde", "Ansprechpartnerin").
 constexpr Term kPersonRoleTerms[] = {
@@ -325,6 +337,91 @@ constexpr Term kPersonRoleTerms[] = {
     {"zugeordnet", Match::part},
     {"vertretung", Match::whole},
     {"deputy", Match::word},
+    // Family, household and the parties to a case.
+    {"ehepartner", Match::part},
+    {"lebenspartner", Match::part},
+    {"partner", Match::whole},
+    {"spouse", Match::word},
+    {"ehefrau", Match::whole},
+    {"ehemann", Match::whole},
+    {"geschwister", Match::whole},
+    {"sohn", Match::whole},
+    {"tochter", Match::whole},
+    {"vater", Match::whole},
+    {"mutter", Match::whole},
+    {"hausarzt", Match::part},
+    {"bewohner", Match::whole},
+    {"resident", Match::whole},
+    {"occupant", Match::whole},
+    {"passenger", Match::whole},
+    {"passagier", Match::whole},
+    {"fahrgast", Match::whole},
+    {"besucher", Match::whole},
+    {"visitor", Match::whole},
+    {"holder", Match::whole},
+    {"besitzer", Match::whole},
+    {"halter", Match::whole},
+    {"eigentuemer", Match::whole},
+    {"vermieter", Match::whole},
+    {"landlord", Match::whole},
+    {"lehrkraft", Match::whole},
+    {"verfasser", Match::whole},
+    {"creator", Match::whole},
+    {"requester", Match::word},
+    {"melder", Match::whole},
+    {"reporter", Match::whole},
+    {"hinweisgeber", Match::part},
+    {"zeuge", Match::whole},
+    {"witness", Match::word},
+    {"beschuldigte", Match::part},
+    {"opfer", Match::whole},
+    {"geschaedigte", Match::part},
+    {"klaeger", Match::whole},
+    {"beklagte", Match::part},
+    {"mandant", Match::whole},
+    {"besteller", Match::whole},
+    {"kaeufer", Match::whole},
+    {"buyer", Match::whole},
+    {"assessor", Match::word},
+    {"interviewer", Match::word},
+    {"rep", Match::whole},
+    {"pfleger", Match::whole},
+    {"referent", Match::whole},
+    // "Leitung" heads a unit; a "Stromleitung" is a cable.
+    {"leitung", Match::word},
+    {"kursleitung", Match::part},
+    {"projektleitung", Match::part},
+    {"teamleitung", Match::part},
+    {"filialleitung", Match::part},
+    {"abteilungsleitung", Match::part},
+    {"bereichsleitung", Match::part},
+    {"gruppenleitung", Match::part},
+    {"standortleitung", Match::part},
+    {"stationsleitung", Match::part},
+    {"praxisleitung", Match::part},
+    {"marktleitung", Match::part},
+    {"schulleitung", Match::part},
+    {"heimleitung", Match::part},
+    {"einsatzleitung", Match::part},
+    {"schichtleitung", Match::part},
+    {"bauleitung", Match::part},
+    {"interessent", Match::whole},
+    {"lead", Match::whole},
+    {"prospect", Match::whole},
+    {"subscriber", Match::whole},
+    {"abonnent", Match::whole},
+    {"follower", Match::whole},
+    {"spieler", Match::whole},
+    {"player", Match::whole},
+    {"athlete", Match::whole},
+    {"sportler", Match::whole},
+    {"laeufer", Match::whole},
+    {"runner", Match::whole},
+    {"rider", Match::whole},
+    {"gastgeber", Match::whole},
+    {"speaker", Match::whole},
+    {"redner", Match::whole},
+    {"moderator", Match::whole},
 };
 constexpr Term kAddressTerms[] = {
     {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
@@ -335,6 +432,7 @@ constexpr Term kAddressTerms[] = {
     {"stadt", Match::word},      {"city", Match::word},         {"town", Match::word},
     {"hausnummer", Match::part}, {"hausnr", Match::part},       {"hnr", Match::word},
     {"postfach", Match::part},   {"wohnsitz", Match::part},     {"plzort", Match::whole},
+    {"heimatort", Match::part},  {"adresszusatz", Match::part},
 };
 constexpr Term kAttributeTerms[] = {
     {"geschlecht", Match::part},
@@ -344,6 +442,7 @@ constexpr Term kAttributeTerms[] = {
     {"age", Match::word},
     {"nationalitaet", Match::part},
     {"staatsangehoerigkeit", Match::part},
+    {"staatsang", Match::part},
     {"nationality", Match::part},
     {"citizenship", Match::part},
     {"religion", Match::part},
@@ -352,6 +451,16 @@ constexpr Term kAttributeTerms[] = {
     {"maritalstatus", Match::part},
     {"geburtsort", Match::part},
     {"placeofbirth", Match::part},
+    {"anrede", Match::whole},
+    {"salutation", Match::whole},
+    {"akadtitel", Match::part},
+    {"academictitle", Match::part},
+    {"sterbedatum", Match::part},
+    {"todestag", Match::part},
+    {"dateofdeath", Match::part},
+    {"steuerklasse", Match::part},
+    {"muttersprache", Match::part},
+    {"mothertongue", Match::part},
 };
 
 // The kinds in the order they are tried; names are tried between these (see
@@ -364,6 +473,7 @@ constexpr KindTerms kSpecificKinds[] = {
     {PersonalDataKind::identifiers, kIdentifierTerms},
     {PersonalDataKind::phoneNumbers, kPhoneTerms},
     {PersonalDataKind::licencePlates, kPlateTerms},
+    {PersonalDataKind::onlineProfiles, kProfileTerms},
 };
 constexpr KindTerms kGeneralKinds[] = {
     {PersonalDataKind::postalAddresses, kAddressTerms},
@@ -384,6 +494,7 @@ constexpr std::string_view kNameQualifiers[] = {
     "father",    "kind",       "child",       "partner",    "ehepartner",  "vollstaendiger",
     "voller",    "real",       "legal",       "f",          "l",           "account",
     "arzt",      "doctor",     "autor",       "author",     "login",       "spouse",
+    "zustell",   "tn",
 };
 
 // Person roles that, followed by a number word, make a personal identifier beside the roles of
@@ -785,7 +896,7 @@ constexpr std::string_view kAggregateWords[] = {
 };
 constexpr std::string_view kTechnicalWords[] = {
     "firmware", "fw",   "bios",    "version", "build",   "release",
-    "checksum", "hash", "zuletzt", "session", "sitzung",
+    "checksum", "hash", "zuletzt", "session", "sitzung", "mac",
 };
 
 }  // namespace
@@ -844,16 +955,16 @@ bool isOrganisationHeader(std::string_view header) {
 namespace {
 
 constexpr std::string_view kPlaceNouns[] = {
-    "standort",      "site",       "venue",        "halle",      "hall",      "lokal",
-    "lager",         "warehouse",  "werk",         "plant",      "gebaeude",  "building",
-    "objekt",        "property",   "station",      "depot",      "filiale",   "branch",
-    "firma",         "company",    "unternehmen",  "klinik",     "clinic",    "praxis",
-    "practice",      "schule",     "school",       "hotel",      "zentrale",  "headquarters",
-    "niederlassung", "laden",      "store",        "shop",       "markt",     "anlage",
-    "facility",      "campus",     "stelle",       "treffpunkt", "lieferant", "supplier",
-    "vendor",        "hersteller", "manufacturer", "haendler",   "dealer",    "verein",
-    "club",          "gemeinde",   "behoerde",     "kirche",     "bad",       "stadion",
-    "arena",
+    "standort",     "site",          "venue",      "halle",        "hall",       "lokal",
+    "lager",        "warehouse",     "werk",       "plant",        "gebaeude",   "building",
+    "objekt",       "property",      "station",    "depot",        "filiale",    "branch",
+    "firma",        "firmen",        "company",    "unternehmen",  "klinik",     "clinic",
+    "praxis",       "practice",      "schule",     "school",       "hotel",      "zentrale",
+    "headquarters", "niederlassung", "laden",      "store",        "shop",       "markt",
+    "anlage",       "facility",      "campus",     "stelle",       "treffpunkt", "lieferant",
+    "supplier",     "vendor",        "hersteller", "manufacturer", "haendler",   "dealer",
+    "verein",       "club",          "gemeinde",   "behoerde",     "kirche",     "bad",
+    "stadion",      "arena",
 };
 // The words of a contact that may follow a place's name in a compound ("Hallenadresse").
 constexpr std::string_view kContactWords[] = {
@@ -878,6 +989,19 @@ bool startsWithPlaceNoun(std::string_view word) {
 }
 
 }  // namespace
+
+bool isHealthHeader(std::string_view header) {
+    static constexpr std::string_view kHealth[] = {
+        "allergi",     "unvertraeglich", "intoleran",  "diagnos",    "medikament",
+        "medikation",  "medication",     "krankheit",  "erkrankung", "illness",
+        "behinderung", "disability",     "pflegegrad", "impfstatus", "vaccination",
+        "blutgruppe",  "bloodtype",      "gesundheit", "health",     "medical",
+        "medizinisch", "vorerkrankung",  "symptom",    "therapie",   "treatment",
+    };
+    const std::string compact = normalizeHeader(header).compact;
+    return std::ranges::any_of(
+        kHealth, [&](std::string_view word) { return compact.find(word) != std::string::npos; });
+}
 
 bool isPlaceNoun(std::string_view folded) {
     return std::ranges::any_of(kPlaceNouns,

@@ -303,6 +303,14 @@ bool looksLikeProfileAddress(std::string_view value) {
     const bool atSign = slug.starts_with('@') || slug.starts_with('~');
     if (atSign)
         slug.remove_prefix(1);
+    // A picture of each user ("…/avatars/fc9c7cbec8.png") shows the person.
+    static constexpr std::string_view kPictureFolders[] = {
+        "avatar",           "avatars",          "profilbild", "profilbilder", "userpics",
+        "profile-pictures", "profile_pictures", "portraits",  "headshots",
+    };
+    if (!slug.empty() &&
+        std::ranges::find(kPictureFolders, lowerAscii(marker)) != std::end(kPictureFolders))
+        return true;
     if (!isAccountSlug(slug))
         return false;
     const bool markedPath = atSign || std::ranges::find(kProfileMarkers, lowerAscii(marker)) !=
@@ -575,6 +583,73 @@ bool looksLikeHostName(std::string_view value) {
         }
     }
     return labels >= 3 && labelLength > 0 && !isDigit(value.front());
+}
+
+bool looksLikeSpacedCode(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 7 || value.size() > 24 || value.find(' ') == std::string_view::npos ||
+        looksLikePhoneNumber(value))
+        return false;
+    std::size_t digits = 0;
+    std::size_t groups = 0;
+    bool thousands = true;  // "1 250 000": an amount
+    std::size_t firstLength = 0;
+    std::size_t at = 0;
+    while (at <= value.size()) {
+        const std::size_t end = std::min(value.find(' ', at), value.size());
+        const std::string_view group = value.substr(at, end - at);
+        at = end + 1;
+        if (group.empty())
+            return false;  // two spaces: a table's columns, not a number
+        ++groups;
+        const bool numeric = std::ranges::all_of(group, isDigit);
+        if (groups == 1) {
+            firstLength = group.size();
+            if (!numeric && !(group.size() <= 3 && std::ranges::all_of(group, [](char c) {
+                                  return c >= 'A' && c <= 'Z';
+                              })))
+                return false;
+        } else if (!numeric) {
+            return false;
+        } else if (group.size() != 3) {
+            thousands = false;
+        }
+        if (numeric)
+            digits += group.size();
+    }
+    return groups >= 2 && groups <= 4 && digits >= 6 && digits <= 16 &&
+           !(thousands && firstLength <= 3 && isDigit(value.front()));
+}
+
+bool looksLikeToken(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 20 || value.size() > 64)
+        return false;
+    if (value.size() == 36 && value[8] == '-' && value[13] == '-' && value[18] == '-' &&
+        value[23] == '-')
+        return std::ranges::all_of(value, [](char c) {
+            return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '-';
+        });
+    bool digit = false;
+    bool lower = false;
+    bool upper = false;
+    bool hex = true;
+    for (const char c : value) {
+        if (isDigit(c)) {
+            digit = true;
+        } else if (c >= 'a' && c <= 'z') {
+            lower = true;
+            hex = hex && c <= 'f';
+        } else if (c >= 'A' && c <= 'Z') {
+            upper = true;
+            hex = false;
+        } else if (c == '-' || c == '_') {
+            hex = false;
+        } else {
+            return false;
+        }
+    }
+    return digit && ((hex && lower) || (lower && upper && value.size() >= 22));
 }
 
 std::optional<int> parseYear(std::string_view value) {
