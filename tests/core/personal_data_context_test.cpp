@@ -425,6 +425,15 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          true,
          {}},
+        {"without a header: marital status and confession in words",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         person(i), nth({"ledig", "verheiratet", "geschieden"}, i),
+                         nth({"ev.", "rk", "konfessionslos"}, i, 2), nth({"offen", "bezahlt"}, i)};
+                 }),
+         false,
+         {0, 1, 2}},
         {"without a header: members by their numbers, which rise with gaps",
          tableOf({}, 40,
                  [](int i) {

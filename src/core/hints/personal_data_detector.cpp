@@ -61,6 +61,10 @@ struct ValueCounts {
     std::size_t genderWords = 0;
     std::unordered_set<std::string> distinctGenderWords;  // lower-case: "X" and "x" are one
     std::size_t addressForms = 0;                         // "Frau", "Mx", "Prof. Dr."
+    std::size_t formsTried = 0;   // tried while they may still make the column one of forms
+    std::size_t statusWords = 0;  // marital status, confession ("ledig", "ev.")
+    std::size_t statusTried = 0;
+    std::unordered_set<std::string_view> distinctStatusWords;
     std::size_t ipv4 = 0;
     std::size_t ipv4Telling = 0;  // that no version number would be (see countValue)
     std::size_t ipv4Private = 0;  // in the private and loopback ranges
@@ -276,8 +280,21 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
         ++counts.flags;
         return MainShape::other;
     }
-    if (!seen.digit && value.size() <= 30 && isFormOfAddress(value))
-        ++counts.addressForms;
+    // Tried on the first values, and on all only while nearly all of them are forms.
+    if (!seen.digit && value.size() <= 30 &&
+        (counts.formsTried < 50 || 10 * counts.addressForms >= 9 * counts.formsTried)) {
+        ++counts.formsTried;
+        if (isFormOfAddress(value))
+            ++counts.addressForms;
+    }
+    if (!seen.digit && value.size() <= 32 &&
+        (counts.statusTried < 50 || 10 * counts.statusWords >= 8 * counts.statusTried)) {
+        ++counts.statusTried;
+        if (isStatusOrConfessionWord(value)) {
+            ++counts.statusWords;
+            counts.distinctStatusWords.insert(value);
+        }
+    }
     if (value.size() <= 10 && isGenderWord(value)) {
         ++counts.genderWords;
         std::string lower(value);
@@ -496,6 +513,10 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
     // Salutations and titles: a title column is mostly empty, its few values all titles.
     else if (c.addressForms >= kMinWeakValues && atLeast(c.addressForms, n, 0.9))
         add(PersonalDataKind::personalAttributes, c.addressForms);
+    // Marital status and confession, in words of more than one kind.
+    else if (c.statusWords >= kMinWeakValues && atLeast(c.statusWords, n, 0.8) &&
+             c.distinctStatusWords.size() >= 2)
+        add(PersonalDataKind::personalAttributes, c.statusWords);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
     const std::size_t m = c.otherValues;
@@ -981,7 +1002,7 @@ bool keysGoWithNames(const Column& keys, const Column& names) {
     std::unordered_map<std::string_view, std::string_view> keyOf;
     std::size_t pairs = 0;
     std::size_t kept = 0;
-    for (std::size_t row = 0; row < keys.sampled.size(); ++row) {
+    for (std::size_t row = 0; row < keys.sampled.size() && pairs < kShareSample; ++row) {
         const std::string_view key = keys.sampled[row];
         const std::string_view name = names.sampled[row];
         if (key.empty() || name.empty())
@@ -997,26 +1018,31 @@ bool keysGoWithNames(const Column& keys, const Column& names) {
            atLeast(repeats, pairs, 0.2);
 }
 
-// Nearly all the column's values with a letter are values of a column of persons: who stands
-// in for whom, who referred whom ("Vertretung": the initials of the staff).
-bool valuesOfPersons(const Column& column,
-                     const std::vector<std::unordered_set<std::string_view>>& persons) {
+// The different values of a column that can name a person who stands in for another: all hold
+// a letter, and there are a few of them at least. Empty when the column cannot.
+std::unordered_set<std::string_view> standInValues(const Column& column) {
     std::unordered_set<std::string_view> distinct;
-    std::size_t values = 0;
     for (std::string_view value : column.sampled) {
         if (value.empty())
             continue;
         if (std::ranges::none_of(
                 value, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
-            return false;
-        ++values;
+            return {};
         distinct.insert(value);
     }
-    if (distinct.size() < kMinWeakValues)
-        return false;
-    return std::ranges::any_of(persons, [&](const std::unordered_set<std::string_view>& known) {
+    // A few people stand in for many rows: mostly different values are no such column.
+    if (distinct.size() < kMinWeakValues || 2 * distinct.size() > column.counts.values)
+        return {};
+    return distinct;
+}
+
+// Nearly all of `distinct` are values of one of the columns of persons (`known`): who stands in
+// for whom, who referred whom ("Vertretung": the initials of the staff).
+bool valuesOfPersons(const std::unordered_set<std::string_view>& distinct,
+                     const std::vector<std::unordered_set<std::string_view>>& known) {
+    return std::ranges::any_of(known, [&](const std::unordered_set<std::string_view>& values) {
         const auto found = static_cast<std::size_t>(std::ranges::count_if(
-            distinct, [&](std::string_view value) { return known.contains(value); }));
+            distinct, [&](std::string_view value) { return values.contains(value); }));
         return atLeast(found, distinct.size(), 0.8);
     });
 }
@@ -1073,7 +1099,8 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             marks = true;
         }
         if ((v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) ||
-            (isNamesByValues(hint) && namesShareOneWord(columns[c]))) {
+            (isNamesByValues(hint) && atLeast(v.nameWords, v.names, 1.5) &&
+             namesShareOneWord(columns[c]))) {
             dropKinds(hint, {PersonalDataKind::names});
             marks = true;
         }
@@ -1122,7 +1149,8 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             hasKind(hint, PersonalDataKind::bankDetails) ||
             hasKind(hint, PersonalDataKind::onlineProfiles) ||
             (hasKind(hint, PersonalDataKind::personalAttributes) &&
-             (columns[c].counts.genderWords > 0 || columns[c].counts.addressForms > 0)))
+             (columns[c].counts.genderWords > 0 || columns[c].counts.addressForms > 0 ||
+              columns[c].counts.statusWords > 0)))
             persons = true;
     }
 
@@ -1214,11 +1242,25 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             continue;
         }
         // Keys that come again with the same person's name.
-        if (placed && v.values >= kMinWeakValues && v.dates == 0 && v.phones == 0) {
+        if (placed && v.values >= kMinWeakValues && v.dates == 0 && v.phones == 0 &&
+            !atLeast(v.texts, v.otherValues, 0.5)) {
+            // Keys that repeat at all, among the first values: most columns of codes never do.
             std::size_t keys = 0;
-            for (std::string_view value : columns[c].sampled)
-                if (!value.empty() && isPersonKeyShaped(value))
+            std::size_t values = 0;
+            std::unordered_set<std::string_view> distinct;
+            for (std::string_view value : columns[c].sampled) {
+                if (value.empty())
+                    continue;
+                if (values == kShareSample / 2)
+                    break;
+                ++values;
+                if (isPersonKeyShaped(value)) {
                     ++keys;
+                    distinct.insert(value);
+                }
+            }
+            if (!atLeast(keys - distinct.size(), keys, 0.2))
+                keys = 0;
             // Not where they go as well with a thing's name: a course's number goes with its
             // title as it goes with its teacher.
             const auto goesWith = [&](std::size_t d) {
@@ -1234,10 +1276,10 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                         ++shaped;
                 return !atLeast(shaped, w.values, 0.5) && goesWith(d);
             };
-            if (atLeast(keys, v.values, 0.8) && std::ranges::any_of(nameColumns, goesWith) &&
+            if (atLeast(keys, values, 0.8) && std::ranges::any_of(nameColumns, goesWith) &&
                 !std::ranges::any_of(std::views::iota(std::size_t{0}, count), thingName)) {
                 addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
-                          keys, v.values);
+                          keys, values);
                 continue;
             }
         }
@@ -1276,7 +1318,9 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         // (orders, tickets and bookings are numbered as they come); a record's code that counts
         // the rows with its prefix ("REG-2781", "REG-2782" …) neither. Staff numbered in the
         // order they joined (4000, 4001 …) carry no prefix.
-        const NumberCourse course = numberCourse(columns[c], context.rows);
+        // Only without a header row do the keys' courses count: a header names them.
+        const NumberCourse course =
+            context.hasHeaderRow ? NumberCourse{} : numberCourse(columns[c], context.rows);
         const bool nameBeside = (c > 0 && isNamesByValues(hints[c - 1])) ||
                                 (c + 1 < count && isNamesByValues(hints[c + 1])) ||
                                 (c == 0 && !course.rising && nameNearTheFront);
@@ -1326,31 +1370,35 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                       v.values);
     }
 
-    // Who stands in for whom: a column of the values of a column of persons is one too.
+    // Who stands in for whom: a column of the values of a column of persons is one too. Only
+    // columns of a few values with letters can be: most tables have none left to try.
+    const auto standsIn = [&](std::size_t c) {
+        const ValueCounts& v = columns[c].counts;
+        return !hints[c].looksPersonal() && !(organisations && before(c, firstName)) &&
+               v.values >= kMinWeakValues && v.dates == 0 &&
+               !atLeast(v.measures, v.otherValues, 0.5) && !atLeast(v.texts, v.otherValues, 0.5);
+    };
+    std::vector<std::pair<std::size_t, std::unordered_set<std::string_view>>> standing;
+    for (std::size_t c = 0; c < count; ++c)
+        if (standsIn(c))
+            if (auto values = standInValues(columns[c]); !values.empty())
+                standing.emplace_back(c, std::move(values));
+    if (standing.empty())
+        return;
     std::vector<std::unordered_set<std::string_view>> known;
-    std::vector<std::size_t> personColumns;
+    bool named = false;
     for (std::size_t c = 0; c < count; ++c)
         if (hasKind(hints[c], PersonalDataKind::names) ||
             hasKind(hints[c], PersonalDataKind::identifiers)) {
-            personColumns.push_back(c);
+            named = named || hasKind(hints[c], PersonalDataKind::names);
             known.emplace_back(columns[c].sampled.begin(), columns[c].sampled.end());
             known.back().erase(std::string_view{});
         }
-    if (known.empty())
-        return;
-    for (std::size_t c = 0; c < count; ++c) {
-        if (hints[c].looksPersonal() || (organisations && before(c, firstName)))
-            continue;
-        if (valuesOfPersons(columns[c], known)) {
-            const auto from = std::ranges::find_if(personColumns, [&](std::size_t d) {
-                return hasKind(hints[d], PersonalDataKind::names);
-            });
+    for (const auto& [c, values] : standing)
+        if (valuesOfPersons(values, known))
             addReason(hints[c], PersonalDataReason::Source::values,
-                      from != personColumns.end() ? PersonalDataKind::names
-                                                  : PersonalDataKind::identifiers,
+                      named ? PersonalDataKind::names : PersonalDataKind::identifiers,
                       columns[c].counts.values, columns[c].counts.values);
-        }
-    }
 }
 
 }  // namespace

@@ -508,60 +508,44 @@ bool looksLikeSiteAddress(std::string_view address) {
 }
 
 bool looksLikeFlatPosition(std::string_view value) {
-    static constexpr std::string_view kFlatWords[] = {
-        "eg",
-        "og",
-        "ug",
-        "dg",
-        "kg",
-        "hh",
-        "vh",
-        "sf",
-        "whg",
-        "we",
-        "wohnung",
-        "links",
-        "rechts",
-        "mitte",
-        "li",
-        "re",
-        "apt",
-        "apartment",
-        "flat",
-        "unit",
-        "suite",
-        "floor",
-        "etage",
-        "stock",
-        "erdgeschoss",
-        "obergeschoss",
-        "dachgeschoss",
-        "souterrain",
-        "hinterhaus",
-        "vorderhaus",
-        "seitenfluegel",
-        "ground",
-        "first",
-        "second",
-        "top",
+    static constexpr std::string_view kFloors[] = {
+        "eg",         "og",          "ug",           "dg",           "kg",         "hh",
+        "vh",         "sf",          "whg",          "we",           "wohnung",    "apt",
+        "apartment",  "flat",        "unit",         "suite",        "floor",      "etage",
+        "stock",      "erdgeschoss", "obergeschoss", "dachgeschoss", "souterrain", "hinterhaus",
+        "vorderhaus", "ground",
     };
+    static constexpr std::string_view kSides[] = {"links", "rechts", "mitte",  "li",
+                                                  "re",    "first",  "second", "top"};
     value = trimmedValue(value);
     if (value.empty() || value.size() > 30)
         return false;
-    const NormalizedHeader words = normalizeHeader(value);
-    bool flat = false;
-    for (const std::string& word : words.words) {
-        std::string_view w = word;
-        while (!w.empty() && isDigit(w.front()))
-            w.remove_prefix(1);  // "3.OG" splits as "3", "og"; "2og" keeps its number
-        if (w.empty())
-            continue;
-        if (std::ranges::find(kFlatWords, w) == std::end(kFlatWords))
+    bool floor = false;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        // Words are runs of ASCII letters; digits, dots and spaces part them ("3.OG", "Whg. 4").
+        while (at < value.size() && !isAsciiLetter(value[at])) {
+            if (!isDigit(value[at]) && value[at] != '.' && value[at] != ' ' && value[at] != '#')
+                return false;
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < value.size() && isAsciiLetter(value[at]))
+            ++at;
+        if (at == start)
+            break;
+        if (at - start > 12)
             return false;
-        flat = flat || (w != "links" && w != "rechts" && w != "mitte" && w != "li" && w != "re" &&
-                        w != "first" && w != "second" && w != "top");
+        char lower[12];
+        for (std::size_t i = start; i < at; ++i)
+            lower[i - start] = static_cast<char>(value[i] | 0x20);
+        const std::string_view word(lower, at - start);
+        if (std::ranges::find(kFloors, word) != std::end(kFloors))
+            floor = true;
+        else if (std::ranges::find(kSides, word) == std::end(kSides))
+            return false;
     }
-    return flat;
+    return floor;
 }
 
 bool looksLikeHostName(std::string_view value) {
@@ -587,8 +571,7 @@ bool looksLikeHostName(std::string_view value) {
 
 bool looksLikeSpacedCode(std::string_view value) {
     value = trimmedValue(value);
-    if (value.size() < 7 || value.size() > 24 || value.find(' ') == std::string_view::npos ||
-        looksLikePhoneNumber(value))
+    if (value.size() < 7 || value.size() > 24 || value.find(' ') == std::string_view::npos)
         return false;
     std::size_t digits = 0;
     std::size_t groups = 0;
@@ -618,7 +601,8 @@ bool looksLikeSpacedCode(std::string_view value) {
             digits += group.size();
     }
     return groups >= 2 && groups <= 4 && digits >= 6 && digits <= 16 &&
-           !(thousands && firstLength <= 3 && isDigit(value.front()));
+           !(thousands && firstLength <= 3 && isDigit(value.front())) &&
+           !looksLikePhoneNumber(value);
 }
 
 bool looksLikeToken(std::string_view value) {
