@@ -77,8 +77,9 @@ bool progressWanted() {
 
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
-                                                   std::int64_t sheet, ProgressDisplay& display) {
-    auto document = loadInput(file, sheet, display.stage(text("langCliReading")));
+                                                   std::int64_t sheet, ProgressDisplay& display,
+                                                   std::size_t threads = 0) {
+    auto document = loadInput(file, sheet, display.stage(text("langCliReading")), threads);
     display.finish();
     if (!document) {
         printError(loadFailureMessage(document.error()));
@@ -300,7 +301,7 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         return interrupt.exitStatus();
     };
     ProgressDisplay display(stderr, progressWanted());
-    auto document = loadReportingFailure(arguments.file, *sheet, display);
+    auto document = loadReportingFailure(arguments.file, *sheet, display, threads);
     if (!document)
         return exitFailure;
     auto columns = resolveColumns(*columnList, document->table.columnCount());

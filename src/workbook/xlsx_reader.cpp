@@ -195,7 +195,8 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
                                                             ProgressCallback progress,
                                                             std::uint64_t maxCells,
-                                                            SheetReadNotes* notes) const {
+                                                            SheetReadNotes* notes,
+                                                            std::size_t threads) const {
     if (sheetIndex >= sheets_.size()) {
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
@@ -227,8 +228,8 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         lastStrings_ = strings;
     }
     const Sheet& sheet = sheets_[sheetIndex];
-    auto result =
-        readSheetTable(*zip_, sheet.path, strings, sheet.name, progress, maxCells, formats_, notes);
+    auto result = readSheetTable(*zip_, sheet.path, strings, sheet.name, progress, maxCells,
+                                 formats_, notes, threads);
     if (result && progress)
         progress(1.0);
     return result;

@@ -65,10 +65,12 @@ class XLSXDocument {
     // sheets(), XLSXError::sheetTooLarge when the cells span more than `maxCells` cells, a
     // ZipError (such as a sheet part missing from the archive, or the file changed since it was
     // opened) or the XML error of the sheet or of the shared strings read again. `notes`, if
-    // given, receives what the read was lenient about (see SheetReadNotes).
+    // given, receives what the read was lenient about (see SheetReadNotes). A large sheet is
+    // read on `threads` threads (0: one per core).
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
         std::size_t sheetIndex, ProgressCallback progress = {},
-        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr) const;
+        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr,
+        std::size_t threads = 0) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
