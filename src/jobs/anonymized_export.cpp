@@ -69,7 +69,7 @@ std::expected<StreamedExport, StreamedExportError> exportCSVFile(
     // A file that is not UTF-8 throughout is read again from the start as Windows-1252, with a
     // fresh mapping and a fresh output.
     for (const bool windows1252 : {false, true}) {
-        auto reader = CSVBatchReader::open(source, windows1252);
+        auto reader = CSVBatchReader::open(source, windows1252, exporting::batchBytesFor(options));
         if (!reader)
             return std::unexpected(StreamedExportError{LoadError{std::move(reader.error())}});
         Anonymizer anonymizer(options.anonymizer, random);

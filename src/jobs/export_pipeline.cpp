@@ -16,9 +16,13 @@ namespace sw::exporting {
 
 namespace {
 
-// About this much text goes into one batch of a table: enough to keep a thread busy for a few
-// milliseconds, little enough that a few dozen under way cost little memory.
-constexpr std::size_t kBatchTextBytes = std::size_t{1} << 20;
+// The batches under way hold about this much text in all, whatever the number of threads: with
+// more threads each batch is smaller, so that an export's memory does not grow with the cores.
+constexpr std::size_t kTextUnderWay = std::size_t{8} << 20;
+// A batch holds at least this much text (below it, handing batches over costs more than
+// spreading them gains) and at most this much.
+constexpr std::size_t kMinBatchText = std::size_t{128} << 10;
+constexpr std::size_t kMaxBatchText = std::size_t{1} << 20;
 // And at most this many rows, so that progress is heard every so often even for short rows.
 constexpr std::size_t kBatchRows = 16384;
 
@@ -314,7 +318,27 @@ std::size_t itemsFor(std::size_t threads) {
     return threads <= 1 ? 1 : 2 * threads + 2;
 }
 
+// The average text of a row (with one byte per cell for its separator), from rows spread over
+// the table: the strings of a pool count as the texts they are, not as the few bytes that
+// refer to them.
+std::size_t textBytesPerRow(const DataTable& table) {
+    const std::size_t rows = table.rowCount();
+    if (rows == 0)
+        return 1;
+    const std::size_t step = std::max<std::size_t>(1, rows / 1024);
+    std::uint64_t bytes = 0;
+    std::uint64_t sampled = 0;
+    for (std::size_t row = 0; row < rows; row += step, ++sampled)
+        table.forEachCell(row,
+                          [&](std::size_t, std::string_view text) { bytes += text.size() + 1; });
+    return static_cast<std::size_t>(std::max<std::uint64_t>(1, bytes / sampled));
+}
+
 }  // namespace
+
+std::size_t batchBytesFor(const ExportOptions& options) {
+    return std::clamp(kTextUnderWay / itemsFor(threadsFor(options)), kMinBatchText, kMaxBatchText);
+}
 
 std::expected<PipelineOutcome, PipelineFailure> exportTable(
     Anonymizer& anonymizer, const DataTable& table, const ExportOptions& options,
@@ -325,9 +349,8 @@ std::expected<PipelineOutcome, PipelineFailure> exportTable(
     const std::size_t threads = threadsFor(options);
     ExportRun run(anonymizer, options, **output, threads, !table.isKnownValidUTF8());
     const std::size_t rows = table.rowCount();
-    const std::size_t perItem = std::clamp<std::size_t>(
-        rows == 0 ? 1 : kBatchTextBytes / std::max<std::size_t>(1, table.byteSize() / rows), 1,
-        kBatchRows);
+    const std::size_t perItem =
+        std::clamp<std::size_t>(batchBytesFor(options) / textBytesPerRow(table), 1, kBatchRows);
     std::size_t next = 0;
     std::atomic<bool> cancelled{false};  // set by produce and consume
     PipelineStages<Item> stages;

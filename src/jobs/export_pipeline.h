@@ -33,6 +33,10 @@ struct PipelineOutcome {
 struct RestartAsWindows1252 {};
 using PipelineFailure = std::variant<ExportError, CSVReadError, RestartAsWindows1252>;
 
+// About how much text a batch holds for an export with `options`: the batches under way hold a
+// few megabytes in all, whatever the number of threads. For sources that make the batches.
+[[nodiscard]] std::size_t batchBytesFor(const ExportOptions& options);
+
 // Anonymises `table` through `anonymizer` and writes it for `destination`, unplaced.
 [[nodiscard]] std::expected<PipelineOutcome, PipelineFailure> exportTable(
     Anonymizer& anonymizer, const DataTable& table, const ExportOptions& options,
