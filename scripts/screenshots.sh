@@ -35,6 +35,22 @@ for i in range(1, 2501):
                          [f"Wert {i}-{j}, ein Text, der länger ist als eine Spalte breit" for j in range(1, 36)]))
 open(sys.argv[1], "w", encoding="utf-8").write("\r\n".join(rows) + "\r\n")
 PY
+# The widest sheet a workbook can have: 16 384 columns (A to XFD), a few rows.
+python3 - "$work/widest.csv" <<'PY'
+import sys
+def letters(i):
+    s = ""
+    i += 1
+    while i:
+        i, r = divmod(i - 1, 26)
+        s = chr(65 + r) + s
+    return s
+cols = [letters(c) for c in range(16384)]
+rows = [";".join("Spalte " + c for c in cols)]
+for r in range(1, 31):
+    rows.append(";".join(f"{c}{r + 1}" for c in cols))
+open(sys.argv[1], "w", encoding="utf-8").write("\r\n".join(rows) + "\r\n")
+PY
 for language in ${LANGUAGES:-en de}; do
     mkdir -p "$out/$language"
     # The texts follow LANGUAGE, which counts only under a locale other than "C"; the locale
@@ -44,7 +60,7 @@ for language in ${LANGUAGES:-en de}; do
     export LANGUAGE="$language" LANG="$locale" LC_ALL=
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
         "$build/tests/window_shots" "$out/$language" "$work/people.csv" \
-        tests/data/xlsx/openpyxl.xlsx "$work/wide.csv"
+        tests/data/xlsx/openpyxl.xlsx "$work/wide.csv" "$work/widest.csv"
     # The settings, manual, release notes, About and donation windows.
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
         "$build/tests/aux_window_shots" "$out/$language"

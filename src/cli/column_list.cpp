@@ -37,6 +37,8 @@ std::string ColumnListError::description() const {
         case Kind::beyondTable:
             if (columnCount == 0)
                 return textf("langCliErrColumnNoColumns", item);
+            if (columnCount == 1)
+                return textf("langCliErrColumnBeyondOne", item);
             return textf("langCliErrColumnBeyond", item, columnCount,
                          columnLetters(columnCount - 1));
     }

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/cli_texts.h"
@@ -85,8 +87,9 @@ std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& 
         printError(loadFailureMessage(document.error()));
         return std::nullopt;
     }
-    if (document->unreadableCells > 0)
-        printError(LF("langUnreadableCells", static_cast<long long>(document->unreadableCells)));
+    if (const std::uint64_t n = document->unreadableCells; n > 0)
+        printError(
+            LF(n == 1 ? "langUnreadableCellsOne" : "langUnreadableCellsOther", std::to_string(n)));
     return std::move(*document);
 }
 

@@ -111,7 +111,7 @@ struct LoadedDocument {
     std::int64_t sheetIndex = 0;                   // the sheet `table` comes from (0 for CSV)
     std::shared_ptr<const XLSXDocument> workbook;  // null for CSV
     // Cells of `table` that could not be read and were left empty (see SheetReadNotes); the
-    // app and the tool say so once (langUnreadableCells). Always 0 for CSV.
+    // app and the tool say so once (langUnreadableCellsOne/Other). Always 0 for CSV.
     std::uint64_t unreadableCells = 0;
 };
 

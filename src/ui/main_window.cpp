@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUrl>
@@ -78,13 +79,19 @@ MainWindow::MainWindow(DocumentModel& document, PreferencesStore& preferences, Q
     setCentralWidget(central_);
     dropOverlay_ = new DropOverlay(central_);
     busy_ = new BusyPanel(document_, central_);
-    status_ = new StatusLine(this);
-    statusBar()->addWidget(status_, 1);
-    revealLink_ = new QPushButton(text("langShowInFolder"), this);
+    // The message, then the link right after it; the message is cut when both do not fit.
+    auto* statusRow = new QWidget(this);
+    auto* statusLayout = new QHBoxLayout(statusRow);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    status_ = new StatusLine(statusRow);
+    revealLink_ = new QPushButton(text("langShowInFolder"), statusRow);
     revealLink_->setObjectName(QStringLiteral("revealLink"));
     makeLinkButton(*revealLink_, false);
     revealLink_->setToolTip(text("langShowInFolderHelp"));
-    statusBar()->addWidget(revealLink_);
+    statusLayout->addWidget(status_);
+    statusLayout->addWidget(revealLink_);
+    statusLayout->addStretch(1);
+    statusBar()->addWidget(statusRow, 1);
     connect(revealLink_, &QPushButton::clicked, this, [this] { document_.revealStatusFile(); });
     statusBar()->setSizeGripEnabled(true);
 

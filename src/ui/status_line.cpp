@@ -8,7 +8,7 @@ namespace sw::ui {
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
@@ -16,7 +16,17 @@ void StatusLine::setMessage(const QString& message) {
     message_ = message;
     setToolTip(message);
     setAccessibleName(message);
+    updateGeometry();
     fit();
+}
+
+QSize StatusLine::sizeHint() const {
+    QString line = message_;
+    line.replace(QLatin1Char('\n'), QStringLiteral("  "));
+    const QMargins margins = contentsMargins();
+    return {
+        fontMetrics().horizontalAdvance(line) + margins.left() + margins.right() + 2 * margin() + 1,
+        QLabel::sizeHint().height()};
 }
 
 QSize StatusLine::minimumSizeHint() const {

@@ -20,6 +20,8 @@ class StatusLine final : public QLabel {
     void setMessage(const QString& message);
     [[nodiscard]] const QString& message() const { return message_; }
 
+    // As wide as the whole message on one line; it shrinks (and is cut) below that.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:

@@ -504,29 +504,41 @@ TEST_F(CliTest, RunningOutOfMemoryIsAFailureThatLeavesNothingBehind) {
 // The cells whose shared string is missing are said once on standard error, whatever the
 // command, and the job goes on with them empty.
 TEST_F(CliTest, SaysOnceHowManyCellsCouldNotBeRead) {
-    ZipWriter zip;
     const std::string mainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    ASSERT_TRUE(zip.addEntry("xl/worksheets/sheet1.xml",
-                             "<worksheet xmlns=\"" + mainNs +
-                                 "\"><sheetData><row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>4</v>"
-                                 "</c></row><row><c t=\"s\"><v>5</v></c><c><v>7</v></c></row>"
-                                 "</sheetData></worksheet>")
-                    .has_value());
-    ASSERT_TRUE(zip.addEntry("xl/sharedStrings.xml",
-                             "<sst xmlns=\"" + mainNs + "\"><si><t>Name</t></si></sst>")
-                    .has_value());
-    auto bytes = std::move(zip).finish();
-    ASSERT_TRUE(bytes.has_value());
-    writeFile(dir / "lenient.xlsx", *bytes);
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"show", "lenient.xlsx"},
-          std::vector<std::string>{"anonymise", "lenient.xlsx", "-o", "out.csv", "--columns",
-                                   "B"}}) {
-        SCOPED_TRACE(arguments.front());
-        const CliResult result = run(arguments);
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_THAT(result.err, HasSubstr("2 cells could not be read and are empty."));
-        EXPECT_EQ(result.err.find("could not be read"), result.err.rfind("could not be read"));
+    struct Case {
+        std::string cells;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"<row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>4</v></c></row>"
+         "<row><c t=\"s\"><v>5</v></c><c><v>7</v></c></row>",
+         "2 cells could not be read and are empty."},
+        {"<row><c t=\"s\"><v>0</v></c><c><v>7</v></c></row><row><c t=\"s\"><v>9</v></c></row>",
+         "1 cell could not be read and is empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        ZipWriter zip;
+        ASSERT_TRUE(zip.addEntry("xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + mainNs +
+                                                                 "\"><sheetData>" + c.cells +
+                                                                 "</sheetData></worksheet>")
+                        .has_value());
+        ASSERT_TRUE(zip.addEntry("xl/sharedStrings.xml",
+                                 "<sst xmlns=\"" + mainNs + "\"><si><t>Name</t></si></sst>")
+                        .has_value());
+        auto bytes = std::move(zip).finish();
+        ASSERT_TRUE(bytes.has_value());
+        writeFile(dir / "lenient.xlsx", *bytes);
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"show", "lenient.xlsx"},
+              std::vector<std::string>{"anonymise", "lenient.xlsx", "-o", "out.csv", "--columns",
+                                       "B"}}) {
+            SCOPED_TRACE(arguments.front());
+            const CliResult result = run(arguments);
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_THAT(result.err, HasSubstr(c.said));
+            EXPECT_EQ(result.err.find("could not be read"), result.err.rfind("could not be read"));
+        }
     }
 }
 

@@ -92,6 +92,11 @@ TEST(ColumnList, ResolvesAgainstTheTableWidth) {
     EXPECT_EQ(beyond.error().item, "C");
     EXPECT_NE(beyond.error().description().find("(A to B)"), std::string::npos)
         << beyond.error().description();
+    // One column is counted as one, not as "1 columns".
+    const auto beyondOne = resolveColumns(*list, 1);
+    ASSERT_FALSE(beyondOne.has_value());
+    EXPECT_EQ(beyondOne.error().description(),
+              "Column C does not exist: the table has one column (A).");
 
     // A name far too long for any table is still reported as written, not as a wrapped index.
     const auto huge = parseColumnList("zzzzzzzzzzzzzzzzzzzzzzzz");

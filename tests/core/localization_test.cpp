@@ -45,15 +45,14 @@ std::set<std::string> keysUsedInSources() {
 // The arguments of every key that is used as a format, in the order the callers pass them:
 // 's' a text, 'd' a whole number. Keys not listed take no arguments.
 const std::map<std::string_view, std::string_view> kFormatArguments = {
-    {"langErrXLSXTooLarge", "dd"},      // rows, columns
-    {"langErrXLSXCellTooLong", "s"},    // cell reference
-    {"langErrSheetTooLarge", "sdd"},    // sheet name, rows, columns
-    {"langErrSheetTooSparse", "sddd"},  // sheet name, cells with text, rows, columns
-    {"langErrExpandsTooFar", "sd"},     // part name, ratio
-    {"langErrTableTooWide", "dd"},
-    {"langUnreadableCells", "d"},           // cells left empty
+    {"langErrXLSXTooLarge", "dd"},          // rows, columns
+    {"langErrXLSXCellTooLong", "s"},        // cell reference
+    {"langErrSheetTooLarge", "sdd"},        // sheet name, rows, columns
+    {"langErrSheetTooSparse", "sddd"},      // sheet name, cells with text, rows, columns
+    {"langErrExpandsTooFar", "sd"},         // part name, ratio
+    {"langErrTableTooWide", "dd"},          // columns, most allowed
     {"langErrNotARegularFile", "s"},        // destination
-    {"langErrChangedWhileRead", "s"},       // file          // columns, most allowed
+    {"langErrChangedWhileRead", "s"},       // file
     {"langErrXMLTooDeep", "d"},             // deepest nesting allowed
     {"langErrTooManySharedStrings", "dd"},  // strings, bytes read
     {"langErrSharedTextTooLong", "dd"},     // text bytes, bytes read

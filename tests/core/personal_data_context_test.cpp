@@ -28,6 +28,17 @@ const std::vector<std::string> kCompanies = {"Nordstern Logistik GmbH", "Falken-
                                              "Elbe Druck KG", "Kristall Software Ltd",
                                              "Horizont Reinigung GmbH"};
 
+// `number` followed by the digit that completes its Luhn check sum.
+std::string withLuhnDigit(int number) {
+    const std::string digits = std::to_string(number);
+    int sum = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int digit = digits[digits.size() - 1 - i] - '0';
+        sum += i % 2 == 0 ? (digit * 2 > 9 ? digit * 2 - 9 : digit * 2) : digit;
+    }
+    return digits + std::to_string((10 - sum % 10) % 10);
+}
+
 std::string person(int i) {
     return nth(kGiven, i) + " " + nth(kFamily, i, 3);
 }
@@ -170,6 +181,105 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          false,
          {}},
+        {"numbers whose name does not say whose: a person's beside persons, not a thing's",
+         tableOf({"Abo-Nr.", "Start-Nr.", "ID", "Bestell-Nr.", "Leser", "Nr."}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{"AB" + std::to_string(560400 + i * 37),
+                                                     std::to_string(100 + i * 3),
+                                                     "U" + std::to_string(7000 + i * 11),
+                                                     std::to_string(880000 + i * 13),
+                                                     person(i),
+                                                     std::to_string(1 + i)};
+                 }),
+         true,
+         {0, 1, 2, 4}},
+        {"the same numbers in a table of things are no one's",
+         tableOf({"Abo-Nr.", "Start-Nr.", "Produkt"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{"AB" + std::to_string(560400 + i * 37),
+                                                     std::to_string(100 + i * 3),
+                                                     nth({"Becher", "Lampe", "Rucksack"}, i)};
+                 }),
+         true,
+         {}},
+        {"without a header: user names of staff made of the names in the table, checked codes",
+         tableOf({}, 30,
+                 [](int i) {
+                     std::string login = "x" + nth({"Weber", "Nowak", "Brandt", "Quast"}, i);
+                     login[1] = static_cast<char>(login[1] - 'A' + 'a');
+                     return std::vector<std::string>{person(i),
+                                                     nth({"Becher", "Lampe", "Rucksack"}, i),
+                                                     "K" + withLuhnDigit(104000 + i * 37),
+                                                     nth({"offen", "erledigt"}, i), login};
+                 }),
+         false,
+         {0, 2, 4}},
+        {"profiles of one part after a few hosts; a page of each company's site is no profile",
+         tableOf({"Name", "Profil", "Firma", "Website"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         person(i),
+                         "https://" + nth({"code.example", "social.example"}, i) + "/" +
+                             nth({"ak", "jp", "ed", "tg", "ms"}, i) + std::to_string(i),
+                         "Firma " + std::to_string(i) + " GmbH",
+                         "https://firma" + std::to_string(i) + ".example/kontakt"};
+                 }),
+         true,
+         {0, 1}},
+        {"branches named by their towns: the branch's details are not personal, its manager is",
+         tableOf({"Filiale", "Straße", "Ort", "Telefon", "E-Mail", "Leitung"}, 30,
+                 [](int i) {
+                     const std::string town = nth({"Kiel", "Jena", "Trier", "Hof", "Ulm"}, i);
+                     return std::vector<std::string>{
+                         town + "-" + nth({"Mitte", "Nord", "Süd"}, i, 1),
+                         "Marktstraße " + std::to_string(i + 1),
+                         town,
+                         "0431 " + std::to_string(560000 + i * 7),
+                         "kiel" + std::to_string(i) + "@baeckerei.example",
+                         person(i)};
+                 }),
+         true,
+         {5}},
+        {"a store's customers with their addresses are persons",
+         tableOf({"Filiale", "Kunde", "Straße", "Telefon"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth({"Kiel", "Jena", "Trier"}, i), person(i),
+                                                     "Marktstraße " + std::to_string(i + 1),
+                                                     "0171 " + std::to_string(5600000 + i * 7)};
+                 }),
+         true,
+         {1, 2, 3}},
+        {"a full address is complete: the column after it is no town; flags are not e-mails",
+         tableOf({"Name", "Anschrift", "Zahlweise", "E-Mail erlaubt"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{person(i),
+                                                     "Marktstraße " + std::to_string(i + 1) + ", " +
+                                                         std::to_string(24100 + i) + " Kiel",
+                                                     nth({"Rechnung", "Lastschrift"}, i),
+                                                     nth({"ja", "nein"}, i)};
+                 }),
+         true,
+         {0, 1}},
+        {"dates over decades under the name of another date are that date, not a birth",
+         tableOf({"Fahrzeug", "Erstzulassung", "Mitglied seit", "Geb."}, 30,
+                 [](int i) {
+                     const std::string day =
+                         std::to_string(10 + i % 18) + ".0" + std::to_string(1 + i % 9) + ".";
+                     return std::vector<std::string>{
+                         nth({"Käfer", "Ente", "Bulli"}, i), day + std::to_string(1958 + i),
+                         day + std::to_string(1962 + i), day + std::to_string(1950 + i)};
+                 }),
+         true,
+         {3}},
+        {"roles as the head of a longer name; a user's agent is their browser",
+         tableOf({"Ticket", "Support agent", "Kursleiter", "User agent"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "T-" + std::to_string(100 + i), nth({"MK", "JS", "AB"}, i),
+                         nth({"TG", "EL"}, i), nth({"curl/8.5.0", "Mozilla/5.0"}, i)};
+                 }),
+         true,
+         {1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -100,5 +100,27 @@ TEST(PersonalDataCorpus, FindsPersonalColumnsWithHighRecallAndPrecision) {
     EXPECT_GE(precision, 0.8);
 }
 
+// The values are judged column by column on several threads; one thread is the plain form the
+// others must agree with, reason for reason.
+TEST(PersonalDataCorpus, GivesTheSameHintsOnOneThreadAsOnMany) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/";
+    for (const Labelled& labelled : readLabels(dir + "labels.tsv")) {
+        SCOPED_TRACE(labelled.file);
+        const auto file = readCSVFile(dir + labelled.file);
+        ASSERT_TRUE(file.has_value());
+        const auto hintsOn = [&](std::size_t threads) {
+            std::vector<std::vector<PersonalDataReason>> reasons;
+            for (const ColumnHint& hint : detectPersonalData(
+                     file->table,
+                     {.hasHeaderRow = labelled.header, .referenceYear = 2026, .threads = threads}))
+                reasons.push_back(hint.reasons);
+            return reasons;
+        };
+        const auto serial = hintsOn(1);
+        EXPECT_EQ(hintsOn(3), serial);
+        EXPECT_EQ(hintsOn(16), serial);
+    }
+}
+
 }  // namespace
 }  // namespace sw

@@ -163,12 +163,55 @@ TEST(PersonalHeaderTerms, KnowsNamesOfFiguresTechnicalFieldsAndPersonalRecords) 
         EXPECT_TRUE(isAggregateOrTechnicalHeader(header)) << header;
     for (const char* header : {"Alter", "Kunde", "Last name", "Telefon", "Vertrag"})
         EXPECT_FALSE(isAggregateOrTechnicalHeader(header)) << header;
-    for (const char* header : {"Vertragsnr.", "Contract", "Policy no", "Police", "Mietvertrag",
-                               "Rental agreement", "Application no"})
-        EXPECT_TRUE(isPersonRecordIdentifierHeader(header)) << header;
-    for (const char* header : {"Vertragsbeginn", "Policy type", "Bestellnummer", "Application"})
-        EXPECT_EQ(isPersonRecordIdentifierHeader(header), std::string_view(header) == "Application")
-            << header;
+}
+
+TEST(PersonalHeaderTerms, KnowsNamesOfEventDatesAndOfOrganisations) {
+    for (const char* header : {"Erstzulassung", "Eintrittsdatum", "Created", "Member since"})
+        EXPECT_TRUE(isEventDateHeader(header)) << header;
+    for (const char* header : {"Geburtsdatum", "Date of birth", "Geb.", "Kunde"})
+        EXPECT_FALSE(isEventDateHeader(header)) << header;
+    for (const char* header : {"Firmenname", "Lieferant", "Filiale", "Store name", "Supplier"})
+        EXPECT_TRUE(isOrganisationHeader(header)) << header;
+    for (const char* header : {"Kunde", "Name", "Arbeitgeber", "Ort"})
+        EXPECT_FALSE(isOrganisationHeader(header)) << header;
+}
+
+TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
+    using Owner = NumberOwner;
+    const std::pair<const char*, Owner> cases[] = {
+        // A role held by a person, also abbreviated, in compounds and lower-case exports.
+        {"Kundennummer", Owner::person},
+        {"Mitgl.-Nr.", Owner::person},
+        {"Agent ID", Owner::person},
+        {"Bearbeiter-Nr.", Owner::person},
+        {"Cust. #", Owner::person},
+        {"userid", Owner::person},
+        {"Kunden-ID 2", Owner::person},
+        // Events, transactions, things: also behind a person's role ("Kundenauftrag").
+        {"Kundenauftragsnummer", Owner::thing},
+        {"Order #", Owner::thing},
+        {"Booking ref", Owner::thing},
+        {"Serien-Nr.", Owner::thing},
+        {"Claim no", Owner::thing},
+        {"lfd. Nr.", Owner::thing},
+        // Records the name does not place: a person's in a table about persons.
+        {"Abo-Nr.", Owner::record},
+        {"Alumni ID", Owner::record},
+        {"Startnr.", Owner::record},
+        {"Policy number", Owner::record},
+        {"Vertrag", Owner::record},
+        {"Rental agreement", Owner::record},
+        {"ID", Owner::record},
+        {"#", Owner::record},
+        // No number: English number words only as words of their own, codes of all kinds.
+        {"Paid", Owner::none},
+        {"Casino", Owner::none},
+        {"Aktionscode", Owner::none},
+        {"Vertragsbeginn", Owner::none},
+        {"Policy type", Owner::none},
+    };
+    for (const auto& [header, owner] : cases)
+        EXPECT_EQ(numberOwnerOfHeader(header), owner) << header;
 }
 
 TEST(PersonalHeaderTerms, NormalisesSpellingCaseAndWordBoundaries) {
@@ -228,6 +271,9 @@ TEST(PersonalValuePatterns, TellsPersonalShapesFromLookalikes) {
         {"Fatima Núñez-García", looksLikePersonName, true},
         {"Seán O'Brien", looksLikePersonName, true},
         {"J. R. Tolkien", looksLikePersonName, true},
+        {"Dr. Anna Müller", looksLikePersonName, true},
+        {"Frau Prof. Quast", looksLikePersonName, true},
+        {"Dr.", looksLikePersonName, false},
         {"Müller GmbH", looksLikePersonName, false},
         {"Bio Vollmilch 3,5%", looksLikePersonName, false},
         {"bitte zurückrufen", looksLikePersonName, false},
@@ -279,6 +325,21 @@ TEST(PersonalValuePatterns, TellsPersonalShapesFromLookalikes) {
     }
 }
 
+TEST(PersonalValuePatterns, TellsWhichCheckDigitRuleACodeKeeps) {
+    const std::pair<const char*, unsigned> cases[] = {
+        {"79927398713", kLuhnCheck},  // the usual example of the Luhn rule
+        {"KD-7992739871-3", kLuhnCheck},
+        {"79927398710", 0},
+        {"123456785", kMod11Check},  // 8·2 + 7·3 + … + 2·2 + 1·3 = 138 → 11 − 138 % 11 = 5
+        {"123456784", 0},
+        {"1000010055", kMod97Check},  // 1000010055 = 97 · 10309382 + 1
+        {"4006381333931", 0},         // EAN-13: weights 1 and 3, none of these
+        {"12345", 0},                 // too short to tell
+    };
+    for (const auto& [code, rules] : cases)
+        EXPECT_EQ(checkDigitRules(code), rules) << code;
+}
+
 TEST(PersonalValuePatterns, ParsesDatesWithoutTimes) {
     struct Case {
         const char* value;
@@ -302,6 +363,15 @@ TEST(PersonalValuePatterns, ParsesDatesWithoutTimes) {
         {"10.4.22.1", std::nullopt},
         {"1985", std::nullopt},
         {"12.03.", std::nullopt},
+        // Months written as words, German and English.
+        {"12 Mar 1985", std::array{1985, 3, 12}},
+        {"12. März 1985", std::array{1985, 3, 12}},
+        {"3-Sept-1970", std::array{1970, 9, 3}},
+        {"December 24, 1961", std::array{1961, 12, 24}},
+        {"31 Feb 1980", std::nullopt},
+        {"12 Mar 85", std::nullopt},
+        {"12 High 1985", std::nullopt},
+        {"12 Mar", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -18,6 +18,10 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         bool marked = false;
         return looksLikeExtension(value, marked) && marked;
     };
+    // "becker" is a name of the table; "weber" is not, here.
+    const auto namedLogin = [](std::string_view value) {
+        return loginNamesSomeone(value, [](std::string_view word) { return word == "becker"; });
+    };
     const auto bareExtension = [](std::string_view value) {
         bool marked = true;
         return looksLikeExtension(value, marked) && !marked;
@@ -38,6 +42,7 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         {"mention", mentionsPerson, "Viele Grüße, JÜRGEN", true},
         {"mention", mentionsPerson, "Lieferung verspätet, Gutschein angeboten", false},
         {"mention", mentionsPerson, "Bestellung 2025-03-01 über 1.520,49 EUR", false},
+        {"mention", mentionsPerson, "Bitte an Hr. Quast weiterleiten", true},
         {"mention", mentionsPerson, "Frau", false},
         {"mention", mentionsPerson, "IBAN DE89 3704 0044 0532 0130 00 hinterlegt", false},
         {"mention", mentionsPerson, "Version 10.0.19045 released on 12.03.2024", false},
@@ -53,6 +58,38 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         {"profile", looksLikeProfileAddress, "https://www.firma.example/team/anna.html", false},
         {"profile", looksLikeProfileAddress, "anna@example.org", false},
         {"profile", looksLikeProfileAddress, "@", false},
+        {"profile", looksLikeProfileAddress, "net.example/in/anna-schubert", true},
+        {"profile", looksLikeProfileAddress, "social.example/@jpohl", true},
+        {"profile", looksLikeProfileAddress, "docs/in/anna-schubert", false},
+        // One part after the host: an account or a page, as the column tells.
+        {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); },
+         "https://code.example/jpohl", true},
+        {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); },
+         "code.example/jpohl/", true},
+        {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); },
+         "https://code.example/jpohl/repo", false},
+        {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); },
+         "https://firma.example/", false},
+        {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); },
+         "https://firma.example/team.html", false},
+        {"account", [](std::string_view v) { return accountAddressOf(v).has_value(); }, "12/2024",
+         false},
+        // User names made of a person's name: common given names, or the words `isName` knows.
+        {"login", looksLikeLogin, "mbecker", true},
+        {"login", looksLikeLogin, "anna.schulz2", true},
+        {"login", looksLikeLogin, "Anna", false},
+        {"login", looksLikeLogin, "a1", false},
+        {"login", looksLikeLogin, "2fa-on", false},
+        {"named login", namedLogin, "anna.quast", true},
+        {"named login", namedLogin, "becker_a", true},
+        {"named login", namedLogin, "quast_a", false},
+        {"named login", namedLogin, "mbecker", true},
+        {"named login", namedLogin, "beckerm", true},
+        {"named login", namedLogin, "jpbecker", true},
+        {"named login", namedLogin, "sabineq", true},
+        {"named login", namedLogin, "pending", false},
+        {"named login", namedLogin, "closed", false},
+        {"named login", namedLogin, "mweber", false},
         // Extensions: marked ones count on their own, bare ones are only numbers.
         {"marked extension", extension, "-214", true},
         {"marked extension", extension, "x4412", true},

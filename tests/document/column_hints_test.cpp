@@ -151,13 +151,16 @@ TEST_F(ColumnHintsTest, AsksOnceBeforeSavingOrSendingWithPersonalColumnsUnticked
     EXPECT_FALSE(model->isBusy());
 }
 
+// A table whose first row is data: a name and an e-mail address.
+constexpr std::string_view kWithoutHeader =
+    "Anna Weber;3,50;anna@example.org\r\nKai Brandt;12,00;kai@example.org\r\n"
+    "Mia Nowak;7,10;mia@example.net\r\nLea Roth;1,00;lea@example.org\r\n";
+
 // "First row is a header" outlives the file it was set for: in a file without a header row,
 // row 1 would be copied unanonymised. Before a save or an e-mail the user is asked, the cells
 // named; first this question, then the one about unticked columns.
 TEST_F(ColumnHintsTest, AsksBeforeCopyingARow1ThatHoldsData) {
-    writeFile(dir / "noheader.csv",
-              "Anna Weber;3,50;anna@example.org\r\nKai Brandt;12,00;kai@example.org\r\n"
-              "Mia Nowak;7,10;mia@example.net\r\nLea Roth;1,00;lea@example.org\r\n");
+    writeFile(dir / "noheader.csv", kWithoutHeader);
     openAndFinish(dir / "noheader.csv");
     finishHints();
     ASSERT_TRUE(model->hasHeaderRow());
@@ -214,9 +217,7 @@ TEST_F(ColumnHintsTest, TheHeaderRowQuestionComesFirstAndARealHeaderIsNotAsked) 
     finish();
     EXPECT_TRUE(dialogs.headerRowQuestions.empty());
 
-    writeFile(dir / "noheader.csv",
-              "Anna Weber;3,50;anna@example.org\r\nKai Brandt;12,00;kai@example.org\r\n"
-              "Mia Nowak;7,10;mia@example.net\r\nLea Roth;1,00;lea@example.org\r\n");
+    writeFile(dir / "noheader.csv", kWithoutHeader);
     openAndFinish(dir / "noheader.csv");
     finishHints();
     model->setSelectedColumns({2});  // A looks personal and stays unticked

@@ -138,7 +138,7 @@ TEST_F(ExportTest, AddsAMissingExtensionAndAsksBeforeReplacingThatFile) {
     EXPECT_TRUE(std::filesystem::exists(dir / "report.xlsx"));
     EXPECT_TRUE(dialogs.replaceQuestions.isEmpty());
 
-    // Now report.xlsx exists: the dialog never saw that name, so the model asks.
+    // Now report.xlsx exists: the model asks before replacing it.
     const std::string first = test::readFile(dir / "report.xlsx");
     dialogs.replaceAnswer = false;
     model->exportFile();

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Example Maker
 // SPDX-License-Identifier: Apache-2.0
 // How well the personal-data hints do on the second corpus (tests/data/personal_data/varied):
-// table kinds the first corpus lacks, in a tuning part and a check part, and a later part
-// (varied/second) of further kinds. The rules were first tuned on the tuning part only and the
-// check part measured once they were final; after its misses had been read, the later part was
-// written, before the rules changed again, and measured once more when they were final. Tables
-// are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column judged against its label.
+// table kinds the first corpus lacks, in a tuning part and a check part, and later parts
+// (varied/second, varied/third) of further kinds. The rules were first tuned on the tuning part
+// only and the check part measured once they were final; after its misses had been read, the
+// second part was written, before the rules changed again, and measured once more when they
+// were final. All three have been tuned on since; the third was written while the rules were
+// made more general. Tables are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column
+// judged against its label.
 //
 // Figures per kind of table (text with a header row, text without one, workbooks); every miss
 // and false alarm of the part is printed with its class.
@@ -17,9 +19,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hints/personal_data_detector.h"
+#include "core/table/column_letters.h"
 #include "jobs/document_loader.h"
 
 namespace sw {
@@ -96,11 +100,36 @@ std::string kindOf(const LabelledTable& table) {
     return table.header ? "with header" : "without header";
 }
 
-// Judges every table of `part`, prints its misses, false alarms and figures, and returns the
-// figures of the whole part.
-Counts measurePart(const std::string& part, const std::string& folder = "varied/") {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder;
-    const std::vector<LabelledTable> tables = readCorpus(dir);
+// The independent part's own format: files.tsv (a header line, then file, format, delimiter,
+// encoding, header row 1/0, …) and labels.tsv (file, zero-based column, header text, personal
+// 1/0, class), its tables in tables/.
+std::vector<LabelledTable> readIndependentCorpus(const std::string& dir) {
+    std::map<std::string, bool> headerRow;
+    bool first = true;
+    for (const auto& fields : readTsv(dir + "files.tsv")) {
+        if (!std::exchange(first, false) && fields.size() >= 5)
+            headerRow[fields[0]] = fields[4] == "1";
+    }
+    std::vector<LabelledTable> tables;
+    for (const auto& fields : readTsv(dir + "labels.tsv")) {
+        if (fields.size() != 5)
+            continue;
+        if (tables.empty() || tables.back().file != "tables/" + fields[0])
+            tables.push_back({.file = "tables/" + fields[0],
+                              .header = headerRow.at(fields[0]),
+                              .part = "independent",
+                              .columns = {}});
+        tables.back().columns.push_back({.letters = columnLetters(std::stoll(fields[1])),
+                                         .personal = fields[3] == "1",
+                                         .cls = fields[4]});
+    }
+    return tables;
+}
+
+// Judges every table of `part` among `tables` (in `dir`), prints its misses, false alarms and
+// figures, and returns the figures of the whole part.
+Counts measureTables(const std::string& part, const std::string& dir,
+                     const std::vector<LabelledTable>& tables) {
     std::map<std::string, Counts> byKind;
     Counts all;
     for (const LabelledTable& table : tables) {
@@ -156,6 +185,11 @@ Counts measurePart(const std::string& part, const std::string& folder = "varied/
     return all;
 }
 
+Counts measurePart(const std::string& part, const std::string& folder = "varied/") {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder;
+    return measureTables(part, dir, readCorpus(dir));
+}
+
 // The goal, recall 0.95 with precision 0.9, holds on the parts the rules were changed for.
 TEST(PersonalDataVariedCorpus, TuningPart) {
     const Counts counts = measurePart("tuning");
@@ -173,14 +207,34 @@ TEST(PersonalDataVariedCorpus, CheckPart) {
     EXPECT_GE(counts.precision(), 0.9);
 }
 
-// Held out from every change of the rules: measured once when they were final, recall 0.882 and
-// precision 0.938. The goal's recall is not reached on tables the rules were not made for; this
-// guards what was reached.
+// Measured once when the first rules were final (recall 0.882, precision 0.938), tuned on since.
 TEST(PersonalDataVariedCorpus, SecondPart) {
     const Counts counts = measurePart("second", "varied/second/");
     ASSERT_GE(counts.tables, 30);
-    EXPECT_GE(counts.recall(), 0.88);
-    EXPECT_GE(counts.precision(), 0.93);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.95);
+}
+
+// Written while the rules were made more general, of shapes the other parts lack; the rules
+// were changed while looking at it, so it is tuned on and guards what they learnt from it.
+TEST(PersonalDataVariedCorpus, ThirdPart) {
+    const Counts counts = measurePart("third", "varied/third/");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
+// Written by someone who never saw the rules or the corpus above (its README and NOTES say how
+// and what "personal" means there). Measured once when the rules were final: recall 0.896,
+// precision 0.871 (with a header row 0.933 / 0.843, without 0.816 / 0.861, workbooks
+// 0.884 / 0.924). Not tuned on: the floors are that measurement, not the goal, which is not
+// reached here.
+TEST(PersonalDataVariedCorpus, IndependentPart) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent/";
+    const Counts counts = measureTables("independent", dir, readIndependentCorpus(dir));
+    ASSERT_GE(counts.tables, 50);
+    EXPECT_GE(counts.recall(), 0.895);
+    EXPECT_GE(counts.precision(), 0.870);
 }
 
 }  // namespace

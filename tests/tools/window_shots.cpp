@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Example Maker
 // SPDX-License-Identifier: Apache-2.0
 // Renders the main window in its states into PNG files, in a light and a dark palette:
-//   window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE WIDE_CSV_FILE
+//   window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE WIDE_CSV_FILE WIDEST_CSV_FILE
+// (WIDEST_CSV_FILE: a sheet of 16 384 columns, shown scrolled to its last one)
 // Run under a real display (Xvfb); see scripts/screenshots.sh. Not installed.
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "document/document_model.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
+#include "document/header_row_question.h"
 #include "document/mail_composer.h"
 #include "document/preferences_store.h"
 #include "document/task_runner.h"
@@ -26,12 +28,14 @@
 #include "ui/main_window.h"
 #include "ui/preview_table.h"
 #include "ui/preview_view.h"
+#include "ui/qt_file_dialogs.h"
 #include "ui/sidebar_view.h"
 
 int main(int argc, char* argv[]) {
-    const char* usage = "usage: window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE WIDE_CSV_FILE\n";
+    const char* usage =
+        "usage: window_shots OUTPUT_FOLDER CSV_FILE XLSX_FILE WIDE_CSV_FILE WIDEST_CSV_FILE\n";
     return shots::renderInBothPalettes(
-        argc, argv, 4, usage, [](const QDir& out, const QString& suffix, const QStringList& args) {
+        argc, argv, 5, usage, [](const QDir& out, const QString& suffix, const QStringList& args) {
             sw::InMemoryPreferencesStore preferences;
             sw::ManualTaskRunner tasks;
             sw::FakeFileDialogs dialogs;
@@ -107,5 +111,27 @@ int main(int argc, char* argv[]) {
             window.sidebar()->columnFilter()->setText(QStringLiteral("xyz"));
             shoot("12-wide-no-match");
             window.sidebar()->columnFilter()->clear();
+            // The question before a save when row 1, taken as the header, holds data.
+            sw::ui::QtFileDialogs questions(&window);
+            QTimer::singleShot(300, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    box->grab().save(
+                        out.filePath(QLatin1String("13-header-row-question") + suffix));
+                    box->close();
+                }
+            });
+            const sw::DataTable noHeader(
+                sw::DataTable::Rows{{"Anna M\u00fcller", "anna.1@example.org"},
+                                    {"Bj\u00f6rn Sch\u00e4fer", "b@example.org"}});
+            (void)questions.askAboutHeaderRow(
+                {sw::headerCellText(noHeader, {0, sw::PersonalDataKind::names}),
+                 sw::headerCellText(noHeader, {1, sw::PersonalDataKind::emailAddresses})});
+            shots::settle();
+            // The widest sheet, scrolled to its last column (XFD).
+            document.open(args[5]);
+            finish();
+            sw::ui::PreviewTable* grid = window.preview()->table();
+            grid->scrollTo(grid->model()->index(0, grid->model()->columnCount() - 1));
+            shoot("14-widest-last-column");
         });
 }

@@ -102,6 +102,11 @@ TEST(Contrast, TextIsReadableInLightAndDarkPalettes) {
                        model->index(1, 0).data(Qt::BackgroundRole).value<QColor>(),
                        QStringLiteral("ticked cell, odd row"));
 
+        // The status bar's link after a save.
+        const QPushButton* reveal = f.window.revealLink();
+        expectReadable(reveal->palette().color(QPalette::Active, QPalette::ButtonText),
+                       app.color(QPalette::Window), reveal->text());
+
         // The About window's links.
         app::AppWindows::Services services;
         services.systemInfo = [] { return SystemInfo{}; };

@@ -12,6 +12,7 @@
 #include "core/hints/personal_header_terms.h"
 #include "core/hints/personal_text_patterns.h"
 #include "core/hints/personal_value_patterns.h"
+#include "core/parallel/staged_pipeline.h"
 
 namespace sw {
 
@@ -21,6 +22,9 @@ namespace {
 constexpr std::size_t kMaxShapedValue = 200;
 // Fewer sampled values than this are too few to judge a column by its weaker value shapes.
 constexpr std::size_t kMinWeakValues = 3;
+// Shares that decide between rules already found (an address's postcode, a code's check
+// digit) are taken from the first this many sampled values.
+constexpr std::size_t kShareSample = 400;
 // Up to this many sampled rows every value is tried on every shape; above, the shapes of text,
 // profiles, extensions, figures and codes are tried on every other row.
 constexpr std::size_t kAllShapesRows = 1000;
@@ -51,6 +55,7 @@ struct ValueCounts {
     std::size_t nationalIds = 0;
     std::size_t postcodes = 0;
     std::size_t places = 0;
+    std::size_t flags = 0;  // yes or no
     std::size_t genderWords = 0;
     std::unordered_set<std::string_view> distinctGenderWords;
     std::size_t ipv4 = 0;
@@ -69,6 +74,8 @@ struct ValueCounts {
     std::size_t texts = 0;     // of two words or more, not a name
     std::size_t mentions = 0;  // texts naming a person or holding contact details
     std::size_t profiles = 0;
+    std::size_t accountAddresses = 0;  // other than profiles (see accountAddressOf)
+    std::size_t logins = 0;            // lower-case words as user names are made ("mbecker")
     std::size_t extensions = 0;
     std::size_t markedExtensions = 0;
     // The values the shapes below were tried on: on a large sample every other one, as these
@@ -181,9 +188,14 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
     }
     if (value.size() > kMaxShapedValue)
         return;
-    if ((value.front() == '@' || value.front() == 'h' || value.front() == 'w') &&
-        looksLikeProfileAddress(value))
-        ++counts.profiles;
+    if (!seen.space && !seen.at && looksLikeLogin(value))
+        ++counts.logins;
+    if (value.find('/') != std::string_view::npos || value.front() == '@') {
+        if (looksLikeProfileAddress(value))
+            ++counts.profiles;
+        else if (accountAddressOf(value))
+            ++counts.accountAddresses;
+    }
     if (seen.space && seen.letterWords >= 1 && looksLikeOrganisation(value))
         ++counts.organisations;
     if (!seen.digit || value.size() > 16)
@@ -215,8 +227,28 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
 }
 
 // The shapes a value can have only one of; returns which kind of value it is, for the others.
+// "ja", "No", "TRUE": a flag.
+bool isYesOrNo(std::string_view value) {
+    if (value.size() > 5 ||
+        std::string_view("jnytfwJNYTFW").find(value[0]) == std::string_view::npos)
+        return false;
+    std::string lower(value);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (std::string_view word :
+         {"ja", "nein", "yes", "no", "true", "false", "wahr", "falsch", "j", "y", "n"})
+        if (lower == word)
+            return true;
+    return false;
+}
+
 MainShape countMainShape(std::string_view value, int referenceYear, const Characters& seen,
                          int nameWords, ValueCounts& counts) {
+    if (isYesOrNo(value)) {
+        ++counts.flags;
+        return MainShape::other;
+    }
     if (value.size() <= 10 && isGenderWord(value)) {
         ++counts.genderWords;
         counts.distinctGenderWords.insert(value);
@@ -434,13 +466,37 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
         atLeast(c.markedExtensions, c.extensions, 0.3))
         add(PersonalDataKind::phoneNumbers, c.extensions);
     // Running text in which a few values name someone is enough: each is a person left in.
-    if (reasons.empty() && c.mentions >= kMinWeakValues && atLeast(c.texts, m, 0.5) &&
+    if (reasons.empty() && c.mentions >= kMinWeakValues && atLeast(c.texts, m, 0.3) &&
         atLeast(c.mentions, m, 0.05))
         add(PersonalDataKind::textMentions, c.mentions);
 }
 
+// A postcode among the words of an address after its first ("Hauptstraße 5, 10115 Berlin",
+// "8 Kingsway, LS7 5HT Leeds").
+bool containsPostcode(std::string_view address) {
+    std::string_view previous;  // the word before, for a British postcode's two halves
+    std::size_t at = 0;
+    bool first = true;
+    while (at < address.size()) {
+        const std::size_t end = std::min(address.find_first_of(" ,", at), address.size());
+        const std::string_view word = address.substr(at, end - at);
+        at = end + 1;
+        if (word.empty())
+            continue;
+        if (!first && looksLikePostcode(word))
+            return true;
+        if (!previous.empty() && previous.data() + previous.size() + 1 == word.data() &&
+            looksLikePostcode(std::string_view(previous.data(), previous.size() + 1 + word.size())))
+            return true;
+        previous = first ? std::string_view{} : word;
+        first = false;
+    }
+    return false;
+}
+
 // Postcodes and places on their own are just numbers and words; right after a column of street
-// addresses they complete the address ("Hauptstraße 5 | 10115 | Berlin").
+// addresses they complete the address ("Hauptstraße 5 | 10115 | Berlin"), unless its addresses
+// hold their postcode and town already.
 void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
     std::vector<bool> hasStreets(columns.size());
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -450,6 +506,19 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
         });
     for (std::size_t street = 0; street < columns.size(); ++street) {
         if (!hasStreets[street])
+            continue;
+        std::size_t addresses = 0;
+        std::size_t complete = 0;
+        for (std::string_view value : columns[street].sampled) {
+            if (value.empty())
+                continue;
+            if (addresses == kShareSample)
+                break;
+            ++addresses;
+            if (containsPostcode(value))
+                ++complete;
+        }
+        if (atLeast(complete, addresses, 0.5))
             continue;
         for (std::size_t c = street + 1; c < columns.size() && c <= street + 3; ++c) {
             const ValueCounts& counts = columns[c].counts;
@@ -527,6 +596,77 @@ void addNamesSharingWords(const std::vector<Column>& columns, std::vector<Column
     }
 }
 
+// Web addresses of one part after the host ("https://social.example/annak") are profiles when
+// nearly every row has an account of its own on one of a few hosts: a page of each company's
+// site ("/kontakt") repeats its part and differs in its host.
+void addAccountAddresses(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const ValueCounts& counts = columns[c].counts;
+        if (hints[c].looksPersonal() || counts.accountAddresses < kMinWeakValues ||
+            !atLeast(counts.profiles + counts.accountAddresses, counts.otherValues, 0.7))
+            continue;
+        std::unordered_set<std::string_view> hosts;
+        std::unordered_set<std::string_view> accounts;
+        std::size_t found = 0;
+        for (std::string_view value : columns[c].sampled) {
+            if (const auto address = value.empty() ? std::nullopt : accountAddressOf(value)) {
+                ++found;
+                hosts.insert(address->host);
+                accounts.insert(address->account);
+            }
+        }
+        if (atLeast(accounts.size(), found, 0.7) && 3 * hosts.size() <= found)
+            hints[c].reasons.push_back(
+                {.source = PersonalDataReason::Source::values,
+                 .kind = PersonalDataKind::onlineProfiles,
+                 .percent =
+                     percentOf(counts.profiles + counts.accountAddresses, counts.otherValues)});
+    }
+}
+
+// User names made of the names of persons ("mbecker", "a.schulz"): their parts are common given
+// names or words of the table's own names, the staff sharing family names with the people they
+// serve or with each other.
+void addLogins(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    const auto candidate = [&](std::size_t c) {
+        const ValueCounts& counts = columns[c].counts;
+        return !hints[c].looksPersonal() && counts.logins >= kMinWeakValues &&
+               atLeast(counts.logins, counts.otherValues, 0.8);
+    };
+    std::unordered_set<std::string> known;  // folded, as normalizeHeader spells them
+    bool gathered = false;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (!candidate(c))
+            continue;
+        if (!gathered) {
+            gathered = true;
+            std::unordered_set<std::string_view> words;
+            for (std::size_t d = 0; d < columns.size(); ++d)
+                if (std::ranges::any_of(hints[d].reasons, [](const PersonalDataReason& r) {
+                        return r.kind == PersonalDataKind::names;
+                    }))
+                    addNameWords(columns[d], words);
+            for (std::string_view word : words)
+                known.insert(normalizeHeader(word).compact);
+        }
+        std::size_t logins = 0;
+        std::size_t named = 0;
+        for (std::string_view value : columns[c].sampled) {
+            if (value.empty() || !looksLikeLogin(value))
+                continue;
+            ++logins;
+            if (loginNamesSomeone(value, [&](std::string_view word) {
+                    return known.contains(std::string(word));
+                }))
+                ++named;
+        }
+        if (logins >= kMinWeakValues && atLeast(named, logins, 0.5))
+            hints[c].reasons.push_back({.source = PersonalDataReason::Source::values,
+                                        .kind = PersonalDataKind::names,
+                                        .percent = percentOf(named, columns[c].counts.values)});
+    }
+}
+
 bool hasKind(const ColumnHint& hint, PersonalDataKind kind) {
     return std::ranges::any_of(hint.reasons,
                                [&](const PersonalDataReason& r) { return r.kind == kind; });
@@ -546,9 +686,10 @@ void addReason(ColumnHint& hint, PersonalDataReason::Source source, PersonalData
          .percent = source == PersonalDataReason::Source::header ? 0 : percentOf(count, whole)});
 }
 
-// Names of the header row where it is one; empty otherwise.
+// Names of the header row where it is one (empty otherwise), and the sampled rows.
 struct TableContext {
     const std::vector<std::string_view>& headers;
+    const std::vector<std::size_t>& rows;
     bool hasHeaderRow = true;
     int referenceYear = 2000;
 };
@@ -562,6 +703,22 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
         ColumnHint& hint = hints[c];
         const ValueCounts& counts = columns[c].counts;
         const std::string_view header = context.headers[c];
+        // Dates spread over decades under the name of another date are that date (the first
+        // registration of old cars, the joining date of a club's members).
+        if (!header.empty() && isEventDateHeader(header))
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::values &&
+                       r.kind == PersonalDataKind::birthDates;
+            });
+        // Places look like names: under the name of an address part they are places.
+        if (std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::postalAddresses;
+            }))
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::values &&
+                       r.kind == PersonalDataKind::names;
+            });
         if (!header.empty() && isAggregateOrTechnicalHeader(header)) {
             std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
                 return r.source == PersonalDataReason::Source::header;
@@ -570,6 +727,11 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
                              PersonalDataKind::postalAddresses,
                              PersonalDataKind::personalAttributes, PersonalDataKind::identifiers});
         }
+        // A flag says whether, not who or where ("Kontakt erlaubt": ja/nein).
+        if (counts.values >= kMinWeakValues && atLeast(counts.flags, counts.values, 0.9))
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header;
+            });
         if (counts.otherValues >= kMinWeakValues &&
             atLeast(counts.timesAndCounts, counts.otherValues, 0.9))
             std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
@@ -594,6 +756,78 @@ bool codesMostlyDifferent(const Column& column, double share) {
         distinct.insert(value);
     }
     return codes > 0 && atLeast(distinct.size(), codes, share);
+}
+
+// "Nr.", "ID", "#": a number whose owner the name does not say at all.
+bool isBareNumberName(std::string_view header) {
+    const std::string compact = normalizeHeader(header).compact;
+    for (std::string_view bare : {"", "id", "nr", "no", "num", "number", "nummer"})
+        if (compact == bare)
+            return true;
+    return false;
+}
+
+// A record's key: a code ("K-104233", "10023458") or, under a name that says whose it is, a
+// short number ("107").
+bool looksLikeKey(std::string_view value, bool shortNumbers) {
+    return looksLikeCode(value) ||
+           (shortNumbers && value.size() >= 2 && value.size() <= 3 && isAllDigits(value));
+}
+
+// Nearly all sampled values are keys that differ from row to row. A bare "Nr." or "ID" holds
+// codes, not short numbers, and no count of the rows ("1, 2, 3 …"): that numbers lines, not
+// persons.
+bool holdsRecordKeys(const Column& column, bool bareName, const TableContext& context) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t values = 0;
+    std::size_t keys = 0;
+    std::size_t countingRows = 0;
+    std::optional<std::int64_t> offset;  // value − row of the first key
+    for (std::size_t i = 0; i < column.sampled.size(); ++i) {
+        const std::string_view value = column.sampled[i];
+        if (value.empty())
+            continue;
+        ++values;
+        if (!looksLikeKey(value, !bareName))
+            continue;
+        ++keys;
+        distinct.insert(value);
+        if (value.size() <= 12 && isAllDigits(value)) {
+            const auto row = static_cast<std::int64_t>(context.rows[i]);
+            const std::int64_t difference = std::stoll(std::string(value)) - row;
+            if (!offset)
+                offset = difference;
+            if (*offset == difference)
+                ++countingRows;
+        }
+    }
+    if (keys < kMinWeakValues || !atLeast(keys, values, 0.8) ||
+        !atLeast(distinct.size(), keys, 0.8))
+        return false;
+    return !bareName || !atLeast(countingRows, keys, 0.9);
+}
+
+// Nearly all sampled values are codes that keep one check-digit rule: by chance one code in ten
+// keeps one of them.
+bool holdsCheckedCodes(const Column& column) {
+    std::size_t values = 0;
+    std::size_t codes = 0;
+    std::size_t kept[3] = {};
+    for (std::string_view value : column.sampled) {
+        if (value.empty())
+            continue;
+        if (values == kShareSample)
+            break;
+        ++values;
+        if (!looksLikeCode(value))
+            continue;
+        ++codes;
+        const unsigned rules = checkDigitRules(value);
+        for (unsigned bit = 0; bit < 3; ++bit)
+            kept[bit] += (rules >> bit) & 1U;
+    }
+    return codes >= 5 && atLeast(codes, values, 0.8) &&
+           std::ranges::any_of(kept, [&](std::size_t n) { return atLeast(n, codes, 0.9); });
 }
 
 // The numbers in the column's codes rise from each sampled row to the next, nearly always.
@@ -663,7 +897,26 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     for (std::size_t c = 0; c < count && !firstName; ++c)
         if (hasKind(hints[c], PersonalDataKind::names))
             firstName = c;
-    const bool organisations = firstOrganisation && (!firstName || *firstOrganisation < *firstName);
+    // A column named for an organisation ("Filiale", "Supplier") whose values are no names marks
+    // one too where the contact details come before any person's name: a branch with its
+    // address and line, then its manager; not a store's customers with their addresses.
+    std::optional<std::size_t> firstContact;
+    for (std::size_t c = 0; c < count && !firstContact; ++c)
+        if (std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::values &&
+                       (r.kind == PersonalDataKind::postalAddresses ||
+                        r.kind == PersonalDataKind::phoneNumbers ||
+                        r.kind == PersonalDataKind::emailAddresses);
+            }))
+            firstContact = c;
+    const auto before = [](std::optional<std::size_t> a, std::optional<std::size_t> b) {
+        return a && (!b || *a < *b);
+    };
+    for (std::size_t c = 0; c < count && before(c, firstOrganisation); ++c)
+        if (!context.headers[c].empty() && !hints[c].looksPersonal() &&
+            isOrganisationHeader(context.headers[c]) && before(firstContact, firstName))
+            firstOrganisation = c;
+    const bool organisations = before(firstOrganisation, firstName);
     bool persons = false;
     for (std::size_t c = 0; c < count; ++c) {
         const ColumnHint& hint = hints[c];
@@ -679,14 +932,10 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     }
 
     // A table of companies or branches: their addresses and lines are not a person's, unless
-    // they follow a person's name (the contact's e-mail address and direct line).
+    // they follow a person's name (the contact's e-mail address and direct line): the
+    // organisation's own details come first.
     if (organisations) {
-        for (std::size_t c = 0; c < count; ++c) {
-            bool afterName = false;
-            for (std::size_t d = c >= 2 ? c - 2 : 0; d < c; ++d)
-                afterName = afterName || hasKind(hints[d], PersonalDataKind::names);
-            if (afterName)
-                continue;
+        for (std::size_t c = 0; c < count && before(c, firstName); ++c) {
             dropKinds(hints[c], {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
                                  PersonalDataKind::emailAddresses});
             // A customer number by its name is the company's here.
@@ -717,13 +966,24 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         ColumnHint& hint = hints[c];
         if (hint.looksPersonal())
             continue;
+        // The numbers of a table of organisations before its contact's name are its own.
+        if (organisations && before(c, firstName))
+            continue;
         const ValueCounts& v = columns[c].counts;
-        const bool codes = v.codes >= kMinWeakValues && atLeast(v.codes, v.otherValues, 0.8) &&
-                           codesMostlyDifferent(columns[c], 0.7);
         const std::string_view header = context.headers[c];
-        if (!header.empty() && codes && isPersonRecordIdentifierHeader(header)) {
+        if (!header.empty() && numberOwnerOfHeader(header) == NumberOwner::record &&
+            holdsRecordKeys(columns[c], isBareNumberName(header), context)) {
             addReason(hint, PersonalDataReason::Source::header, PersonalDataKind::identifiers, 0,
                       0);
+            continue;
+        }
+        // Codes made to be checked, unless the name says whose they are: a thing's (an order's,
+        // a device's) or a technical field's.
+        if ((header.empty() || (numberOwnerOfHeader(header) != NumberOwner::thing &&
+                                !isAggregateOrTechnicalHeader(header))) &&
+            v.codes >= kMinWeakValues && holdsCheckedCodes(columns[c])) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.codes, v.otherValues);
             continue;
         }
         // Years alone say birth only without a column name: a name that does not speak of birth
@@ -748,7 +1008,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         // Numbers of one length, or codes with letters; not figures of many lengths
         // (mileages, amounts), and numbers shaped like postcodes only as the table's first
         // column, where its key stands.
-        if (!context.hasHeaderRow && nameBeside && v.codes >= kMinWeakValues &&
+        if (!context.hasHeaderRow && !organisations && nameBeside && v.codes >= kMinWeakValues &&
             atLeast(v.codes, v.otherValues, 0.9) && v.phones == 0 && v.dates == 0 &&
             (c == 0 || !atLeast(v.postcodes, v.values, 0.5)) &&
             !(v.digitCodes == v.codes && v.digitCodeLengthsDiffer) &&
@@ -762,11 +1022,20 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             return isNamesByValues(hints[d]) && atLeast(w.singleWordNames, w.names, 0.8) &&
                    atLeast(w.namesWithGivenName, w.namesTried, 0.5);
         };
-        const bool givenBeside =
-            (c > 0 && givenNamesAlone(c - 1)) || (c + 1 < count && givenNamesAlone(c + 1));
-        if (givenBeside && v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
+        const auto givenBeside = [&](std::size_t distinct) {
+            const auto fits = [&](std::size_t d) {
+                return givenNamesAlone(d) && columns[d].counts.distinctNames.size() >= distinct;
+            };
+            return (c > 0 && fits(c - 1)) || (c + 1 < count && fits(c + 1));
+        };
+        // Family names differ more than the words of a category ("Sales", "IT"); a long list
+        // repeats them, but then its given names repeat as little (a few staff and their towns
+        // are no person's name).
+        const std::size_t distinct = v.distinctNames.size();
+        if (v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
             atLeast(v.singleWordNames, v.names, 0.8) &&
-            atLeast(v.distinctNames.size(), v.names, 0.3))
+            ((atLeast(distinct, v.names, 0.3) && givenBeside(0)) ||
+             (distinct >= 12 && givenBeside(12))))
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
                       v.values);
     }
@@ -804,18 +1073,47 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
     std::vector<Column> columns(columnCount);
     for (Column& column : columns)
         column.sampled.resize(rows.size());
+    std::vector<std::size_t> bytes(columnCount);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (progress.cancelled())
             return std::unexpected(Cancelled{});
-        const bool otherShapes = rows.size() <= kAllShapesRows || i % 2 == 0;
         table.forEachCell(rows[i], [&](std::size_t c, std::string_view text) {
-            const std::string_view value = trimmedValue(text);
-            if (value.empty())
-                return;
-            columns[c].sampled[i] = value;
-            countValue(value, options.referenceYear, otherShapes, columns[c].counts);
+            columns[c].sampled[i] = trimmedValue(text);
+            bytes[c] += text.size();
         });
     }
+    // The shapes of the values, column by column on every core: most of the detector's time,
+    // and each column's counts its own. The longest texts take longest: they go first, so that
+    // no core is left with one of them at the end.
+    std::vector<std::size_t> order(columnCount);
+    for (std::size_t c = 0; c < columnCount; ++c)
+        order[c] = c;
+    std::ranges::stable_sort(order,
+                             [&](std::size_t a, std::size_t b) { return bytes[a] > bytes[b]; });
+    std::size_t next = 0;
+    bool stopped = false;
+    PipelineStages<std::size_t> stages;
+    stages.produce = [&](std::size_t& column) {
+        if (next == columnCount)
+            return false;
+        if (progress.cancelled())
+            return !(stopped = true);
+        column = order[next++];
+        return true;
+    };
+    stages.work = [&](std::size_t& column, std::size_t) {
+        Column& sampled = columns[column];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view value = sampled.sampled[i];
+            if (!value.empty())
+                countValue(value, options.referenceYear,
+                           rows.size() <= kAllShapesRows || i % 2 == 0, sampled.counts);
+        }
+    };
+    const std::size_t threads =
+        std::min(options.threads == 0 ? availableCores() : options.threads, columnCount);
+    if (!runPipeline(threads, threads <= 1 ? 1 : 2 * threads, stages) || stopped)
+        return std::unexpected(Cancelled{});
 
     // Columns that are mostly e-mail addresses, for the single-word name check.
     std::vector<std::size_t> emailColumns;
@@ -848,10 +1146,13 @@ std::expected<std::vector<ColumnHint>, Cancelled> detectPersonalData(
         addValueReasons(counts, options.referenceYear, nameInEmail, hints[c].reasons);
     }
     const TableContext context{.headers = headers,
+                               .rows = rows,
                                .hasHeaderRow = options.hasHeaderRow,
                                .referenceYear = options.referenceYear};
     applyHeaderVetoes(columns, context, hints);
     addNamesSharingWords(columns, hints);
+    addLogins(columns, hints);
+    addAccountAddresses(columns, hints);
     applyTableContext(columns, context, hints);
     addAddressBlocks(columns, hints);
     return hints;

@@ -13,7 +13,8 @@
 // or last names alone) count when they also appear in the same rows' e-mail addresses.
 //
 // The sample is at most `maxSampledRows` data rows spread evenly over the table, so the cost
-// does not grow with the table. Thread-safe: it only reads the table.
+// does not grow with the table. Thread-safe: it only reads the table. The values' shapes are
+// judged on several threads (see PersonalDataOptions::threads).
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ struct PersonalDataOptions {
     // place two-digit years.
     int referenceYear = 2000;
     std::size_t maxSampledRows = 2000;
+    // The threads that judge the sampled values, column by column; 0 for every available core.
+    // The hints are the same for any number.
+    std::size_t threads = 0;
 };
 
 struct ColumnHint {

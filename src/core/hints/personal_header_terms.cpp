@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/hints/personal_value_patterns.h"
+
 namespace sw {
 
 namespace {
@@ -225,6 +227,12 @@ constexpr Term kPersonRoleTerms[] = {
     {"vorgesetzter", Match::word},
     {"betreuer", Match::whole},
     {"agent", Match::whole},
+    {"leiter", Match::whole},
+    {"officer", Match::whole},
+    {"worker", Match::whole},
+    {"handler", Match::whole},
+    {"instructor", Match::whole},
+    {"mentor", Match::whole},
     // Staff who handled a record: people too.
     {"assignee", Match::word},
     {"assigned", Match::word},
@@ -368,28 +376,53 @@ constexpr std::string_view kNameQualifiers[] = {
     "arzt",      "doctor",     "autor",       "author",     "login",       "spouse",
 };
 
-// Person roles that, followed by a number word, make a personal identifier ("Kunden-Nr.",
-// "patient_id", "Personalnummer").
+// Person roles that, followed by a number word, make a personal identifier beside the roles of
+// kPersonRoleTerms ("Kd.-Nr.", "Personalnummer", "Versichertennr.").
 constexpr std::string_view kIdentifierRoles[] = {
-    "kunde",       "kunden",    "kd",        "cust",       "customer",     "client",
-    "mandant",     "mandanten", "patient",   "patienten",  "pat",          "mitarbeiter",
-    "ma",          "employee",  "emp",       "empl",       "staff",        "personal",
-    "pers",        "mitglied",  "mitgl",     "member",     "versicherten", "versicherungs",
-    "versicherte", "matrikel",  "student",   "studenten",  "user",         "benutzer",
-    "nutzer",      "bewerber",  "applicant", "teilnehmer", "participant",  "schueler",
-    "kontakt",     "contact",   "lead",      "tn",         "pupil",        "insurance",
-    "bewerbungs",  "spender",   "donor",     "supporter",  "kv",
+    "kunde",    "kunden", "kd",     "cust",         "mandant",       "mandanten",
+    "pat",      "ma",     "emp",    "empl",         "staff",         "personal",
+    "pers",     "mitgl",  "member", "versicherten", "versicherungs", "versicherte",
+    "matrikel", "lead",   "tn",     "insurance",    "bewerbungs",    "kv",
 };
-// Records that belong to one person (a contract, a policy, an application); their numbers are
-// the person's in a table about persons, and a thing's elsewhere ("Vertrag" of a machine).
+// Records that belong to one person and stand for their number on their own ("Mietvertrag",
+// "Policy"), as the last part of the name: a person's in a table about persons, a thing's
+// elsewhere (a machine's service contract).
 constexpr std::string_view kRecordRoles[] = {
-    "vertrag",         "vertrags", "mietvertrag", "contract",   "agreement",
-    "rentalagreement", "police",   "policen",     "policy",     "versicherungsschein",
-    "application",     "antrag",   "antrags",     "membership",
+    "vertrag", "contract",    "agreement",  "police",         "policy",
+    "antrag",  "application", "membership", "mitgliedschaft", "versicherungsschein",
 };
-constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
+// The heads of numbers that count events, transactions and things, not persons: the last part
+// of the name before its number word ("Kundenauftrags-Nr." → "auftrag").
+constexpr std::string_view kThingHeads[] = {
+    "order",         "bestell",      "auftrag",      "invoice",      "rechnung",  "beleg",
+    "receipt",       "ticket",       "incident",     "request",      "anfrage",   "vorgang",
+    "booking",       "buchung",      "reservation",  "reservierung", "anmelde",   "registration",
+    "transaction",   "transaktion",  "payment",      "zahlung",      "shipment",  "sendung",
+    "tracking",      "lieferschein", "lieferung",    "delivery",     "claim",     "schaden",
+    "job",           "task",         "aufgabe",      "project",      "projekt",   "event",
+    "veranstaltung", "batch",        "charge",       "call",         "anruf",     "termin",
+    "appointment",   "besuch",       "visit",        "flight",       "flug",      "message",
+    "nachricht",     "item",         "artikel",      "article",      "produkt",   "product",
+    "sku",           "serial",       "serien",       "inventar",     "inventory", "asset",
+    "device",        "geraet",       "machine",      "maschine",     "anlage",    "chassis",
+    "fahrgestell",   "vehicle",      "fahrzeug",     "part",         "teil",      "model",
+    "modell",        "room",         "raum",         "zimmer",       "seat",      "platz",
+    "store",         "filiale",      "branch",       "shop",         "lager",     "warehouse",
+    "standort",      "site",         "firma",        "company",      "supplier",  "lieferant",
+    "vendor",        "hersteller",   "manufacturer", "kostenstelle", "tarif",     "plan",
+    "voucher",       "gutschein",    "coupon",       "rabatt",       "discount",  "kurs",
+    "course",        "gruppe",       "group",        "team",         "abteilung", "department",
+    "lfd",           "laufende",     "pos",          "position",     "version",   "build",
+    "release",       "session",      "host",         "server",       "imei",      "fehler",
+    "error",         "sample",       "probe",        "paket",        "parcel",    "package",
+    "stelle",        "posting",      "vacancy",      "kampagne",     "campaign",  "kasse",
+    "till",          "tour",         "route",        "survey",       "umfrage",   "question",
+    "frage",         "filial",       "firmen",
+};
+// Words for "number" after the name of its owner ("Kunden-Nr.", "patient_id").
 constexpr std::string_view kNumberWords[] = {"id",     "nr",      "no",   "num", "number",
                                              "nummer", "kennung", "code", "ref", "reference"};
+constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
 
 std::string_view withoutTrailingDigits(std::string_view word) {
     while (!word.empty() && isAsciiDigit(word.back()))
@@ -413,23 +446,6 @@ bool matches(const NormalizedHeader& header, const Term& term) {
 
 bool matchesAny(const NormalizedHeader& header, std::span<const Term> terms) {
     return std::ranges::any_of(terms, [&](const Term& term) { return matches(header, term); });
-}
-
-// compact == role + link + number word, for any of them.
-bool isIdentifierOf(std::string_view compact, std::span<const std::string_view> roles) {
-    for (std::string_view number : kNumberWords) {
-        if (!compact.ends_with(number))
-            continue;
-        const std::string_view front = compact.substr(0, compact.size() - number.size());
-        for (std::string_view role : roles) {
-            if (!front.starts_with(role))
-                continue;
-            const std::string_view link = front.substr(role.size());
-            if (std::ranges::find(kIdentifierLinks, link) != std::end(kIdentifierLinks))
-                return true;
-        }
-    }
-    return false;
 }
 
 bool isNameQualifier(std::string_view text) {
@@ -458,6 +474,24 @@ bool isPersonName(const NormalizedHeader& header) {
 bool isPersonRole(const NormalizedHeader& header) {
     if (matchesAny(header, kPersonRoleTerms))
         return true;
+    // A role as the head of a longer name: the last of several words ("Support agent", "Staff
+    // member") unless a role comes before it (a user's agent is their browser), or the end of a
+    // compound ("Servicemitarbeiter", "Kursleiter"; short roles not, as "kunde" ends "Urkunde").
+    const auto isRoleWord = [](std::string_view word) {
+        return std::ranges::any_of(kPersonRoleTerms, [&](const Term& term) {
+            return term.match == Match::whole && term.text == word;
+        });
+    };
+    for (const Term& term : kPersonRoleTerms) {
+        if (term.match != Match::whole)
+            continue;
+        if (header.words.size() >= 2 && withoutTrailingDigits(header.words.back()) == term.text &&
+            !isRoleWord(header.words.front()))
+            return true;
+        if (header.words.size() == 1 && term.text.size() >= 6 &&
+            header.compact.ends_with(term.text))
+            return true;
+    }
     // "Booked by", "Gebucht von", "Betreut durch": whoever did something to the record.
     if (header.words.size() >= 2 && header.words.size() <= 4) {
         const std::string& last = header.words.back();
@@ -476,6 +510,68 @@ bool isPersonRole(const NormalizedHeader& header) {
             return true;
     }
     return false;
+}
+
+// A role held by a person, or its abbreviation, as the owner of a number ("kunden", "agent").
+bool isPersonStem(std::string_view stem) {
+    if (stem.empty())
+        return false;
+    if (std::ranges::find(kIdentifierRoles, stem) != std::end(kIdentifierRoles))
+        return true;
+    const std::string text(stem);
+    return isPersonRole(NormalizedHeader{.words = {text}, .compact = text});
+}
+
+bool isThingStem(std::string_view stem) {
+    return std::ranges::any_of(kThingHeads,
+                               [&](std::string_view head) { return stem.ends_with(head); });
+}
+
+// `test` holds for `front` or for `front` without a linking ending ("kunden", "auftrags").
+template <typename Test>
+bool anyStem(std::string_view front, Test&& test) {
+    return std::ranges::any_of(kIdentifierLinks, [&](std::string_view link) {
+        return front.size() > link.size() && front.ends_with(link) &&
+               test(front.substr(0, front.size() - link.size()));
+    });
+}
+
+NumberOwner ownerOf(std::string_view header, const NormalizedHeader& normalized) {
+    const std::string_view compact = withoutTrailingDigits(normalized.compact);
+    if (std::ranges::any_of(kRecordRoles,
+                            [&](std::string_view record) { return compact.ends_with(record); }))
+        return NumberOwner::record;
+    std::string_view front;
+    std::string_view number;
+    bool separate = false;  // the number word is a word of its own ("Lead ID", not "leadid")
+    if (trimmedValue(header).ends_with('#')) {
+        front = compact;
+        number = "#";
+        separate = true;
+    } else {
+        for (std::string_view word : kNumberWords)
+            if (compact.ends_with(word) && word.size() > number.size())
+                number = word;
+        if (number.empty())
+            return NumberOwner::none;
+        front = compact.substr(0, compact.size() - number.size());
+        for (auto word = normalized.words.rbegin(); word != normalized.words.rend(); ++word) {
+            if (withoutTrailingDigits(*word).empty())
+                continue;  // "Telefon 2"
+            separate = *word == number;
+            break;
+        }
+    }
+    if (anyStem(front, isPersonStem))
+        return NumberOwner::person;
+    if (anyStem(front, isThingStem))
+        return NumberOwner::thing;
+    // Codes and references name all sorts of things ("Rabattcode", "Booking ref"); English
+    // number words only count as words of their own ("paid", "casino").
+    if (number == "code" || number == "ref" || number == "reference")
+        return NumberOwner::none;
+    const bool german = number == "nr" || number == "nummer" || number == "kennung";
+    return german || separate || front.empty() ? NumberOwner::record : NumberOwner::none;
 }
 
 // Words that make a column a figure about many ("Ø Alter", "average age", "Anzahl Kunden") or
@@ -518,11 +614,38 @@ bool isAggregateOrTechnicalHeader(std::string_view header) {
     return false;
 }
 
-bool isPersonRecordIdentifierHeader(std::string_view header) {
+bool isEventDateHeader(std::string_view header) {
+    if (personalKindForHeader(header) == PersonalDataKind::birthDates)
+        return false;
     const NormalizedHeader normalized = normalizeHeader(header);
-    const std::string_view compact = withoutTrailingDigits(normalized.compact);
-    return isIdentifierOf(compact, kRecordRoles) ||
-           std::ranges::find(kRecordRoles, compact) != std::end(kRecordRoles);
+    for (std::string_view part : {"datum", "zulassung", "registr", "eintritt", "beginn"})
+        if (normalized.compact.find(part) != std::string::npos)
+            return true;
+    return std::ranges::any_of(normalized.words, [](const std::string& word) {
+        for (std::string_view event :
+             {"date", "dated", "start", "since", "seit", "joined", "created", "opened"})
+            if (word == event)
+                return true;
+        return false;
+    });
+}
+
+bool isOrganisationHeader(std::string_view header) {
+    static constexpr std::string_view kOrganisations[] = {
+        "firm",     "company", "unternehm",  "organisation",  "organization",     "lieferant",
+        "supplier", "vendor",  "hersteller", "manufacturer",  "haendler",         "dealer",
+        "filiale",  "branch",  "standort",   "niederlassung", "geschaeftsstelle", "store",
+        "shop",     "markt",   "werk",       "depot",         "agentur",          "agency",
+    };
+    const NormalizedHeader normalized = normalizeHeader(header);
+    return !normalized.words.empty() &&
+           std::ranges::any_of(kOrganisations, [&](std::string_view organisation) {
+               return normalized.words.front().starts_with(organisation);
+           });
+}
+
+NumberOwner numberOwnerOfHeader(std::string_view header) {
+    return ownerOf(header, normalizeHeader(header));
 }
 
 NormalizedHeader normalizeHeader(std::string_view header) {
@@ -606,7 +729,7 @@ std::optional<PersonalDataKind> kindForWholeHeader(std::string_view header) {
     for (const KindTerms& kind : kSpecificKinds)
         if (matchesAny(normalized, kind.terms))
             return kind.kind;
-    if (isIdentifierOf(normalized.compact, kIdentifierRoles))
+    if (ownerOf(header, normalized) == NumberOwner::person)
         return PersonalDataKind::identifiers;
     if (isPersonName(normalized) || isPersonRole(normalized))
         return PersonalDataKind::names;

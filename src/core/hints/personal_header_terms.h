@@ -33,8 +33,23 @@ struct NormalizedHeader {
 // technical field ("Firmware", "Last login", "Build"): no name term of it counts.
 [[nodiscard]] bool isAggregateOrTechnicalHeader(std::string_view header);
 
-// The name of a record's number that is a person's in a table about persons: contracts,
-// policies, applications, memberships ("Vertragsnr.", "Policy", "Application no").
-[[nodiscard]] bool isPersonRecordIdentifierHeader(std::string_view header);
+// The name says a column holds the dates of an event, not of a birth ("Erstzulassung",
+// "Eintrittsdatum", "Created", "Member since").
+[[nodiscard]] bool isEventDateHeader(std::string_view header);
+
+// The name of a column of organisations: companies, suppliers, branches, stores ("Firma",
+// "Lieferant", "Filiale", "Store name").
+[[nodiscard]] bool isOrganisationHeader(std::string_view header);
+
+// Whose number a column holds, as its name says when it names a number ("Abo-Nr.", "Lead ID",
+// "Bestellnummer", "Cust. #") or a record that stands for its number ("Vertrag", "Policy").
+enum class NumberOwner {
+    none,    // the name is not that of a number
+    person,  // a role held by a person owns it ("Kunden-Nr.", "Agent ID"): personal anywhere
+    thing,   // an event, a transaction or a thing ("Order no", "Ticket-ID", "Seriennummer")
+    record,  // a record the name does not place ("Abo-Nr.", "Vertrag", "ID"): a person's in a
+             // table about persons
+};
+[[nodiscard]] NumberOwner numberOwnerOfHeader(std::string_view header);
 
 }  // namespace sw

@@ -3,10 +3,12 @@
 #include "core/hints/personal_text_patterns.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "core/hints/given_names.h"
 #include "core/hints/personal_header_terms.h"
@@ -79,8 +81,8 @@ std::string_view stripped(std::string_view word) {
     return word;
 }
 
-constexpr std::string_view kSalutations[] = {"Herr", "Herrn", "Frau", "Mr",  "Mrs",
-                                             "Ms",   "Miss",  "Dr",   "Prof"};
+constexpr std::string_view kSalutations[] = {"Herr", "Herrn", "Hr", "Hrn",  "Frau", "Fr",
+                                             "Mr",   "Mrs",   "Ms", "Miss", "Dr",   "Prof"};
 
 bool isSalutation(std::string_view word) {
     if (word.size() < 2 || word.size() > 5 ||
@@ -224,32 +226,74 @@ bool mentionsPerson(std::string_view text) {
     return false;
 }
 
-bool looksLikeProfileAddress(std::string_view value) {
+namespace {
+
+// A web address taken apart: its host and the parts of its path, without query, fragment and
+// trailing slashes. With or without a scheme ("https://", "www.", "social.example/…").
+struct WebAddress {
+    std::string_view host;
+    std::string_view path;
+};
+
+bool isHostLabelChar(char c) {
+    return isAsciiLetter(c) || isDigit(c) || c == '-';
+}
+
+std::optional<WebAddress> webAddressOf(std::string_view value) {
     value = trimmedValue(value);
     if (value.size() > 200 || value.find(' ') != std::string_view::npos)
-        return false;
-    if (isHandle(value))
-        return true;
+        return std::nullopt;
     std::string_view rest = value;
     if (rest.starts_with("https://"))
         rest.remove_prefix(8);
     else if (rest.starts_with("http://"))
         rest.remove_prefix(7);
-    else if (!rest.starts_with("www."))
-        return false;
     const std::size_t slash = rest.find('/');
     if (slash == std::string_view::npos)
-        return false;
+        return std::nullopt;
+    // Without a scheme the host must look like one: labels of letters, digits and hyphens,
+    // the last of letters alone ("social.example", not "docs" or "1.5").
     const std::string_view host = rest.substr(0, slash);
-    if (host.find('.') == std::string_view::npos)
-        return false;
+    const std::size_t lastDot = host.rfind('.');
+    if (lastDot == std::string_view::npos || lastDot + 3 > host.size() ||
+        !std::ranges::all_of(host, [](char c) { return isHostLabelChar(c) || c == '.'; }) ||
+        !std::ranges::all_of(host.substr(lastDot + 1), isAsciiLetter))
+        return std::nullopt;
     std::string_view path = rest.substr(slash + 1);
     if (const std::size_t query = path.find_first_of("?#"); query != std::string_view::npos)
         path = path.substr(0, query);
     while (!path.empty() && path.back() == '/')
         path.remove_suffix(1);
     if (path.empty())
+        return std::nullopt;
+    return WebAddress{.host = host, .path = path};
+}
+
+// The last part of a path can name an account: letters, digits and "-_.", at least one letter,
+// and no file ("…/team.html" is a page).
+bool isAccountSlug(std::string_view slug) {
+    if (slug.size() < 2 || slug.size() > 60 || !std::ranges::all_of(slug, isSlugChar) ||
+        !std::ranges::any_of(slug, isAsciiLetter))
         return false;
+    if (const std::size_t dot = slug.rfind('.'); dot != std::string_view::npos) {
+        const std::string extension = lowerAscii(slug.substr(dot + 1));
+        for (std::string_view page : {"html", "htm", "php", "asp", "aspx", "pdf", "jpg", "png"})
+            if (extension == page)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool looksLikeProfileAddress(std::string_view value) {
+    value = trimmedValue(value);
+    if (isHandle(value))
+        return true;
+    const auto address = webAddressOf(value);
+    if (!address)
+        return false;
+    const std::string_view path = address->path;
     const std::size_t lastSlash = path.rfind('/');
     std::string_view slug = lastSlash == std::string_view::npos ? path : path.substr(lastSlash + 1);
     const std::string_view before =
@@ -259,19 +303,19 @@ bool looksLikeProfileAddress(std::string_view value) {
     const bool atSign = slug.starts_with('@') || slug.starts_with('~');
     if (atSign)
         slug.remove_prefix(1);
-    if (slug.size() < 2 || slug.size() > 60 || !std::ranges::all_of(slug, isSlugChar) ||
-        !std::ranges::any_of(slug, isAsciiLetter))
+    if (!isAccountSlug(slug))
         return false;
-    // A file ("…/team.html") is a page, not a profile.
-    if (const std::size_t dot = slug.rfind('.'); dot != std::string_view::npos) {
-        const std::string extension = lowerAscii(slug.substr(dot + 1));
-        for (std::string_view page : {"html", "htm", "php", "asp", "aspx", "pdf", "jpg", "png"})
-            if (extension == page)
-                return false;
-    }
     const bool markedPath = atSign || std::ranges::find(kProfileMarkers, lowerAscii(marker)) !=
                                           std::end(kProfileMarkers);
     return markedPath || slugNamesSomeone(slug);
+}
+
+std::optional<AccountAddress> accountAddressOf(std::string_view value) {
+    const auto address = webAddressOf(value);
+    if (!address || address->path.find('/') != std::string_view::npos ||
+        !isAccountSlug(address->path))
+        return std::nullopt;
+    return AccountAddress{.host = address->host, .account = address->path};
 }
 
 bool looksLikeExtension(std::string_view value, bool& marked) {
@@ -297,6 +341,56 @@ bool looksLikeExtension(std::string_view value, bool& marked) {
     const std::size_t digits = value.size() - at;
     return digits >= 2 && digits <= 5 &&
            std::all_of(value.begin() + static_cast<long>(at), value.end(), isDigit);
+}
+
+bool looksLikeLogin(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 3 || value.size() > 30 || !(value[0] >= 'a' && value[0] <= 'z'))
+        return false;
+    int letters = 0;
+    for (const char c : value) {
+        if (c >= 'a' && c <= 'z')
+            ++letters;
+        else if (!isDigit(c) && c != '.' && c != '-' && c != '_')
+            return false;
+    }
+    return letters >= 3;
+}
+
+bool loginNamesSomeone(std::string_view login,
+                       const std::function<bool(std::string_view)>& isName) {
+    const auto name = [&](std::string_view word) {
+        return word.size() >= 2 && (isFoldedGivenName(word) || isName(word));
+    };
+    std::vector<std::string_view> parts;
+    std::size_t at = 0;
+    login = trimmedValue(login);
+    while (at < login.size()) {
+        std::size_t end = at;
+        while (end < login.size() && login[end] >= 'a' && login[end] <= 'z')
+            ++end;
+        if (end > at)
+            parts.push_back(login.substr(at, end - at));
+        while (end < login.size() && !(login[end] >= 'a' && login[end] <= 'z'))
+            ++end;
+        at = end;
+    }
+    if (parts.size() >= 2)  // "anna.schulz", "schulz_a", "a-schulz"
+        return std::ranges::any_of(
+            parts, [&](std::string_view part) { return part.size() >= 3 && name(part); });
+    if (parts.size() != 1 || parts[0].size() < 4)
+        return false;
+    const std::string_view word = parts[0];
+    // "mbecker", "jpwhitaker": initials before a family name; "beckerm": one after it.
+    for (std::size_t initials = 1; initials <= 2; ++initials)
+        if (word.size() - initials >= 3 &&
+            (name(word.substr(initials)) || name(word.substr(0, word.size() - initials))))
+            return true;
+    // "annaschulz": a given name before a family name.
+    for (std::size_t split = 3; split + 3 <= word.size() && split <= 12; ++split)
+        if (isFoldedGivenName(word.substr(0, split)) && name(word.substr(split)))
+            return true;
+    return false;
 }
 
 bool isRoleMailbox(std::string_view email) {

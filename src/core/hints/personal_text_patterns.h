@@ -8,6 +8,7 @@
 // hotlines) or about figures (measures, years). Each looks at one value only, in time linear in
 // its length.
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,9 +23,29 @@ namespace sw {
 // whose last path part names someone ("…/in/anna-schubert-4b2a", "…/u/jpohl", "…/@jpohl").
 [[nodiscard]] bool looksLikeProfileAddress(std::string_view value);
 
+// A web address whose path is one part that can name an account ("https://social.example/annak",
+// "code.example/jpohl"): a profile when a column of them has one account per row on a few
+// hosts, a page of a site otherwise ("/kontakt" of every company).
+struct AccountAddress {
+    std::string_view host;
+    std::string_view account;
+};
+[[nodiscard]] std::optional<AccountAddress> accountAddressOf(std::string_view value);
+
 // An internal phone extension: 2 to 5 digits, bare or marked ("-214", "x4412", "ext. 4412",
 // "Durchwahl 214"). `marked` tells whether it carried a mark: bare numbers are ambiguous.
 [[nodiscard]] bool looksLikeExtension(std::string_view value, bool& marked);
+
+// A user name as systems make them from a person's name: 3 to 30 lower-case letters, digits
+// and ".-_", starting with a letter, at least three letters ("anna.schulz", "mbecker").
+[[nodiscard]] bool looksLikeLogin(std::string_view value);
+
+// Such a user name is made of a person's name: its parts, or what is left after one or two
+// initials, or a given name with an initial, are names ("a.schulz", "mbecker", "annas").
+// `isName` tells whether a word (lower-case, spelled as normalizeHeader spells it) is a name;
+// given names of the common list count anyway.
+[[nodiscard]] bool loginNamesSomeone(std::string_view login,
+                                     const std::function<bool(std::string_view)>& isName);
 
 // An e-mail address of a shared mailbox rather than a person ("info@", "service-nord@").
 [[nodiscard]] bool isRoleMailbox(std::string_view email);

@@ -73,9 +73,86 @@ bool isMidnightSuffix(std::string_view rest) {
            rest.starts_with("00:00");
 }
 
+// The month of a German or English month name or its abbreviation ("März", "Sept", "Dec");
+// 0 for any other word.
+int monthOfName(std::string_view word) {
+    static constexpr std::string_view kMonths[][4] = {
+        {"januar", "january", "jan", "jaenner"},
+        {"februar", "february", "feb", ""},
+        {"maerz", "march", "mar", "mrz"},
+        {"april", "apr", "", ""},
+        {"mai", "may", "", ""},
+        {"juni", "june", "jun", ""},
+        {"juli", "july", "jul", ""},
+        {"august", "aug", "", ""},
+        {"september", "sep", "sept", ""},
+        {"oktober", "october", "okt", "oct"},
+        {"november", "nov", "", ""},
+        {"dezember", "december", "dez", "dec"},
+    };
+    if (word.size() < 3 || word.size() > 12 ||
+        std::string_view("JFMASONDjfmasond").find(word[0]) == std::string_view::npos)
+        return 0;
+    const std::string folded = normalizeHeader(word).compact;
+    for (int month = 0; month < 12; ++month)
+        for (std::string_view name : kMonths[month])
+            if (!name.empty() && folded == name)
+                return month + 1;
+    return 0;
+}
+
+// A date with its month written as a word: "12 Mar 1985", "12. März 1985", "12-Mar-1985",
+// "March 12, 1985". Four-digit years only.
+std::optional<CalendarDate> parseWrittenDate(std::string_view value) {
+    // Ends in a year of four digits after a separator: most other values end here.
+    if (value.size() < 8 || value.size() > 24 ||
+        !std::all_of(value.end() - 4, value.end(), isDigit) || isDigit(value[value.size() - 5]))
+        return std::nullopt;
+    std::string_view parts[3];
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        while (at < value.size() &&
+               (value[at] == ' ' || value[at] == '.' || value[at] == ',' || value[at] == '-'))
+            ++at;
+        const std::size_t start = at;
+        while (at < value.size() && value[at] != ' ' && value[at] != '.' && value[at] != ',' &&
+               value[at] != '-')
+            ++at;
+        if (at == start)
+            break;
+        if (count == 3)
+            return std::nullopt;
+        parts[count++] = value.substr(start, at - start);
+    }
+    if (count != 3)
+        return std::nullopt;
+    const auto number = [](std::string_view text, std::size_t digits) -> int {
+        if (text.empty() || text.size() > digits || !std::ranges::all_of(text, isDigit))
+            return -1;
+        int n = 0;
+        for (const char c : text)
+            n = n * 10 + (c - '0');
+        return n;
+    };
+    const bool monthFirst = !parts[0].empty() && isAsciiLetter(parts[0][0]);
+    const int month = monthOfName(parts[monthFirst ? 0 : 1]);
+    const int day = number(parts[monthFirst ? 1 : 0], 2);
+    const int year = parts[2].size() == 4 ? number(parts[2], 4) : -1;
+    if (month == 0 || day < 0 || year < 0)
+        return std::nullopt;
+    return checkedDate(year, month, day);
+}
+
 constexpr std::string_view kNameParticles[] = {
     "von", "van", "de",  "der", "den", "du",  "da", "di", "del", "della", "la",
     "le",  "zu",  "zum", "ten", "ter", "bin", "al", "y",  "dos", "das",   "vom",
+};
+// Titles and salutations before a name ("Dr. Anna Weber", "Frau Prof. Quast"): no name words
+// of their own.
+constexpr std::string_view kTitles[] = {
+    "Dr.", "Dr", "Prof.", "Prof", "Dipl.-Ing.", "Ing.", "Mag.", "Herr", "Frau", "Hr.",
+    "Fr.", "Mr", "Mr.",   "Mrs",  "Mrs.",       "Ms",   "Ms.",  "Miss", "Mx",   "Sir",
 };
 constexpr std::string_view kCompanyForms[] = {
     "gmbh", "ag", "kg",   "ohg",  "gbr", "ug", "se",  "ltd",  "inc",     "llc",
@@ -87,6 +164,11 @@ constexpr std::string_view kCompanyForms[] = {
 enum class NameWord { no, name, particle };
 NameWord classifyNameWord(std::string_view word) {
     if (std::ranges::find(kNameParticles, word) != std::end(kNameParticles))
+        return NameWord::particle;
+    // Titles are short and end in a dot, or are one of the few salutations.
+    if (word.size() <= 10 && (word.back() == '.' || word.size() <= 4) &&
+        std::string_view("DPIMHFS").find(word.front()) != std::string_view::npos &&
+        std::ranges::find(kTitles, word) != std::end(kTitles))
         return NameWord::particle;
     std::string lower;
     for (char c : word)
@@ -335,8 +417,14 @@ std::optional<CalendarDate> parseDateOnly(std::string_view value, int referenceY
         return std::nullopt;
     std::size_t at = 0;
     const auto first = readNumber(value, at, 1, 4);
+    // A month written as a word needs a year of four digits at the end.
+    const bool written = isDigit(value.back());
     if (!first || at >= value.size())
-        return std::nullopt;
+        return written && (!first || first->digits <= 2) ? parseWrittenDate(value) : std::nullopt;
+    if (first->digits <= 2 &&
+        (value[at] == ' ' || (value[at] == '.' && at + 1 < value.size() && value[at + 1] == ' ') ||
+         (value[at] == '-' && at + 1 < value.size() && isAsciiLetter(value[at + 1]))))
+        return written ? parseWrittenDate(value) : std::nullopt;
     const char separator = value[at];
     if (separator != '-' && separator != '.' && separator != '/')
         return std::nullopt;
@@ -440,7 +528,10 @@ bool looksLikePersonName(std::string_view value) {
 
 bool looksLikeStreetAddress(std::string_view value) {
     value = trimmedValue(value);
-    if (value.size() < 5 || value.size() > 120)
+    if (value.size() < 5 || value.size() > 120 || std::ranges::count_if(value, [](char c) {
+                                                      return isAsciiLetter(c) ||
+                                                             static_cast<unsigned char>(c) >= 0x80;
+                                                  }) < 2)
         return false;
     // Words as column names are normalised: lower case, umlauts spelled out, split at
     // punctuation ("Hauptstr. 5" → "hauptstr", "5").
@@ -506,6 +597,40 @@ bool looksLikeNationalId(std::string_view value) {
            isDigit(value[5]) && std::all_of(value.begin() + 7, value.end(), isDigit);
 }
 
+unsigned checkDigitRules(std::string_view code) {
+    int digits[18];
+    std::size_t count = 0;
+    for (const char c : code) {
+        if (!isDigit(c))
+            continue;
+        if (count == std::size(digits))
+            return 0;
+        digits[count++] = c - '0';
+    }
+    if (count < 6)
+        return 0;
+    unsigned rules = 0;
+    int luhn = 0;
+    int mod11 = 0;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const std::size_t fromRight = count - 2 - i;  // 0 for the digit before the check digit
+        const int doubled = digits[i] * (fromRight % 2 == 0 ? 2 : 1);
+        luhn += doubled > 9 ? doubled - 9 : doubled;
+        mod11 += digits[i] * static_cast<int>(2 + fromRight % 6);
+    }
+    const int check = digits[count - 1];
+    if ((luhn + check) % 10 == 0)
+        rules |= kLuhnCheck;
+    if ((11 - mod11 % 11) % 11 % 10 == check)
+        rules |= kMod11Check;
+    int remainder = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        remainder = (remainder * 10 + digits[i]) % 97;
+    if (remainder == 1)
+        rules |= kMod97Check;
+    return rules;
+}
+
 bool looksLikePostcode(std::string_view value) {
     value = trimmedValue(value);
     if (value.starts_with("D-") || value.starts_with("A-") || value.starts_with("CH-"))
@@ -556,7 +681,9 @@ bool isGenderWord(std::string_view value) {
         "mrs",  "ms",     "mr.",     "mrs.",       "ms.",       "man",      "woman",    "mann",
     };
     value = trimmedValue(value);
-    if (value.size() > 10)
+    // Each of the words starts with one of these letters: most values end here.
+    if (value.empty() || value.size() > 10 ||
+        std::string_view("dfhmnwxDFHMNWX").find(value.front()) == std::string_view::npos)
         return false;
     std::string lower;
     for (char c : value)

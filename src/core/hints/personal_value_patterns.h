@@ -61,6 +61,16 @@ struct CalendarDate {
 // number ("AB 12 34 56 C") or a US social-security number ("123-45-6789"). Spaces allowed.
 [[nodiscard]] bool looksLikeNationalId(std::string_view value);
 
+// The check-digit rules the digits of a code keep, one bit each (codes made to be checked, as
+// numbers given to persons often are): kLuhnCheck (weights 2 and 1 from the right, digit sums,
+// mod 10), kMod11Check (weights 2 to 7 from the right, mod 11), kMod97Check (ISO 7064 mod 97-10
+// over all digits). 0 when none holds or the code has fewer than 6 digits or more than 18; the
+// digits are read through letters and separators ("KD-104233-7").
+inline constexpr unsigned kLuhnCheck = 1;
+inline constexpr unsigned kMod11Check = 2;
+inline constexpr unsigned kMod97Check = 4;
+[[nodiscard]] unsigned checkDigitRules(std::string_view code);
+
 // A postcode: German (5 digits, also "D-12345"), Austrian and Swiss (4 digits) or British
 // ("SW1A 1AA").
 [[nodiscard]] bool looksLikePostcode(std::string_view value);

@@ -1128,6 +1128,23 @@ def main():
     main_into(sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__)))
 
 
+def write_part(out_dir, families, part):
+    """For a later part's generator: writes the tables of `families` and their labels into
+    `out_dir`, and a split.tsv that puts every one of them into `part`."""
+    FAMILIES.clear()
+    FAMILIES.update(families)
+    main_into(out_dir)
+    with open(os.path.join(out_dir, "labels.tsv"), encoding="utf-8") as fh:
+        files = []
+        for line in fh:
+            if not line.startswith("#") and line.split("\t")[0] not in files:
+                files.append(line.split("\t")[0])
+    with open(os.path.join(out_dir, "split.tsv"), "w", encoding="utf-8") as fh:
+        fh.write("# file\tfamily\tpart\n")
+        for f in files:
+            fh.write(f"{f}\t{f.rsplit('.', 1)[0].rsplit('_', 2)[0]}\t{part}\n")
+
+
 def main_into(out_dir):
     labels = ["# file\theader\tcolumn\tpersonal\tclass"]
     counter = {}

@@ -256,19 +256,7 @@ FAMILIES = {
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
-    g.FAMILIES.clear()
-    g.FAMILIES.update(FAMILIES)
-    g.main_into(out_dir)
-    with open(os.path.join(out_dir, "labels.tsv"), encoding="utf-8") as fh:
-        files = []
-        for line in fh:
-            if not line.startswith("#") and line.split("\t")[0] not in files:
-                files.append(line.split("\t")[0])
-    with open(os.path.join(out_dir, "split.tsv"), "w", encoding="utf-8") as fh:
-        fh.write("# file\tfamily\tpart\n")
-        for f in files:
-            fh.write(f"{f}\t{f.rsplit('.', 1)[0].rsplit('_', 2)[0]}\tsecond\n")
+    g.write_part(sys.argv[1] if len(sys.argv) > 1 else HERE, FAMILIES, "second")
 
 
 if __name__ == "__main__":
