@@ -547,9 +547,10 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
         return {};
 
     Assembler assembler(sharedStrings, sizeHint, maxCells);
-    bool failed = false;
-    bool serially = false;
-    bool cancelled = false;
+    // Set by produce and consume, which may run at the same time.
+    std::atomic<bool> failed{false};
+    std::atomic<bool> serially{false};
+    std::atomic<bool> cancelled{false};
     PipelineStages<Chunk> stages;
     stages.produce = [&](Chunk& chunk) {
         if (progress.cancelled()) {
