@@ -55,13 +55,253 @@ constexpr std::string_view kRow = "row";
 constexpr std::string_view kSheetData = "sheetData";
 constexpr std::string_view kWorksheet = "worksheet";
 
+// True when the head declares no encoding but UTF-8 (the chunks are parsed as UTF-8) and has
+// no DOCTYPE (whose entities and default attributes the chunks would not know).
+bool headAllowsChunks(std::string_view head) noexcept {
+    if (head.starts_with("\xEF\xBB\xBF"))
+        head.remove_prefix(3);
+    if (head.empty() || (head.front() != '<' && !isSpace(head.front())))
+        return false;  // another byte order mark, or UTF-16 without one
+    if (head.find("<!DOCTYPE") != std::string_view::npos)
+        return false;
+    if (!head.starts_with("<?xml"))
+        return true;
+    const std::string_view declaration = head.substr(0, head.find("?>"));
+    const std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos)
+        return true;
+    const std::size_t quote = declaration.find_first_of("\"'", at);
+    if (quote == std::string_view::npos)
+        return false;
+    const std::size_t close = declaration.find(declaration[quote], quote + 1);
+    if (close == std::string_view::npos)
+        return false;
+    const std::string_view name = declaration.substr(quote + 1, close - quote - 1);
+    constexpr std::string_view kUTF8 = "utf-8";
+    return name.size() == kUTF8.size() &&
+           std::equal(name.begin(), name.end(), kUTF8.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+}
+
+// Checks the sheet around the chunks: the head, a placeholder where the chunks go, and the
+// tail must parse as a document in which the placeholder stands directly in worksheet >
+// sheetData, with no row or cell outside it.
+class FrameCheck final : public XmlHandler {
+  public:
+    explicit FrameCheck(std::uint64_t placeholderAt) : placeholderAt_(placeholderAt) {}
+
+    void startElement(std::string_view name, const XmlAttributes&) override {
+        if (!placeholderSeen_ && bytesBefore() == placeholderAt_) {
+            placeholderSeen_ = true;
+            inPlace_ = depth_ == 2 && path_[0] == kWorksheet && path_[1] == kSheetData;
+        } else {
+            note(name);
+            if (depth_ < path_.size())
+                path_[depth_] = localName(name);
+        }
+        ++depth_;
+    }
+    void endElement(std::string_view name) override {
+        note(name);
+        --depth_;
+    }
+    void characters(std::string_view) override {}
+
+    [[nodiscard]] bool fits() const noexcept { return placeholderSeen_ && inPlace_ && !foreign_; }
+
+  private:
+    void note(std::string_view name) {
+        const std::string_view local = localName(name);
+        foreign_ = foreign_ || local == kRow || local == "c";
+    }
+
+    std::uint64_t placeholderAt_;
+    std::array<std::string, 2> path_;
+    std::size_t depth_ = 0;
+    bool placeholderSeen_ = false;
+    bool inPlace_ = false;
+    bool foreign_ = false;
+};
+
+// Places a chunk's cells into its own table as they come, like the serial reader's collector
+// in its streaming form, in row runs. Leaves the chunk to the serial reader at anything
+// unusual: cells out of order, a refusal in sight, a cell in a relative row after one whose row
+// is known.
+class ChunkCollector {
+  public:
+    ChunkCollector(DataTableBuilder& builder, ChunkSummary& summary, std::size_t xmlBytes)
+        : builder_(builder),
+          summary_(summary),
+          maxEmptyCells_(std::max<std::uint64_t>(xmlBytes, 64) * kMaxEmptyCellsPerByte) {}
+
+    bool add(CellPlace at, std::string_view text, CellKind kind) {
+        if (!place(at))
+            return false;
+        builder_.appendCell(text, kind);
+        ++openCells_;
+        return true;
+    }
+    bool addPooled(CellPlace at, std::uint32_t index) {
+        if (!place(at))
+            return false;
+        builder_.appendPooledCell(index);
+        ++openCells_;
+        ++summary_.pooledCells;
+        return true;
+    }
+    void finish() {
+        if (!summary_.runs.empty())
+            builder_.endRow();
+    }
+
+  private:
+    bool refuse() {
+        summary_.readSerially = true;
+        return false;
+    }
+
+    bool place(CellPlace at) {
+        if (at.column >= static_cast<std::int64_t>(kMaxXLSXColumns) ||
+            at.row >= static_cast<std::int64_t>(kMaxXLSXRows))
+            return refuse();  // beyond the grid: the serial reader says so
+        bool newRun = summary_.runs.empty();
+        if (at.relative) {
+            if (sawAbsolute_)
+                return refuse();
+        } else if (!sawAbsolute_) {
+            sawAbsolute_ = true;
+            newRun = true;
+        }
+        if (!newRun) {
+            if (at.row < openRow_ || (at.row == openRow_ && at.column < openCells_))
+                return refuse();  // out of order: the serial reader sorts
+            if (at.row > openRow_ + kMaxGapRows) {
+                newRun = true;
+            } else if (at.row > openRow_) {
+                builder_.endRow();
+                for (std::int64_t gap = openRow_ + 1; gap < at.row; ++gap)
+                    builder_.endRow();
+                openRow_ = at.row;
+                openCells_ = 0;
+            }
+        }
+        if (newRun) {
+            if (!summary_.runs.empty())
+                builder_.endRow();
+            summary_.runs.push_back({builder_.rowCount(), at.row, at.relative});
+            openRow_ = at.row;
+            openCells_ = 0;
+        }
+        summary_.emptyCells += static_cast<std::uint64_t>(at.column - openCells_);
+        if (summary_.emptyCells > maxEmptyCells_)
+            return refuse();
+        for (; openCells_ < at.column; ++openCells_)
+            builder_.endCell();
+        ++summary_.cellsWithText;
+        summary_.maxColumn = std::max(summary_.maxColumn, at.column);
+        return true;
+    }
+
+    DataTableBuilder& builder_;
+    ChunkSummary& summary_;
+    std::uint64_t maxEmptyCells_;
+    bool sawAbsolute_ = false;
+    std::int64_t openRow_ = 0;
+    std::int64_t openCells_ = 0;
+};
+
+// `base` + `offset` (> 0) as the serial reader counts rows on: lost past the largest number.
+std::int64_t countedOn(std::int64_t base, std::int64_t offset) noexcept {
+    if (base == kNowhere || (base > 0 && offset > std::numeric_limits<std::int64_t>::max() - base))
+        return kNowhere;
+    return base + offset;
+}
+
+// Puts the chunks' tables together in order into the sheet's table.
+class Assembler {
+  public:
+    Assembler(std::shared_ptr<const SharedStrings> pool, std::uint64_t sizeHint,
+              std::uint64_t maxCells)
+        : pool_(std::move(pool)),
+          sizeHint_(std::min(sizeHint, std::uint64_t{4} << 30)),
+          order_(maxCells) {
+        builder_.setPool(pool_);
+        if (sizeHint_ > 0) {
+            // As the serial reader reserves: address space, touched as the table fills.
+            const std::uint64_t cells = std::min(sizeHint_ / 24, maxCells);
+            builder_.reserve(0, static_cast<std::size_t>(cells),
+                             static_cast<std::size_t>(std::min(sizeHint_ / 256, cells)));
+        }
+    }
+
+    [[nodiscard]] bool add(const SheetChunk& chunk) {
+        if (!order_.place(chunk.summary, chunk.table.rowCount()))
+            return false;
+        reserveText(chunk.table.byteSize(), chunk.consumed);
+        for (const ChunkOrder::Placed& run : order_.placed()) {
+            for (std::int64_t gap = 0; gap < run.blankBefore; ++gap)
+                builder_.endRow();
+            builder_.appendRows(chunk.table, run.begin, run.end);
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::uint64_t unreadableCells() const noexcept {
+        return order_.unreadableCells();
+    }
+
+    [[nodiscard]] DataTable finish() {
+        if (order_.lastRow() < 0)
+            return DataTable();
+        builder_.setMinimumRowLength(static_cast<std::size_t>(order_.maxColumn()) + 1);
+        DataTable table = builder_.build();
+        if (usesFewOf(order_.pooledCells(), pool_.get()))
+            return withCopiedTexts(table);
+        return table;
+    }
+
+  private:
+    // Room for the whole sheet's text, projected from the text per XML byte so far, so that
+    // the table's text is not copied as it grows (a copy at the end would need twice its
+    // memory). The projection leaves a fifth more room, which the table keeps (see
+    // DataTableBuilder::build): the first chunks need not be like the rest.
+    void reserveText(std::size_t needed, std::uint64_t consumed) {
+        const std::uint64_t used = builder_.byteCount();
+        if (used + needed <= reservedBytes_)
+            return;
+        std::uint64_t target = std::max<std::uint64_t>(std::uint64_t{1} << 20, used * 2);
+        if (consumed > 0 && sizeHint_ > consumed) {
+            const double projected = static_cast<double>(used + needed) *
+                                     static_cast<double>(sizeHint_) / static_cast<double>(consumed);
+            target =
+                std::max(used + used / 4,
+                         static_cast<std::uint64_t>(std::min(projected * 1.2, double{1ULL << 40})));
+        }
+        target = std::max(target, used + needed);
+        builder_.reserve(static_cast<std::size_t>(target), 0, 0);
+        reservedBytes_ = target;
+    }
+
+    std::shared_ptr<const SharedStrings> pool_;
+    std::uint64_t sizeHint_;
+    ChunkOrder order_;
+    DataTableBuilder builder_;
+    std::uint64_t reservedBytes_ = 0;
+};
+
+void parseChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
+                const CellFormats& formats);
+
+}  // namespace
+
 // Cuts the XML of `source` into the head (before the first row), chunks of whole rows (each
 // beginning with a row's start tag) and the tail (from the last end tag of sheetData on).
-class Splitter {
+class ChunkSplitter {
   public:
     enum class Step { chunk, end, readSerially, failed };
 
-    Splitter(XmlSource& source, std::size_t chunkBytes)
+    ChunkSplitter(XmlSource& source, std::size_t chunkBytes)
         : source_(source), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {}
 
     // Reads up to the start of the first row.
@@ -182,307 +422,9 @@ class Splitter {
     bool finished_ = false;
 };
 
-// True when the head declares no encoding but UTF-8 (the chunks are parsed as UTF-8) and has
-// no DOCTYPE (whose entities and default attributes the chunks would not know).
-bool headAllowsChunks(std::string_view head) noexcept {
-    if (head.starts_with("\xEF\xBB\xBF"))
-        head.remove_prefix(3);
-    if (head.empty() || (head.front() != '<' && !isSpace(head.front())))
-        return false;  // another byte order mark, or UTF-16 without one
-    if (head.find("<!DOCTYPE") != std::string_view::npos)
-        return false;
-    if (!head.starts_with("<?xml"))
-        return true;
-    const std::string_view declaration = head.substr(0, head.find("?>"));
-    const std::size_t at = declaration.find("encoding");
-    if (at == std::string_view::npos)
-        return true;
-    const std::size_t quote = declaration.find_first_of("\"'", at);
-    if (quote == std::string_view::npos)
-        return false;
-    const std::size_t close = declaration.find(declaration[quote], quote + 1);
-    if (close == std::string_view::npos)
-        return false;
-    const std::string_view name = declaration.substr(quote + 1, close - quote - 1);
-    constexpr std::string_view kUTF8 = "utf-8";
-    return name.size() == kUTF8.size() &&
-           std::equal(name.begin(), name.end(), kUTF8.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-           });
-}
+namespace {
 
-// Checks the sheet around the chunks: the head, a placeholder where the chunks go, and the
-// tail must parse as a document in which the placeholder stands directly in worksheet >
-// sheetData, with no row or cell outside it.
-class FrameCheck final : public XmlHandler {
-  public:
-    explicit FrameCheck(std::uint64_t placeholderAt) : placeholderAt_(placeholderAt) {}
-
-    void startElement(std::string_view name, const XmlAttributes&) override {
-        if (!placeholderSeen_ && bytesBefore() == placeholderAt_) {
-            placeholderSeen_ = true;
-            inPlace_ = depth_ == 2 && path_[0] == kWorksheet && path_[1] == kSheetData;
-        } else {
-            note(name);
-            if (depth_ < path_.size())
-                path_[depth_] = localName(name);
-        }
-        ++depth_;
-    }
-    void endElement(std::string_view name) override {
-        note(name);
-        --depth_;
-    }
-    void characters(std::string_view) override {}
-
-    [[nodiscard]] bool fits() const noexcept { return placeholderSeen_ && inPlace_ && !foreign_; }
-
-  private:
-    void note(std::string_view name) {
-        const std::string_view local = localName(name);
-        foreign_ = foreign_ || local == kRow || local == "c";
-    }
-
-    std::uint64_t placeholderAt_;
-    std::array<std::string, 2> path_;
-    std::size_t depth_ = 0;
-    bool placeholderSeen_ = false;
-    bool inPlace_ = false;
-    bool foreign_ = false;
-};
-
-// What a chunk's parse found besides its table: its rows in runs, its state for the next
-// chunk, its counts, and whether it has to be left to the serial reader.
-struct ChunkSummary {
-    // Rows [tableRow, next run's tableRow) of the chunk's table are the sheet's rows from
-    // `row` on (counted from the row before the chunk when `relative`).
-    struct Run {
-        std::size_t tableRow;
-        std::int64_t row;
-        bool relative;
-    };
-    std::vector<Run> runs;
-    std::int64_t endRow = 0;  // the row of the chunk's last row element (see SheetEvents)
-    bool endRelative = true;
-    bool sawRelativeCell = false;
-    std::int64_t maxColumn = -1;
-    std::uint64_t cellsWithText = 0;
-    std::uint64_t emptyCells = 0;
-    std::uint64_t pooledCells = 0;
-    std::uint64_t unreadableCells = 0;
-    bool readSerially = false;
-};
-
-// Places a chunk's cells into its own table as they come, like the serial reader's collector
-// in its streaming form, in row runs. Leaves the chunk to the serial reader at anything
-// unusual: cells out of order, a refusal in sight, a cell in a relative row after one whose row
-// is known.
-class ChunkCollector {
-  public:
-    ChunkCollector(DataTableBuilder& builder, ChunkSummary& summary, std::size_t xmlBytes)
-        : builder_(builder),
-          summary_(summary),
-          maxEmptyCells_(std::max<std::uint64_t>(xmlBytes, 64) * kMaxEmptyCellsPerByte) {}
-
-    bool add(CellPlace at, std::string_view text, CellKind kind) {
-        if (!place(at))
-            return false;
-        builder_.appendCell(text, kind);
-        ++openCells_;
-        return true;
-    }
-    bool addPooled(CellPlace at, std::uint32_t index) {
-        if (!place(at))
-            return false;
-        builder_.appendPooledCell(index);
-        ++openCells_;
-        ++summary_.pooledCells;
-        return true;
-    }
-    void finish() {
-        if (!summary_.runs.empty())
-            builder_.endRow();
-    }
-
-  private:
-    bool refuse() {
-        summary_.readSerially = true;
-        return false;
-    }
-
-    bool place(CellPlace at) {
-        if (at.column >= static_cast<std::int64_t>(kMaxXLSXColumns) ||
-            at.row >= static_cast<std::int64_t>(kMaxXLSXRows))
-            return refuse();  // beyond the grid: the serial reader says so
-        bool newRun = summary_.runs.empty();
-        if (at.relative) {
-            if (sawAbsolute_)
-                return refuse();
-        } else if (!sawAbsolute_) {
-            sawAbsolute_ = true;
-            newRun = true;
-        }
-        if (!newRun) {
-            if (at.row < openRow_ || (at.row == openRow_ && at.column < openCells_))
-                return refuse();  // out of order: the serial reader sorts
-            if (at.row > openRow_ + kMaxGapRows) {
-                newRun = true;
-            } else if (at.row > openRow_) {
-                builder_.endRow();
-                for (std::int64_t gap = openRow_ + 1; gap < at.row; ++gap)
-                    builder_.endRow();
-                openRow_ = at.row;
-                openCells_ = 0;
-            }
-        }
-        if (newRun) {
-            if (!summary_.runs.empty())
-                builder_.endRow();
-            summary_.runs.push_back({builder_.rowCount(), at.row, at.relative});
-            openRow_ = at.row;
-            openCells_ = 0;
-        }
-        summary_.emptyCells += static_cast<std::uint64_t>(at.column - openCells_);
-        if (summary_.emptyCells > maxEmptyCells_)
-            return refuse();
-        for (; openCells_ < at.column; ++openCells_)
-            builder_.endCell();
-        ++summary_.cellsWithText;
-        summary_.maxColumn = std::max(summary_.maxColumn, at.column);
-        return true;
-    }
-
-    DataTableBuilder& builder_;
-    ChunkSummary& summary_;
-    std::uint64_t maxEmptyCells_;
-    bool sawAbsolute_ = false;
-    std::int64_t openRow_ = 0;
-    std::int64_t openCells_ = 0;
-};
-
-// `base` + `offset` (> 0) as the serial reader counts rows on: lost past the largest number.
-std::int64_t countedOn(std::int64_t base, std::int64_t offset) noexcept {
-    if (base == kNowhere || (base > 0 && offset > std::numeric_limits<std::int64_t>::max() - base))
-        return kNowhere;
-    return base + offset;
-}
-
-// Puts the chunks' tables together in order into the sheet's table, checking what each
-// chunk could not check alone: that its rows come after the rows before, and that the table
-// stays within the limits. False where the serial reader has to decide.
-class Assembler {
-  public:
-    Assembler(std::shared_ptr<const SharedStrings> pool, std::uint64_t sizeHint,
-              std::uint64_t maxCells)
-        : pool_(std::move(pool)),
-          sizeHint_(std::min(sizeHint, std::uint64_t{4} << 30)),
-          maxCells_(maxCells) {
-        builder_.setPool(pool_);
-        if (sizeHint_ > 0) {
-            // As the serial reader reserves: address space, touched as the table fills.
-            const std::uint64_t cells = std::min(sizeHint_ / 24, maxCells);
-            builder_.reserve(0, static_cast<std::size_t>(cells),
-                             static_cast<std::size_t>(std::min(sizeHint_ / 256, cells)));
-        }
-    }
-
-    [[nodiscard]] bool add(const ChunkSummary& chunk, const DataTable& table,
-                           std::uint64_t consumed) {
-        if (chunk.readSerially)
-            return false;
-        // Rows counted on from a row before the chunk that is not a plain row of the sheet:
-        // the serial reader would drop or refuse their cells.
-        if (chunk.sawRelativeCell && base_ < -1)
-            return false;
-        reserveText(table.byteSize(), consumed);
-        for (std::size_t i = 0; i < chunk.runs.size(); ++i) {
-            const ChunkSummary::Run& run = chunk.runs[i];
-            const std::size_t end =
-                i + 1 < chunk.runs.size() ? chunk.runs[i + 1].tableRow : table.rowCount();
-            const std::int64_t first = run.relative ? countedOn(base_, run.row) : run.row;
-            const auto rows = static_cast<std::int64_t>(end - run.tableRow);
-            if (first <= lastRow_ ||
-                first + rows > static_cast<std::int64_t>(kMaxXLSXRows))  // first >= 0 here
-                return false;
-            for (std::int64_t gap = lastRow_ + 1; gap < first; ++gap)
-                builder_.endRow();
-            builder_.appendRows(table, run.tableRow, end);
-            lastRow_ = first + rows - 1;
-        }
-        maxColumn_ = std::max(maxColumn_, chunk.maxColumn);
-        emptyCells_ += chunk.emptyCells;
-        pooledCells_ += chunk.pooledCells;
-        unreadableCells_ += chunk.unreadableCells;
-        if (lastRow_ >= 0) {
-            const auto rows = static_cast<std::uint64_t>(lastRow_) + 1;
-            const auto columns = static_cast<std::uint64_t>(maxColumn_) + 1;
-            if (rows > maxCells_ / columns || columns > kMaxXLSXColumns)
-                return false;
-        }
-        // Only beyond the allowance may the ratio refuse: the serial reader tells.
-        if (emptyCells_ > kEmptyCellAllowance)
-            return false;
-        base_ = chunk.endRelative ? countedOn(base_, chunk.endRow) : chunk.endRow;
-        return true;
-    }
-
-    [[nodiscard]] std::uint64_t unreadableCells() const noexcept { return unreadableCells_; }
-
-    [[nodiscard]] DataTable finish() {
-        if (lastRow_ < 0)
-            return DataTable();
-        builder_.setMinimumRowLength(static_cast<std::size_t>(maxColumn_) + 1);
-        DataTable table = builder_.build();
-        if (usesFewOf(pooledCells_, pool_.get()))
-            return withCopiedTexts(table);
-        return table;
-    }
-
-  private:
-    // Room for the whole sheet's text, projected from the text per XML byte so far, so that
-    // the table's text is not copied as it grows (a copy at the end would need twice its
-    // memory). The projection leaves a fifth more room, which the table keeps (see
-    // DataTableBuilder::build): the first chunks need not be like the rest.
-    void reserveText(std::size_t needed, std::uint64_t consumed) {
-        const std::uint64_t used = builder_.byteCount();
-        if (used + needed <= reservedBytes_)
-            return;
-        std::uint64_t target = std::max<std::uint64_t>(std::uint64_t{1} << 20, used * 2);
-        if (consumed > 0 && sizeHint_ > consumed) {
-            const double projected = static_cast<double>(used + needed) *
-                                     static_cast<double>(sizeHint_) / static_cast<double>(consumed);
-            target =
-                std::max(used + used / 4,
-                         static_cast<std::uint64_t>(std::min(projected * 1.2, double{1ULL << 40})));
-        }
-        target = std::max(target, used + needed);
-        builder_.reserve(static_cast<std::size_t>(target), 0, 0);
-        reservedBytes_ = target;
-    }
-
-    std::shared_ptr<const SharedStrings> pool_;
-    std::uint64_t sizeHint_;
-    std::uint64_t maxCells_;
-    DataTableBuilder builder_;
-    std::uint64_t reservedBytes_ = 0;
-    std::int64_t base_ = -1;  // the row of the last row element so far: before the first row
-    std::int64_t lastRow_ = -1;
-    std::int64_t maxColumn_ = -1;
-    std::uint64_t emptyCells_ = 0;
-    std::uint64_t pooledCells_ = 0;
-    std::uint64_t unreadableCells_ = 0;
-};
-
-// One chunk on its way through the pipeline.
-struct Chunk {
-    std::string xml;
-    std::uint64_t consumed = 0;  // the sheet's bytes up to the end of this chunk
-    DataTableBuilder builder;
-    DataTable table;
-    ChunkSummary summary;
-};
-
-void parseChunk(Chunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
+void parseChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
                 const CellFormats& formats) {
     chunk.summary = ChunkSummary{};
     chunk.builder.keepRoom();  // the table comes back through recycle()
@@ -504,6 +446,85 @@ void parseChunk(Chunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
 }
 
 }  // namespace
+
+ChunkOrder::ChunkOrder(std::uint64_t maxCells) : maxCells_(maxCells) {}
+
+bool ChunkOrder::place(const ChunkSummary& chunk, std::size_t tableRows) {
+    placed_.clear();
+    if (chunk.readSerially)
+        return false;
+    // Rows counted on from a row before the chunk that is not a plain row of the sheet: the
+    // serial reader would drop or refuse their cells.
+    if (chunk.sawRelativeCell && base_ < -1)
+        return false;
+    for (std::size_t i = 0; i < chunk.runs.size(); ++i) {
+        const ChunkSummary::Run& run = chunk.runs[i];
+        const std::size_t end = i + 1 < chunk.runs.size() ? chunk.runs[i + 1].tableRow : tableRows;
+        const std::int64_t first = run.relative ? countedOn(base_, run.row) : run.row;
+        const auto rows = static_cast<std::int64_t>(end - run.tableRow);
+        if (first <= lastRow_ ||
+            first + rows > static_cast<std::int64_t>(kMaxXLSXRows))  // first >= 0 here
+            return false;
+        placed_.push_back({run.tableRow, end, first, first - lastRow_ - 1});
+        lastRow_ = first + rows - 1;
+    }
+    maxColumn_ = std::max(maxColumn_, chunk.maxColumn);
+    emptyCells_ += chunk.emptyCells;
+    pooledCells_ += chunk.pooledCells;
+    unreadableCells_ += chunk.unreadableCells;
+    if (lastRow_ >= 0) {
+        const auto rows = static_cast<std::uint64_t>(lastRow_) + 1;
+        const auto columns = static_cast<std::uint64_t>(maxColumn_) + 1;
+        if (rows > maxCells_ / columns || columns > kMaxXLSXColumns)
+            return false;
+    }
+    // Only beyond the allowance may the ratio refuse: the serial reader tells.
+    if (emptyCells_ > kEmptyCellAllowance)
+        return false;
+    base_ = chunk.endRelative ? countedOn(base_, chunk.endRow) : chunk.endRow;
+    return true;
+}
+
+SheetChunker::SheetChunker(XmlSource& source, std::size_t chunkBytes)
+    : splitter_(std::make_unique<ChunkSplitter>(source, chunkBytes)) {}
+
+SheetChunker::~SheetChunker() = default;
+
+SheetChunker::Step SheetChunker::start() {
+    const ChunkSplitter::Step step = splitter_->head();
+    if (step == ChunkSplitter::Step::failed)
+        return Step::failed;
+    if (step != ChunkSplitter::Step::chunk || !headAllowsChunks(splitter_->headBytes()))
+        return Step::readSerially;
+    return Step::chunk;
+}
+
+SheetChunker::Step SheetChunker::next(SheetChunk& chunk) {
+    switch (splitter_->next(chunk.xml)) {
+        case ChunkSplitter::Step::chunk:
+            chunk.consumed = splitter_->consumed();
+            return Step::chunk;
+        case ChunkSplitter::Step::failed:
+            return Step::failed;
+        case ChunkSplitter::Step::readSerially:
+            return Step::readSerially;
+        case ChunkSplitter::Step::end:
+            break;
+    }
+    return Step::end;
+}
+
+void SheetChunker::parse(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
+                         const CellFormats& formats) {
+    parseChunk(chunk, pool, formats);
+}
+
+bool SheetChunker::frameFits() const {
+    FrameCheck frame(splitter_->headBytes().size());
+    const std::array<std::string_view, 3> pieces{splitter_->headBytes(), "<placeholder/>",
+                                                 splitter_->tailBytes()};
+    return parseXmlPieces(pieces, frame, {}).has_value() && frame.fits();
+}
 
 TagMatch startTagAt(std::string_view xml, std::size_t at, std::string_view local) noexcept {
     if (at >= xml.size() || xml[at] != '<')
@@ -534,47 +555,46 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
         sheet.outcome = outcome;
         return sheet;
     };
-    Splitter splitter(source, options.chunkBytes);
-    switch (splitter.head()) {
-        case Splitter::Step::failed:
+    SheetChunker chunker(source, options.chunkBytes);
+    switch (chunker.start()) {
+        case SheetChunker::Step::failed:
             return ended(Outcome::sourceFailed);
-        case Splitter::Step::chunk:
+        case SheetChunker::Step::chunk:
             break;
         default:
             return {};
     }
-    if (!headAllowsChunks(splitter.headBytes()))
-        return {};
 
     Assembler assembler(sharedStrings, sizeHint, maxCells);
     // Set by produce and consume, which may run at the same time.
     std::atomic<bool> failed{false};
     std::atomic<bool> serially{false};
     std::atomic<bool> cancelled{false};
-    PipelineStages<Chunk> stages;
-    stages.produce = [&](Chunk& chunk) {
+    PipelineStages<SheetChunk> stages;
+    stages.produce = [&](SheetChunk& chunk) {
         if (progress.cancelled()) {
             cancelled = true;
             return false;
         }
-        switch (splitter.next(chunk.xml)) {
-            case Splitter::Step::chunk:
-                chunk.consumed = splitter.consumed();
+        switch (chunker.next(chunk)) {
+            case SheetChunker::Step::chunk:
                 return true;
-            case Splitter::Step::failed:
+            case SheetChunker::Step::failed:
                 failed = true;
                 return false;
-            case Splitter::Step::readSerially:
+            case SheetChunker::Step::readSerially:
                 serially = true;
                 return false;
-            case Splitter::Step::end:
+            case SheetChunker::Step::end:
                 return false;
         }
         return false;
     };
-    stages.work = [&](Chunk& chunk, std::size_t) { parseChunk(chunk, sharedStrings, formats); };
-    stages.consume = [&](Chunk& chunk) {
-        const bool added = assembler.add(chunk.summary, chunk.table, chunk.consumed);
+    stages.work = [&](SheetChunk& chunk, std::size_t) {
+        SheetChunker::parse(chunk, sharedStrings, formats);
+    };
+    stages.consume = [&](SheetChunk& chunk) {
+        const bool added = assembler.add(chunk);
         chunk.builder.recycle(std::move(chunk.table));
         if (!added) {
             serially = true;
@@ -589,26 +609,26 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
                 std::min(1.0, static_cast<double>(chunk.consumed) / static_cast<double>(sizeHint)));
         return true;
     };
-    const std::size_t threads = std::max<std::size_t>(options.threads, 1);
-    const std::size_t items = std::clamp<std::size_t>(
-        kXmlUnderWay / std::max<std::size_t>(options.chunkBytes, 1), 2, 2 * threads + 2);
-    const bool finished = runPipeline(threads, items, stages);
+    const bool finished = runPipeline(threads(options), itemsUnderWay(options), stages);
     if (failed)
         return ended(Outcome::sourceFailed);
     if (cancelled)
         return ended(Outcome::cancelled);
-    if (serially || !finished)
-        return {};
-
-    FrameCheck frame(splitter.headBytes().size());
-    const std::array<std::string_view, 3> pieces{splitter.headBytes(), "<placeholder/>",
-                                                 splitter.tailBytes()};
-    if (!parseXmlPieces(pieces, frame, {}) || !frame.fits())
+    if (serially || !finished || !chunker.frameFits())
         return {};
     ChunkedSheet sheet = ended(Outcome::done);
     sheet.table = assembler.finish();
     sheet.unreadableCells = assembler.unreadableCells();
     return sheet;
+}
+
+std::size_t threads(const ChunkedReadOptions& options) noexcept {
+    return std::max<std::size_t>(options.threads, 1);
+}
+
+std::size_t itemsUnderWay(const ChunkedReadOptions& options) noexcept {
+    return std::clamp<std::size_t>(kXmlUnderWay / std::max<std::size_t>(options.chunkBytes, 1), 2,
+                                   2 * threads(options) + 2);
 }
 
 }  // namespace sw::internal

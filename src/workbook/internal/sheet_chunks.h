@@ -22,9 +22,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
@@ -51,10 +53,110 @@ enum class TagMatch { yes, no, cutShort };
 [[nodiscard]] TagMatch endTagAt(std::string_view xml, std::size_t at,
                                 std::string_view local) noexcept;
 
+// What a chunk's parse found besides its table: its rows in runs, its state for the next
+// chunk, its counts, and whether it has to be left to the serial reader.
+struct ChunkSummary {
+    // Rows [tableRow, next run's tableRow) of the chunk's table are the sheet's rows from
+    // `row` on (counted from the row before the chunk when `relative`).
+    struct Run {
+        std::size_t tableRow;
+        std::int64_t row;
+        bool relative;
+    };
+    std::vector<Run> runs;
+    std::int64_t endRow = 0;  // the row of the chunk's last row element (see SheetEvents)
+    bool endRelative = true;
+    bool sawRelativeCell = false;
+    std::int64_t maxColumn = -1;
+    std::uint64_t cellsWithText = 0;
+    std::uint64_t emptyCells = 0;
+    std::uint64_t pooledCells = 0;
+    std::uint64_t unreadableCells = 0;
+    bool readSerially = false;
+};
+
+// One chunk on its way through a pipeline.
+struct SheetChunk {
+    std::string xml;
+    std::uint64_t consumed = 0;  // the sheet's bytes up to the end of this chunk
+    DataTableBuilder builder;    // makes `table`, which comes back to it once used
+    DataTable table;             // the chunk's rows (see ChunkSummary::runs)
+    ChunkSummary summary;
+};
+
+class ChunkSplitter;
+
+// The stages of a chunked read, for a pipeline: start(), then next() in order, one chunk at a
+// time; parse() on any thread; after the last chunk, frameFits().
+class SheetChunker {
+  public:
+    enum class Step { chunk, end, readSerially, failed };
+
+    SheetChunker(XmlSource& source, std::size_t chunkBytes);
+    ~SheetChunker();
+    SheetChunker(const SheetChunker&) = delete;
+    SheetChunker& operator=(const SheetChunker&) = delete;
+
+    // Reads the part before the first row: `chunk` when chunks may follow, `readSerially`
+    // when the sheet is not one for chunks, `failed` when the source failed.
+    [[nodiscard]] Step start();
+    // Puts the next chunk into `chunk`: `end` after the last one.
+    [[nodiscard]] Step next(SheetChunk& chunk);
+    // Parses the chunk's XML into its table and summary.
+    static void parse(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
+                      const CellFormats& formats);
+    // Whether the parts around the chunks parse around them as they stand in the sheet.
+    [[nodiscard]] bool frameFits() const;
+
+  private:
+    std::unique_ptr<ChunkSplitter> splitter_;
+};
+
+// Places parsed chunks in order, checking what each chunk could not check alone: that its rows
+// come after the rows before, and that the sheet stays within the limits. False where the
+// serial reader has to decide.
+class ChunkOrder {
+  public:
+    // Rows [begin, end) of a chunk's table are sheet rows from `firstRow` on, after
+    // `blankBefore` rows without cells since the rows placed before.
+    struct Placed {
+        std::size_t begin;
+        std::size_t end;
+        std::int64_t firstRow;
+        std::int64_t blankBefore;
+    };
+
+    explicit ChunkOrder(std::uint64_t maxCells);
+
+    // Places the next chunk, whose table has `tableRows` rows; placed() then says where.
+    [[nodiscard]] bool place(const ChunkSummary& chunk, std::size_t tableRows);
+    [[nodiscard]] const std::vector<Placed>& placed() const noexcept { return placed_; }
+
+    [[nodiscard]] std::int64_t lastRow() const noexcept { return lastRow_; }
+    [[nodiscard]] std::int64_t maxColumn() const noexcept { return maxColumn_; }
+    [[nodiscard]] std::uint64_t pooledCells() const noexcept { return pooledCells_; }
+    [[nodiscard]] std::uint64_t unreadableCells() const noexcept { return unreadableCells_; }
+
+  private:
+    std::uint64_t maxCells_;
+    std::vector<Placed> placed_;
+    std::int64_t base_ = -1;  // the row of the last row element so far: before the first row
+    std::int64_t lastRow_ = -1;
+    std::int64_t maxColumn_ = -1;
+    std::uint64_t emptyCells_ = 0;
+    std::uint64_t pooledCells_ = 0;
+    std::uint64_t unreadableCells_ = 0;
+};
+
 struct ChunkedReadOptions {
     std::size_t threads = 1;
     std::size_t chunkBytes = kSheetChunkBytes;
 };
+
+// The threads of a chunked read (at least 1), and the chunks under way at most: about 8 MiB
+// of XML in all, whatever the number of threads.
+[[nodiscard]] std::size_t threads(const ChunkedReadOptions& options) noexcept;
+[[nodiscard]] std::size_t itemsUnderWay(const ChunkedReadOptions& options) noexcept;
 
 // How a chunked read ended. `table` and `unreadableCells` hold the sheet on `done`; on
 // `sourceFailed` the source keeps its error; `readSerially` means nothing was decided.
