@@ -29,11 +29,13 @@ constexpr std::size_t kBatchRows = 16384;
 // One batch of rows on its way through the pipeline.
 struct Item {
     CSVBatchReader::Batch batch;      // the file source's
+    SheetBatchReader::Batch sheet;    // the worksheet source's
     const DataTable* rows = nullptr;  // the rows to anonymise: rows [first, end) of this table
     std::size_t first = 0;
     std::size_t end = 0;
-    std::uint64_t firstRow = 0;  // the index in the export of row `first`
-    std::size_t blankTail = 0;   // rows at the end without text (see CSVBatchReader)
+    std::uint64_t firstRow = 0;     // the index in the export of row `first`
+    std::size_t blankTail = 0;      // rows at the end without text (see CSVBatchReader)
+    std::uint64_t blankBefore = 0;  // rows without cells before the rows, not in the table
     // Made by the work stage:
     std::string csv;                     // the rows formatted as CSV
     std::size_t csvBlankFrom = 0;        // where in `csv` the blank tail begins
@@ -98,6 +100,9 @@ class Output {
         if (item.notUTF8Row)
             return std::unexpected(ExportError{
                 CSVWriteError{CSVError{CSVError::Kind::writeFailed, {}, *item.notUTF8Row}}});
+        // Rows without cells count as blank rows of no cells (for workbooks; the table they
+        // belong to is as wide as its widest row, which counts alone for the width).
+        held_.insert(held_.end(), static_cast<std::size_t>(item.blankBefore), std::size_t{0});
         const std::size_t count = item.end - item.first;
         const std::size_t textRows = count - item.blankTail;
         if (textRows > 0) {
@@ -449,6 +454,82 @@ std::expected<PipelineOutcome, PipelineFailure> exportBatches(
         return std::unexpected(PipelineFailure{*reader.error()});
     if (cancelled || !finished)
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
+    auto done = (*output)->finish();
+    if (!done)
+        return std::unexpected(PipelineFailure{std::move(done.error())});
+    if (progress)
+        progress(1.0);
+    return PipelineOutcome{
+        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
+}
+
+std::expected<PipelineOutcome, PipelineFailure> exportSheetBatches(
+    Anonymizer& anonymizer, SheetBatchReader& reader, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress) {
+    auto output = makeOutput(options, destination, false);
+    if (!output)
+        return std::unexpected(PipelineFailure{std::move(output.error())});
+    const std::size_t threads = threadsFor(options);
+    ExportRun run(anonymizer, options, **output, threads, true);
+    std::atomic<bool> cancelled{false};  // set by produce and consume
+    PipelineStages<Item> stages;
+    stages.produce = [&](Item& item) {
+        if (progress.cancelled()) {
+            cancelled = true;
+            return false;
+        }
+        return reader.read(item.sheet);
+    };
+    stages.prepare = [&](Item& item, std::size_t) { reader.parse(item.sheet); };
+    stages.order = [&](Item& item) {
+        if (!reader.place(item.sheet))
+            return false;
+        item.rows = &item.sheet.rows();
+        item.first = 0;
+        item.end = item.rows->rowCount();
+        item.firstRow = item.sheet.firstRow();
+        item.blankTail = 0;  // a chunk's last row holds a cell
+        item.blankBefore = item.sheet.blankBefore();
+        return true;
+    };
+    stages.work = [&](Item& item, std::size_t worker) {
+        // As for a table (see exportAnonymized): a value too long for a cell is refused
+        // whatever its replacement.
+        item.tooLong.reset();
+        for (std::size_t row = item.first; row < item.end && !item.tooLong; ++row) {
+            // No cell holds more UTF-16 units than bytes: most rows need no closer look.
+            if (reader.longestSharedString() <= kMaxXLSXCellLength &&
+                item.rows->rowText(row).size() <= kMaxXLSXCellLength)
+                continue;
+            item.rows->forEachCell(row, [&](std::size_t column, std::string_view text) {
+                if (!item.tooLong && isTooLongForACell(text))
+                    item.tooLong = XLSXCellTooLong{item.firstRow + (row - item.first), column};
+            });
+        }
+        if (!item.tooLong)
+            run.work(item, worker);
+    };
+    stages.consume = [&](Item& item) {
+        if (!run.consume(item))
+            return false;
+        if (progress.cancelled()) {
+            cancelled = true;
+            return false;
+        }
+        if (progress && reader.size() > 0)
+            progress(0.9 * std::min(1.0, static_cast<double>(item.sheet.endOffset()) /
+                                             static_cast<double>(reader.size())));
+        return true;
+    };
+    const bool finished = runPipeline(threads, itemsFor(threads), stages);
+    if (run.failure())
+        return std::unexpected(PipelineFailure{std::move(*run.failure())});
+    if (reader.error())
+        return std::unexpected(PipelineFailure{*reader.error()});
+    if (cancelled)
+        return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
+    if (reader.mustReadWhole() || !finished || !reader.finish())
+        return std::unexpected(PipelineFailure{ReadSheetWhole{}});
     auto done = (*output)->finish();
     if (!done)
         return std::unexpected(PipelineFailure{std::move(done.error())});

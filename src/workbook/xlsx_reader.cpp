@@ -204,6 +204,33 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     // A stop asked for since opening ends here, before any reading.
     if (progress.cancelled())
         return std::unexpected(XLSXReadError{Cancelled{}});
+    auto strings = stringsForRead(progress);
+    if (!strings)
+        return std::unexpected(std::move(strings.error()));
+    const Sheet& sheet = sheets_[sheetIndex];
+    auto result = readSheetTable(*zip_, sheet.path, std::move(*strings), sheet.name, progress,
+                                 maxCells, formats_, notes, threads);
+    if (result && progress)
+        progress(1.0);
+    return result;
+}
+
+std::expected<SheetBatchReader, XLSXReadError> XLSXDocument::sheetBatches(
+    std::size_t sheetIndex, const ProgressCallback& progress) const {
+    if (sheetIndex >= sheets_.size()) {
+        return std::unexpected(XLSXReadError{XLSXError{
+            XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
+    }
+    if (progress.cancelled())
+        return std::unexpected(XLSXReadError{Cancelled{}});
+    auto strings = stringsForRead(progress);
+    if (!strings)
+        return std::unexpected(std::move(strings.error()));
+    return SheetBatchReader::open(zip_, sheets_[sheetIndex].path, std::move(*strings), formats_);
+}
+
+std::expected<std::shared_ptr<const SharedStrings>, XLSXReadError> XLSXDocument::stringsForRead(
+    const ProgressCallback& progress) const {
     // The tables refer to the shared strings: those of a table still alive serve the next.
     std::shared_ptr<const SharedStrings> strings;
     {
@@ -227,12 +254,7 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         const std::lock_guard lock(openedStringsMutex_);
         lastStrings_ = strings;
     }
-    const Sheet& sheet = sheets_[sheetIndex];
-    auto result = readSheetTable(*zip_, sheet.path, strings, sheet.name, progress, maxCells,
-                                 formats_, notes, threads);
-    if (result && progress)
-        progress(1.0);
-    return result;
+    return strings;
 }
 
 }  // namespace sw

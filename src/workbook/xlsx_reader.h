@@ -29,6 +29,7 @@
 
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "workbook/sheet_batches.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"
@@ -72,6 +73,12 @@ class XLSXDocument {
         std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr,
         std::size_t threads = 0) const;
 
+    // Sheet `sheetIndex` read batch by batch (see SheetBatchReader), for a job that never
+    // holds its table. Fails as table() does before it reads the sheet: sheetNotFound, the
+    // ZipError of a missing part, or the errors of the shared strings read again.
+    [[nodiscard]] std::expected<SheetBatchReader, XLSXReadError> sheetBatches(
+        std::size_t sheetIndex, const ProgressCallback& progress = {}) const;
+
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
         explicit Token() = default;
@@ -86,6 +93,11 @@ class XLSXDocument {
           openedStrings_(std::move(sharedStrings)) {}
 
   private:
+    // The shared strings for a sheet read: those read at opening, those of a table still
+    // alive, or read again.
+    [[nodiscard]] std::expected<std::shared_ptr<const SharedStrings>, XLSXReadError> stringsForRead(
+        const ProgressCallback& progress) const;
+
     std::shared_ptr<const ZipReader> zip_;
     std::vector<Sheet> sheets_;
     std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings

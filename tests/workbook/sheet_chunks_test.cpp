@@ -16,10 +16,12 @@
 
 #include "core/io/file_io.h"
 #include "core/text/localization.h"
+#include "workbook/sheet_batches.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_reader.h"
 #include "workbook/xlsx_reader_parts.h"
 #include "workbook/zip_reader.h"
+#include "workbook/zip_writer.h"
 
 namespace sw {
 namespace {
@@ -313,6 +315,68 @@ TEST(SheetChunks, StopsWhenAsked) {
                                                      kMaxSheetCells, {}, progress, {4, 1024});
     EXPECT_EQ(chunked.outcome, ChunkedSheet::Outcome::cancelled);
     EXPECT_GE(reports, 3);
+}
+
+// The same sheets read batch by batch (the stages run one after another here): where the
+// batches come to the end, their rows, with the rows without cells before each batch, are the
+// table's.
+std::optional<std::string> readInBatches(const Sheet& sheet, std::size_t chunkBytes) {
+    ZipWriter writer;
+    EXPECT_TRUE(writer.addEntry("xl/worksheets/sheet1.xml", sheet.xml).has_value());
+    auto zip = ZipReader::open(*std::move(writer).finish());
+    EXPECT_TRUE(zip.has_value());
+    auto reader = SheetBatchReader::open(*zip, "xl/worksheets/sheet1.xml", sheet.strings,
+                                         sheet.formats, chunkBytes);
+    EXPECT_TRUE(reader.has_value());
+    std::vector<std::vector<std::pair<std::string, CellKind>>> rows;
+    SheetBatchReader::Batch batch;
+    while (reader->read(batch)) {
+        reader->parse(batch);
+        if (!reader->place(batch))
+            return std::nullopt;
+        rows.resize(rows.size() + batch.blankBefore());
+        EXPECT_EQ(batch.firstRow(), rows.size());
+        const DataTable& table = batch.rows();
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            auto& row = rows.emplace_back();
+            for (std::size_t c = 0; c < table.rowLength(r); ++c)
+                row.emplace_back(table.cell(r, c), table.cellKind(r, c));
+        }
+    }
+    EXPECT_FALSE(reader->error().has_value());
+    if (reader->mustReadWhole() || !reader->finish())
+        return std::nullopt;
+    std::size_t width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.size());
+    std::ostringstream out;
+    out << rows.size() << " x " << width << "\n";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out << r << ":";
+        for (std::size_t c = 0; c < width; ++c) {
+            const bool stored = c < rows[r].size();
+            out << " [" << (stored ? rows[r][c].first : "") << "|"
+                << static_cast<int>(stored ? rows[r][c].second : CellKind::text) << "]";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST(SheetBatches, GiveTheRowsOfTheTableAtEveryCut) {
+    const Sheet varied = sheetOf(kHead, kVariedRows, kTail);
+    const Serial serial = readSerially(varied);
+    for (std::size_t chunk = 1; chunk <= varied.xml.size(); chunk += 2) {
+        SCOPED_TRACE(chunk);
+        const auto batches = readInBatches(varied, chunk);
+        ASSERT_TRUE(batches.has_value()) << "left to the table";
+        EXPECT_EQ(*batches, *serial.table);
+    }
+    // Rows out of order: the batches give way to the table, however the rows are cut.
+    const Sheet disordered = sheetOf(
+        kHead, R"(<row r="2"><c><v>b</v></c></row><row r="1"><c><v>a</v></c></row>)", kTail);
+    for (std::size_t chunk = 1; chunk < disordered.xml.size(); chunk += 5)
+        EXPECT_FALSE(readInBatches(disordered, chunk).has_value()) << chunk;
 }
 
 TEST(SheetChunks, FindsTagsByTheirLocalName) {

@@ -30,6 +30,7 @@
 
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "workbook/sheet_batches.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"
@@ -39,9 +40,6 @@ namespace sw::internal {
 
 // Sheets from this size on are read in chunks; below it the threads cost more than they save.
 inline constexpr std::uint64_t kChunkedReadFrom = std::uint64_t{4} << 20;
-// About this much XML makes a chunk: enough to keep a thread busy for a millisecond, little
-// enough that the chunks under way cost little memory.
-inline constexpr std::size_t kSheetChunkBytes = std::size_t{256} << 10;
 
 // Where the element `local` (compared by local name) starts at `at` in `xml`: `at` holds "<",
 // then a name whose part after its last ":" is `local`, then white space, "/" or ">". Nothing
