@@ -289,5 +289,35 @@ TEST(DataTableBuilderTest, AppendsRangesOfRowsAsTheyAre) {
     }
 }
 
+// Ending a table (build, truncateRows) clears the pooled-cell marks of the cells dropped, and
+// only theirs: own cells after the last pooled cell, into the next word of marks and beyond,
+// leave the pooled cells before them pooled.
+TEST(DataTableBuilderTest, EndingATableKeepsThePoolMarksOfItsCells) {
+    auto pool = std::make_shared<StringPool>();
+    pool->append("pooled");
+    for (const std::size_t own : {std::size_t{5}, std::size_t{50}, std::size_t{200}}) {
+        for (const bool dropPooled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << own << " own cells, drop " << dropPooled);
+            DataTableBuilder builder;
+            builder.setPool(pool);
+            for (int i = 0; i < 40; ++i)
+                builder.appendPooledCell(0);
+            builder.endRow();
+            for (std::size_t i = 0; i < own; ++i)
+                builder.appendCell("own");
+            builder.endRow();
+            if (dropPooled) {
+                builder.appendPooledCell(0);
+                builder.endRow();
+                builder.truncateRows(2);
+            }
+            const DataTable table = builder.build();
+            for (std::size_t c = 0; c < 40; ++c)
+                EXPECT_EQ(table.cell(0, c), "pooled") << c;
+            EXPECT_EQ(table.cell(1, own - 1), "own");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sw

@@ -227,8 +227,10 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
         s.kinds.resize(cells);
     if (s.pooled.size() > (cells + 63) / 64)
         s.pooled.resize((cells + 63) / 64);
-    if (!s.pooled.empty() && cells % 64 != 0)
-        s.pooled.back() &= (std::uint64_t{1} << (cells % 64)) - 1;  // the dropped cells
+    // The dropped cells' marks, in the word of the last cell kept (if it has one: the marks
+    // end with the last pooled cell).
+    if (s.pooled.size() == (cells + 63) / 64 && cells % 64 != 0)
+        s.pooled.back() &= (std::uint64_t{1} << (cells % 64)) - 1;
     size_ = bytes;
     cellBegin_ = bytes;
     openRowByteBegin_ = bytes;
