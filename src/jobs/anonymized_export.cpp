@@ -106,7 +106,8 @@ std::expected<StreamedExport, StreamedExportError> exportSheet(
             progress(shown = done);
     });
     if (options.format == OutputFormat::xlsx && sheetIndex >= 0) {
-        auto reader = workbook->sheetBatches(static_cast<std::size_t>(sheetIndex), steady);
+        auto reader =
+            workbook->sheetBatches(static_cast<std::size_t>(sheetIndex), steady, options.threads);
         if (!reader) {
             if (isCancelled(reader.error()))
                 return std::unexpected(StreamedExportError{LoadError{Cancelled{}}});

@@ -128,7 +128,7 @@ std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& pa
         return std::unexpected(kind.error());
     if (*kind == DocumentKind::csv)
         return fromCSV(readCSVFile(path, progress, threads));
-    return fromWorkbook(XLSXDocument::open(path, progress));
+    return fromWorkbook(XLSXDocument::open(path, progress, threads));
 }
 
 // A CSV text in memory, read as readCSVFile reads a file.

@@ -43,7 +43,7 @@ std::expected<SheetBatchReader, XLSXReadError> SheetBatchReader::open(
     for (std::size_t i = 0; i < reader.strings_->size(); ++i)
         reader.longestString_ = std::max(reader.longestString_, (*reader.strings_)[i].size());
     reader.source_ = std::make_unique<internal::ZipPartSource>(std::move(*stream));
-    reader.chunker_ = std::make_unique<internal::SheetChunker>(*reader.source_, chunkBytes);
+    reader.chunker_ = std::make_unique<internal::PartChunker>(*reader.source_, chunkBytes);
     reader.order_ = std::make_unique<internal::ChunkOrder>(kMaxSheetCells);
     return reader;
 }
@@ -51,7 +51,7 @@ std::expected<SheetBatchReader, XLSXReadError> SheetBatchReader::open(
 bool SheetBatchReader::read(Batch& batch) {
     if (readWhole_ || error_)
         return false;
-    using Step = internal::SheetChunker::Step;
+    using Step = internal::PartChunker::Step;
     const auto stopped = [&](Step step) {
         if (step == Step::failed && source_->error())
             error_ = XLSXReadError{*source_->error()};
@@ -73,7 +73,7 @@ bool SheetBatchReader::read(Batch& batch) {
 }
 
 void SheetBatchReader::parse(Batch& batch) const {
-    internal::SheetChunker::parse(*batch.chunk_, strings_, formats_);
+    internal::parseSheetChunk(*batch.chunk_, strings_, formats_);
 }
 
 bool SheetBatchReader::place(Batch& batch) {

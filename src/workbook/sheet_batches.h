@@ -37,7 +37,7 @@ inline constexpr std::size_t kSheetChunkBytes = std::size_t{256} << 10;
 
 namespace internal {
 class ChunkOrder;
-class SheetChunker;
+class PartChunker;
 class ZipPartSource;
 struct SheetChunk;
 }  // namespace internal
@@ -113,7 +113,7 @@ class SheetBatchReader {
     std::shared_ptr<const SharedStrings> strings_;
     CellFormats formats_;
     std::unique_ptr<internal::ZipPartSource> source_;
-    std::unique_ptr<internal::SheetChunker> chunker_;
+    std::unique_ptr<internal::PartChunker> chunker_;
     std::unique_ptr<internal::ChunkOrder> order_;
     std::uint64_t size_ = 0;
     std::size_t longestString_ = 0;

@@ -51,13 +51,15 @@ class XLSXDocument {
     // shared-strings part. Missing relationships, workbook or shared-strings parts are no
     // failure: the sheets are then found by scanning xl/worksheets/. Reading the shared strings
     // (a hundred megabytes and more) ends with Cancelled when `progress` asks to
-    // stop; it reports no progress.
+    // stop; it reports no progress. Large shared strings are read on `threads` threads (0: one
+    // per core).
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> open(
-        const std::filesystem::path& path, const ProgressCallback& progress = {});
+        const std::filesystem::path& path, const ProgressCallback& progress = {},
+        std::size_t threads = 0);
     // The same for a workbook already in memory (the file's whole content). Fails likewise, but
     // for the file system's errors.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError>
-    openFromBytes(std::string bytes);
+    openFromBytes(std::string bytes, std::size_t threads = 0);
 
     // The sheets in workbook order; never empty.
     [[nodiscard]] const std::vector<Sheet>& sheets() const noexcept { return sheets_; }
@@ -75,9 +77,11 @@ class XLSXDocument {
 
     // Sheet `sheetIndex` read batch by batch (see SheetBatchReader), for a job that never
     // holds its table. Fails as table() does before it reads the sheet: sheetNotFound, the
-    // ZipError of a missing part, or the errors of the shared strings read again.
+    // ZipError of a missing part, or the errors of the shared strings read again (on
+    // `threads` threads, as table() reads them).
     [[nodiscard]] std::expected<SheetBatchReader, XLSXReadError> sheetBatches(
-        std::size_t sheetIndex, const ProgressCallback& progress = {}) const;
+        std::size_t sheetIndex, const ProgressCallback& progress = {},
+        std::size_t threads = 0) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
@@ -96,7 +100,7 @@ class XLSXDocument {
     // The shared strings for a sheet read: those read at opening, those of a table still
     // alive, or read again.
     [[nodiscard]] std::expected<std::shared_ptr<const SharedStrings>, XLSXReadError> stringsForRead(
-        const ProgressCallback& progress) const;
+        const ProgressCallback& progress, std::size_t threads) const;
 
     std::shared_ptr<const ZipReader> zip_;
     std::vector<Sheet> sheets_;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Example Maker
 // SPDX-License-Identifier: Apache-2.0
-// The sheet read in chunks on several threads against the serial reader, its twin: wherever the
-// chunked read gives a table, it is the serial reader's, cell for cell and kind for kind.
+// The sheet and the shared strings read in chunks on several threads against the serial
+// reader, their twin: wherever the chunked read gives a table (strings), it is the serial
+// reader's, cell for cell and kind for kind.
 #include "workbook/internal/sheet_chunks.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "core/io/file_io.h"
 #include "core/text/localization.h"
+#include "workbook/internal/shared_string_chunks.h"
 #include "workbook/sheet_batches.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_reader.h"
@@ -377,6 +379,56 @@ TEST(SheetBatches, GiveTheRowsOfTheTableAtEveryCut) {
         kHead, R"(<row r="2"><c><v>b</v></c></row><row r="1"><c><v>a</v></c></row>)", kTail);
     for (std::size_t chunk = 1; chunk < disordered.xml.size(); chunk += 5)
         EXPECT_FALSE(readInBatches(disordered, chunk).has_value()) << chunk;
+}
+
+// The shared strings read in chunks: wherever that gives strings, they are the serial
+// reader's; what the chunks cannot vouch for is left to the serial reader.
+TEST(SharedStringChunks, ReadEveryCutAsTheSerialReader) {
+    const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?><sst count="9">)";
+    const std::string items =
+        R"(<si><t>plain</t></si><si><t xml:space="preserve"> spaced </t></si><si/>)"
+        R"(<si><r><rPr><b/></rPr><t>rich</t></r><r><t> runs</t></r><rPh><t>PH</t></rPh></si>)"
+        R"(<si><t>a_x000D_b &amp; &lt;si&gt;</t></si><si><t></t></si>)"
+        R"(<x:si><x:t>prefixed</x:t></x:si>)"
+        "\n<si><t>M\xC3\xBCller</t></si><!-- <si><t>hidden</t></si> --><si><t>last</t></si>";
+    const struct {
+        const char* name;
+        std::string xml;
+        bool serialOnly;
+    } cases[] = {
+        {"items of every kind", head + items + "</sst>", false},
+        {"an item before sst", "<root><si><t>x</t></si><sst>" + items + "</sst></root>", true},
+        {"an item after sst", "<root><sst>" + items + "</sst><si><t>y</t></si></root>", true},
+        {"a DOCTYPE", "<!DOCTYPE sst>" + head + items + "</sst>", true},
+        {"malformed", head + items + "<si><t>open</si></sst>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto serial = parseSharedStrings(c.xml, "xl/sharedStrings.xml");
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; serial && i < serial->size(); ++i)
+            expected.emplace_back((*serial)[i]);
+        bool everyCut = true;
+        for (std::size_t chunk = 1; chunk <= c.xml.size(); ++chunk) {
+            StringSource source(c.xml);
+            const auto chunked =
+                internal::readSharedStringsInChunks(source, c.xml.size(), {}, {3, chunk});
+            if (chunked.outcome != internal::ChunkedStrings::Outcome::done) {
+                everyCut = false;
+                continue;
+            }
+            ASSERT_TRUE(serial.has_value()) << "read in chunks, refused serially";
+            std::vector<std::string> read;
+            for (std::size_t i = 0; i < chunked.strings.size(); ++i)
+                read.emplace_back(chunked.strings[i]);
+            EXPECT_EQ(read, expected) << "chunks of " << chunk;
+            EXPECT_FALSE(c.serialOnly) << "chunks of " << chunk;
+        }
+        // The comment holds an item's start tag: a cut there leaves it to the serial reader.
+        if (!c.serialOnly) {
+            EXPECT_FALSE(everyCut);
+        }
+    }
 }
 
 TEST(SheetChunks, FindsTagsByTheirLocalName) {

@@ -51,10 +51,6 @@ constexpr std::uint64_t kMaxEmptyCellsPerByte = 2;
 // The chunks under way hold about this much XML at most, whatever the number of threads.
 constexpr std::size_t kXmlUnderWay = std::size_t{8} << 20;
 
-constexpr std::string_view kRow = "row";
-constexpr std::string_view kSheetData = "sheetData";
-constexpr std::string_view kWorksheet = "worksheet";
-
 // True when the head declares no encoding but UTF-8 (the chunks are parsed as UTF-8) and has
 // no DOCTYPE (whose entities and default attributes the chunks would not know).
 bool headAllowsChunks(std::string_view head) noexcept {
@@ -89,12 +85,15 @@ bool headAllowsChunks(std::string_view head) noexcept {
 // sheetData, with no row or cell outside it.
 class FrameCheck final : public XmlHandler {
   public:
-    explicit FrameCheck(std::uint64_t placeholderAt) : placeholderAt_(placeholderAt) {}
+    FrameCheck(std::uint64_t placeholderAt, const PartShape& shape)
+        : placeholderAt_(placeholderAt), shape_(shape) {}
 
     void startElement(std::string_view name, const XmlAttributes&) override {
         if (!placeholderSeen_ && bytesBefore() == placeholderAt_) {
             placeholderSeen_ = true;
-            inPlace_ = depth_ == 2 && path_[0] == kWorksheet && path_[1] == kSheetData;
+            const std::size_t depth = shape_.path[1].empty() ? 1 : 2;
+            inPlace_ = depth_ == depth && path_[0] == shape_.path[0] &&
+                       (depth == 1 || path_[1] == shape_.path[1]);
         } else {
             note(name);
             if (depth_ < path_.size())
@@ -113,10 +112,12 @@ class FrameCheck final : public XmlHandler {
   private:
     void note(std::string_view name) {
         const std::string_view local = localName(name);
-        foreign_ = foreign_ || local == kRow || local == "c";
+        for (const std::string_view foreign : shape_.foreign)
+            foreign_ = foreign_ || (!foreign.empty() && local == foreign);
     }
 
     std::uint64_t placeholderAt_;
+    PartShape shape_;
     std::array<std::string, 2> path_;
     std::size_t depth_ = 0;
     bool placeholderSeen_ = false;
@@ -290,9 +291,6 @@ class Assembler {
     std::uint64_t reservedBytes_ = 0;
 };
 
-void parseChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
-                const CellFormats& formats);
-
 }  // namespace
 
 // Cuts the XML of `source` into the head (before the first row), chunks of whole rows (each
@@ -301,8 +299,12 @@ class ChunkSplitter {
   public:
     enum class Step { chunk, end, readSerially, failed };
 
-    ChunkSplitter(XmlSource& source, std::size_t chunkBytes)
-        : source_(source), chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {}
+    ChunkSplitter(XmlSource& source, std::size_t chunkBytes, std::string_view element,
+                  std::string_view parent)
+        : source_(source),
+          chunkBytes_(std::max<std::size_t>(chunkBytes, 1)),
+          element_(element),
+          parent_(parent) {}
 
     // Reads up to the start of the first row.
     Step head() {
@@ -310,7 +312,7 @@ class ChunkSplitter {
         for (;;) {
             for (std::size_t at = buffer_.find('<', searched); at != std::string::npos;
                  at = buffer_.find('<', at + 1)) {
-                const TagMatch match = startTagAt(buffer_, at, kRow);
+                const TagMatch match = startTagAt(buffer_, at, element_);
                 if (match == TagMatch::cutShort)
                     break;
                 if (match == TagMatch::yes) {
@@ -392,7 +394,7 @@ class ChunkSplitter {
             if (found == nullptr)
                 break;
             at = static_cast<std::size_t>(static_cast<const char*>(found) - xml.data());
-            if (startTagAt(xml, at, kRow) == TagMatch::yes)
+            if (startTagAt(xml, at, element_) == TagMatch::yes)
                 return at;
         }
         return std::string::npos;
@@ -406,7 +408,7 @@ class ChunkSplitter {
             if (found == nullptr)
                 break;
             at = static_cast<std::size_t>(static_cast<const char*>(found) - xml.data());
-            if (endTagAt(xml, at, kSheetData) == TagMatch::yes)
+            if (endTagAt(xml, at, parent_) == TagMatch::yes)
                 return at;
         }
         return std::string::npos;
@@ -414,6 +416,8 @@ class ChunkSplitter {
 
     XmlSource& source_;
     std::size_t chunkBytes_;
+    std::string_view element_;
+    std::string_view parent_;
     std::string buffer_;
     std::string head_;
     std::string tail_;
@@ -422,10 +426,8 @@ class ChunkSplitter {
     bool finished_ = false;
 };
 
-namespace {
-
-void parseChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
-                const CellFormats& formats) {
+void parseSheetChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
+                     const CellFormats& formats) {
     chunk.summary = ChunkSummary{};
     chunk.builder.keepRoom();  // the table comes back through recycle()
     chunk.builder.setPool(pool);
@@ -444,8 +446,6 @@ void parseChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& p
     chunk.summary.unreadableCells = events.unreadableCells();
     chunk.table = chunk.builder.build();
 }
-
-}  // namespace
 
 ChunkOrder::ChunkOrder(std::uint64_t maxCells) : maxCells_(maxCells) {}
 
@@ -485,12 +485,13 @@ bool ChunkOrder::place(const ChunkSummary& chunk, std::size_t tableRows) {
     return true;
 }
 
-SheetChunker::SheetChunker(XmlSource& source, std::size_t chunkBytes)
-    : splitter_(std::make_unique<ChunkSplitter>(source, chunkBytes)) {}
+PartChunker::PartChunker(XmlSource& source, std::size_t chunkBytes, const PartShape& shape)
+    : shape_(shape),
+      splitter_(std::make_unique<ChunkSplitter>(source, chunkBytes, shape.element, shape.parent)) {}
 
-SheetChunker::~SheetChunker() = default;
+PartChunker::~PartChunker() = default;
 
-SheetChunker::Step SheetChunker::start() {
+PartChunker::Step PartChunker::start() {
     const ChunkSplitter::Step step = splitter_->head();
     if (step == ChunkSplitter::Step::failed)
         return Step::failed;
@@ -499,10 +500,10 @@ SheetChunker::Step SheetChunker::start() {
     return Step::chunk;
 }
 
-SheetChunker::Step SheetChunker::next(SheetChunk& chunk) {
-    switch (splitter_->next(chunk.xml)) {
+PartChunker::Step PartChunker::next(std::string& xml, std::uint64_t& consumed) {
+    switch (splitter_->next(xml)) {
         case ChunkSplitter::Step::chunk:
-            chunk.consumed = splitter_->consumed();
+            consumed = splitter_->consumed();
             return Step::chunk;
         case ChunkSplitter::Step::failed:
             return Step::failed;
@@ -514,13 +515,8 @@ SheetChunker::Step SheetChunker::next(SheetChunk& chunk) {
     return Step::end;
 }
 
-void SheetChunker::parse(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
-                         const CellFormats& formats) {
-    parseChunk(chunk, pool, formats);
-}
-
-bool SheetChunker::frameFits() const {
-    FrameCheck frame(splitter_->headBytes().size());
+bool PartChunker::frameFits() const {
+    FrameCheck frame(splitter_->headBytes().size(), shape_);
     const std::array<std::string_view, 3> pieces{splitter_->headBytes(), "<placeholder/>",
                                                  splitter_->tailBytes()};
     return parseXmlPieces(pieces, frame, {}).has_value() && frame.fits();
@@ -555,11 +551,11 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
         sheet.outcome = outcome;
         return sheet;
     };
-    SheetChunker chunker(source, options.chunkBytes);
+    PartChunker chunker(source, options.chunkBytes);
     switch (chunker.start()) {
-        case SheetChunker::Step::failed:
+        case PartChunker::Step::failed:
             return ended(Outcome::sourceFailed);
-        case SheetChunker::Step::chunk:
+        case PartChunker::Step::chunk:
             break;
         default:
             return {};
@@ -577,21 +573,21 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
             return false;
         }
         switch (chunker.next(chunk)) {
-            case SheetChunker::Step::chunk:
+            case PartChunker::Step::chunk:
                 return true;
-            case SheetChunker::Step::failed:
+            case PartChunker::Step::failed:
                 failed = true;
                 return false;
-            case SheetChunker::Step::readSerially:
+            case PartChunker::Step::readSerially:
                 serially = true;
                 return false;
-            case SheetChunker::Step::end:
+            case PartChunker::Step::end:
                 return false;
         }
         return false;
     };
     stages.work = [&](SheetChunk& chunk, std::size_t) {
-        SheetChunker::parse(chunk, sharedStrings, formats);
+        parseSheetChunk(chunk, sharedStrings, formats);
     };
     stages.consume = [&](SheetChunk& chunk) {
         const bool added = assembler.add(chunk);

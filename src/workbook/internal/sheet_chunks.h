@@ -19,6 +19,7 @@
 // carry no numbers while their cells do, is left to the serial reader, as is every failure
 // (so that errors are reported with their place in the whole document) and every refusal.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -84,31 +85,50 @@ struct SheetChunk {
 
 class ChunkSplitter;
 
+// Where the repeated elements of a part stand, for cutting it into chunks: a chunk begins with
+// `element`; the tail begins with the end tag of `parent`; the chunks stand directly in the
+// elements of `path` (outermost first; an empty name ends it), outside of which no element
+// named in `foreign` may stand.
+struct PartShape {
+    std::string_view element;
+    std::string_view parent;
+    std::array<std::string_view, 2> path;
+    std::array<std::string_view, 2> foreign;
+};
+inline constexpr PartShape kWorksheetShape{
+    "row", "sheetData", {"worksheet", "sheetData"}, {"row", "c"}};
+inline constexpr PartShape kSharedStringsShape{"si", "sst", {"sst", ""}, {"si", ""}};
+
 // The stages of a chunked read, for a pipeline: start(), then next() in order, one chunk at a
-// time; parse() on any thread; after the last chunk, frameFits().
-class SheetChunker {
+// time; the chunks parsed on any thread; after the last chunk, frameFits().
+class PartChunker {
   public:
     enum class Step { chunk, end, readSerially, failed };
 
-    SheetChunker(XmlSource& source, std::size_t chunkBytes);
-    ~SheetChunker();
-    SheetChunker(const SheetChunker&) = delete;
-    SheetChunker& operator=(const SheetChunker&) = delete;
+    PartChunker(XmlSource& source, std::size_t chunkBytes,
+                const PartShape& shape = kWorksheetShape);
+    ~PartChunker();
+    PartChunker(const PartChunker&) = delete;
+    PartChunker& operator=(const PartChunker&) = delete;
 
-    // Reads the part before the first row: `chunk` when chunks may follow, `readSerially`
-    // when the sheet is not one for chunks, `failed` when the source failed.
+    // Reads the part before the first chunk: `chunk` when chunks may follow, `readSerially`
+    // when the part is not one for chunks, `failed` when the source failed.
     [[nodiscard]] Step start();
-    // Puts the next chunk into `chunk`: `end` after the last one.
-    [[nodiscard]] Step next(SheetChunk& chunk);
-    // Parses the chunk's XML into its table and summary.
-    static void parse(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
-                      const CellFormats& formats);
-    // Whether the parts around the chunks parse around them as they stand in the sheet.
+    // Puts the next chunk into `xml` (whose buffer it takes over for its own): `end` after the
+    // last one. `consumed` is then the part's bytes up to the end of this chunk.
+    [[nodiscard]] Step next(std::string& xml, std::uint64_t& consumed);
+    [[nodiscard]] Step next(SheetChunk& chunk) { return next(chunk.xml, chunk.consumed); }
+    // Whether the parts around the chunks parse around them as they stand in the part.
     [[nodiscard]] bool frameFits() const;
 
   private:
+    PartShape shape_;
     std::unique_ptr<ChunkSplitter> splitter_;
 };
+
+// Parses a worksheet chunk's XML into its table and summary.
+void parseSheetChunk(SheetChunk& chunk, const std::shared_ptr<const SharedStrings>& pool,
+                     const CellFormats& formats);
 
 // Places parsed chunks in order, checking what each chunk could not check alone: that its rows
 // come after the rows before, and that the sheet stays within the limits. False where the
