@@ -1,29 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Example Maker
 # SPDX-License-Identifier: Apache-2.0
-# Whole-job benchmark: `schleierwerk-cli anonymise` of the people table (columns B,C,D,E,
-# consistent mapping on) at several thread counts, against the same job done by other tools, with
-# `cp` of the same file as the floor. Every command runs once per round, in turn, for RUNS rounds
-# (so a busy moment of a shared machine hits all of them alike); the table gives the medians of
-# wall and CPU time (user + system) and the largest peak memory (maximum resident set) of each.
+# Whole-job benchmark: `schleierwerk-cli` on the people table at several thread counts, against
+# the same jobs done by other tools, in groups:
+#   csv   CSV -> CSV: `anonymise` of columns B,C,D,E (consistent mapping on), with `cp` of the
+#         same file as the floor, DuckDB and Miller as references;
+#   xlsx  XLSX read: `show --limit 1` (the whole sheet is read into the table the app shows;
+#         the thread count is the processors it may use, as the app has no option), against
+#         exceljs' stream reader; XLSX -> XLSX: `anonymise` of the workbook against exceljs'
+#         stream reader and writer doing the same replacement; CSV -> XLSX: `anonymise` to a
+#         workbook against libxlsxwriter's constant-memory conversion (no anonymisation).
+# The workbook is the table as a spreadsheet program saves it (libxlsxwriter with a shared-string
+# table). Within a group every command runs once per round, in turn, for RUNS rounds (so a busy
+# moment of a shared machine hits all of them alike); the tables give the medians of wall and
+# CPU time (user + system), the largest peak memory (maximum resident set) of each, and its
+# ratio to the job's input file.
 #
 #   bench/whole_job.sh [SHARED_BENCH_DIR]
 #
 # SHARED_BENCH_DIR holds gen-people.py and csv2xlsx.c (default: ../shared/bench beside the
 # checkout). Environment:
 #   CLI       our binary (default build/src/cli/schleierwerk-cli)
-#   BASE_CLI  another build of it to compare with, run without --threads (optional)
+#   BASE_CLI  another build of it to compare with, run without --threads (optional; the tables
+#             then give each command's time over the base's)
 #   ROWS      table sizes, e.g. "1000000 5000000" (default 1000000)
 #   RUNS      rounds (default 5)
 #   THREADS   our thread counts (default "1 2 4 8 all"; all = every core this shell may use)
-#   REFS      the other commands (default "cp duckdb mlr"; also: python pandas xlsx openpyxl)
+#   JOBS      the groups (default "csv xlsx")
+#   REFS      the other commands (default "cp duckdb mlr exceljs xlsxwriter"; also: python
+#             pandas openpyxl)
 #   TASKSET   run every command under `taskset -c TASKSET`, e.g. 0,1 for a 2-core machine
 #   WORK      data folder (default a new folder under /tmp, removed afterwards)
-# References: DuckDB through the npm package @duckdb/node-api (installed into WORK/npm unless
-# DUCKDB_NODE_PATH names a node_modules folder that has it): the same job in SQL and its plain
-# read + write-back pass, with the engine's thread count printed; Miller (Debian `miller`):
-# `mlr cat`, a plain read + write-back; python/pandas/openpyxl scripts beside this one (need
-# /usr/bin/python3 with python3-pandas and python3-openpyxl). Needs GNU time (/usr/bin/time).
+# References: DuckDB through the npm package @duckdb/node-api and exceljs through the npm package
+# exceljs (each installed into WORK/npm unless NPM_MODULES names a node_modules folder that has
+# it): DuckDB's same job in SQL and its plain read + write-back pass, with the engine's thread
+# count printed; Miller (Debian `miller`): `mlr cat`, a plain read + write-back;
+# libxlsxwriter (Debian libxlsxwriter-dev, through csv2xlsx.c); python/pandas/openpyxl scripts
+# beside this one (need /usr/bin/python3 with python3-pandas and python3-openpyxl). Needs GNU
+# time (/usr/bin/time) and node.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/.." && pwd)
@@ -33,7 +47,8 @@ base_cli=${BASE_CLI:-}
 sizes=${ROWS:-1000000}
 runs=${RUNS:-5}
 thread_counts=${THREADS:-1 2 4 8 all}
-refs=" ${REFS:-cp duckdb mlr} "
+jobs=" ${JOBS:-csv xlsx} "
+refs=" ${REFS:-cp duckdb mlr exceljs xlsxwriter} "
 python=/usr/bin/python3
 columns=B,C,D,E   # first_name, last_name, email, phone
 zero_based=1,2,3,4
@@ -50,17 +65,22 @@ fi
 pin=()
 [ -n "${TASKSET:-}" ] && pin=(taskset -c "$TASKSET")
 cores=$("${pin[@]}" nproc)
+# The processors this shell may use, in order: `show` on N threads runs on the first N.
+read -r -a cpus <<<"$("${pin[@]}" "$python" -c 'import os; print(*sorted(os.sched_getaffinity(0)))')"
 
-if [[ $refs == *" duckdb "* ]]; then
-    node_path=${DUCKDB_NODE_PATH:-$work/npm/node_modules}
-    if [ ! -d "$node_path/@duckdb/node-api" ]; then
-        echo "== Installing @duckdb/node-api into $work/npm"
-        npm install --silent --prefix "$work/npm" @duckdb/node-api >/dev/null
-        node_path=$work/npm/node_modules
+wanted() { [[ $1 == *" $2 "* ]]; }
+npm_modules=${NPM_MODULES:-$work/npm/node_modules}
+for package in @duckdb/node-api exceljs; do
+    short=${package##*/}
+    [ "$short" = node-api ] && short=duckdb
+    if wanted "$refs" "$short" && [ ! -d "$npm_modules/$package" ]; then
+        echo "== Installing $package into $work/npm"
+        npm install --silent --no-audit --no-fund --prefix "$work/npm" "$package" >/dev/null
+        npm_modules=$work/npm/node_modules
     fi
-    export NODE_PATH=$node_path
-fi
-if [[ $refs == *" mlr "* ]] && ! command -v mlr >/dev/null; then
+done
+export NODE_PATH=$npm_modules
+if wanted "$refs" mlr && ! command -v mlr >/dev/null; then
     echo "needs Miller: apt-get install miller" >&2
     exit 1
 fi
@@ -68,13 +88,15 @@ fi
 echo "== Machine: $(nproc --all) cores, $cores for these runs${TASKSET:+ (taskset -c $TASKSET)};" \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# One round of one command: appends "wall cpu peak-KiB" to $work/NAME.times.
 declare -a order=()
 declare -A command_of
-add() {  # add NAME COMMAND...
+declare -A threads_of
+add() {  # add NAME THREADS-SHOWN COMMAND...
     order+=("$1")
-    command_of[$1]=$(printf '%q ' "${@:2}")
+    threads_of[$1]=$2
+    command_of[$1]=$(printf '%q ' "${@:3}")
 }
+# One round of one command: appends "wall cpu peak-KiB" to $work/NAME.times.
 run_once() {
     local name=$1
     eval "/usr/bin/time -f '%e %U %S %M' -o '$work/time.out' ${pin[*]:-} ${command_of[$name]}" \
@@ -83,68 +105,109 @@ run_once() {
 }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 column_of() { awk -v c="$2" '{print $c}' "$work/$1.times"; }
-
-for rows in $sizes; do
-    csv=$work/people-$rows.csv
-    echo "== Data: $rows rows"
-    [ -s "$csv" ] || "$python" "$shared/gen-people.py" "$rows" "$csv" --seed 1
-    order=()
-    command_of=()
+our_threads() {  # the thread counts of THREADS, "all" resolved
     for t in $thread_counts; do
-        n=$t
-        [ "$t" = all ] && n=$cores
-        add "ours-t$n" "$cli" anonymise "$csv" -o "$work/ours.csv" --columns "$columns" --threads "$n"
+        [ "$t" = all ] && t=$cores
+        echo "$t"
     done
-    [ -n "$base_cli" ] && add base "$base_cli" anonymise "$csv" -o "$work/base.csv" --columns "$columns"
-    [[ $refs == *" cp "* ]] && add cp cp "$csv" "$work/copy.csv"
-    if [[ $refs == *" duckdb "* ]]; then
-        add duckdb-job node "$here/reference_duckdb.js" job "$csv" "$work/duck.csv" "$zero_based" "$cores"
-        add duckdb-pass node "$here/reference_duckdb.js" pass "$csv" "$work/duck.csv" "$zero_based" "$cores"
-    fi
-    [[ $refs == *" mlr "* ]] && add mlr-cat mlr --icsv --ocsv --ifs ';' --ofs ';' cat "$csv"
-    [[ $refs == *" python "* ]] && add python-csv "$python" "$here/reference_csv.py" "$csv" "$work/py.csv" "$columns"
-    [[ $refs == *" pandas "* ]] && add pandas "$python" "$here/reference_pandas.py" "$csv" "$work/pd.csv" "$columns"
-    if [[ $refs == *" xlsx "* || $refs == *" openpyxl "* ]]; then
-        [ -x "$work/csv2xlsx" ] || cc -O2 "$shared/csv2xlsx.c" -o "$work/csv2xlsx" -lxlsxwriter
-        [ -s "$work/people-$rows.xlsx" ] || "$work/csv2xlsx" "$csv" "$work/people-$rows.xlsx"
-        add ours-xlsx "$cli" anonymise "$work/people-$rows.xlsx" -o "$work/ours.xlsx" --columns "$columns"
-        [[ $refs == *" openpyxl "* ]] &&
-            add openpyxl "$python" "$here/reference_openpyxl.py" "$work/people-$rows.xlsx" "$work/op.xlsx" "$columns"
-    fi
+}
+
+# Runs the commands added since the last group, RUNS rounds in turn, and prints their table:
+# ratios against our fastest thread count, `cp` (when run) and the base (when given).
+run_group() {  # run_group TITLE INPUT-FILE
+    local title=$1 input=$2 name round best="" best_wall cp_wall="" base_wall="" bytes
     rm -f "$work"/*.times
-    cat "$csv" >/dev/null  # the page cache holds the input for everyone alike
+    cat "$input" >/dev/null  # the page cache holds the input for everyone alike
     for ((round = 1; round <= runs; round++)); do
         for name in "${order[@]}"; do
             run_once "$name"
         done
     done
-    bytes=$(stat -L -c %s "$csv")
-    best=""
+    bytes=$(stat -L -c %s "$input")
     for name in "${order[@]}"; do
-        [[ $name == ours-t* ]] && best=$name
+        if [[ $name == ours-* ]] &&
+            { [ -z "$best" ] || awk -v a="$(column_of "$name" 1 | median)" \
+                -v b="$(column_of "$best" 1 | median)" 'BEGIN {exit !(a < b)}'; }; then
+            best=$name
+        fi
     done
     best_wall=$(column_of "$best" 1 | median)
-    cp_wall=""
-    [[ $refs == *" cp "* ]] && cp_wall=$(column_of cp 1 | median)
-    printf '\n   %-12s %-22s %9s %9s %10s %8s %11s %9s\n' command threads "wall s" "cpu s" "peak MiB" \
-        "×input" "/ $best" "/ cp"
+    [[ " ${order[*]} " == *" cp "* ]] && cp_wall=$(column_of cp 1 | median)
+    [[ " ${order[*]} " == *" base "* ]] && base_wall=$(column_of base 1 | median)
+    printf '\n   %s, %s rows, input %s bytes, %s rounds, load average %s\n' "$title" "$rows" \
+        "$bytes" "$runs" "$(cut -d' ' -f1-3 /proc/loadavg)"
+    printf '   %-14s %-22s %9s %9s %10s %8s %12s %9s %9s\n' command threads "wall s" "cpu s" \
+        "peak MiB" "×input" "/ $best" "/ cp" "/ base"
     for name in "${order[@]}"; do
+        local wall cpu peak
         wall=$(column_of "$name" 1 | median)
         cpu=$(column_of "$name" 2 | median)
         peak=$(column_of "$name" 3 | sort -g | tail -1)
-        case $name in
-            ours-t*) threads=${name#ours-t} ;;
-            duckdb-*) threads="$(sed -n 's/^duckdb threads //p' "$work/$name.err")" ;;
-            mlr-cat) threads="Go runtime, $cores cores" ;;
-            base | ours-xlsx) threads="(its default)" ;;
-            *) threads=1 ;;
-        esac
-        printf '   %-12s %-22s %9.3f %9.3f %10.0f %8.2f %11.2f %9s\n' "$name" "$threads" "$wall" "$cpu" \
+        printf '   %-14s %-22s %9.3f %9.3f %10.0f %8.2f %12.2f %9s %9s\n' "$name" \
+            "${threads_of[$name]}" "$wall" "$cpu" \
             "$(awk -v k="$peak" 'BEGIN {print k / 1024}')" \
             "$(awk -v k="$peak" -v b="$bytes" 'BEGIN {print k * 1024 / b}')" \
             "$(awk -v a="$wall" -v b="$best_wall" 'BEGIN {print a / b}')" \
-            "$([ -n "$cp_wall" ] && awk -v a="$wall" -v b="$cp_wall" 'BEGIN {printf "%.2f", a / b}')"
+            "$([ -n "$cp_wall" ] && awk -v a="$wall" -v b="$cp_wall" 'BEGIN {printf "%.2f", a / b}')" \
+            "$([ -n "$base_wall" ] && awk -v a="$wall" -v b="$base_wall" 'BEGIN {printf "%.2f", a / b}')"
     done
-    echo "   ($rows rows, $bytes bytes, $runs rounds; wall runs of $best: $(column_of "$best" 1 | tr '\n' ' '))"
+    echo "   (wall runs of $best: $(column_of "$best" 1 | tr '\n' ' '))"
+    order=()
+    command_of=()
+    threads_of=()
+}
+
+for rows in $sizes; do
+    csv=$work/people-$rows.csv
+    book=$work/people-$rows.xlsx
+    echo "== Data: $rows rows"
+    [ -s "$csv" ] || "$python" "$shared/gen-people.py" "$rows" "$csv" --seed 1
+
+    if wanted "$jobs" csv; then
+        for n in $(our_threads); do
+            add "ours-t$n" "$n" "$cli" anonymise "$csv" -o "$work/ours.csv" --columns "$columns" --threads "$n"
+        done
+        [ -n "$base_cli" ] && add base "(its default)" "$base_cli" anonymise "$csv" -o "$work/base.csv" --columns "$columns"
+        wanted "$refs" cp && add cp 1 cp "$csv" "$work/copy.csv"
+        if wanted "$refs" duckdb; then
+            add duckdb-job "$cores (engine)" node "$here/reference_duckdb.js" job "$csv" "$work/duck.csv" "$zero_based" "$cores"
+            add duckdb-pass "$cores (engine)" node "$here/reference_duckdb.js" pass "$csv" "$work/duck.csv" "$zero_based" "$cores"
+        fi
+        wanted "$refs" mlr && add mlr-cat "Go runtime, $cores cores" mlr --icsv --ocsv --ifs ';' --ofs ';' cat "$csv"
+        wanted "$refs" python && add python-csv 1 "$python" "$here/reference_csv.py" "$csv" "$work/py.csv" "$columns"
+        wanted "$refs" pandas && add pandas 1 "$python" "$here/reference_pandas.py" "$csv" "$work/pd.csv" "$columns"
+        run_group "CSV -> CSV" "$csv"
+    fi
+
+    if wanted "$jobs" xlsx; then
+        if [ ! -s "$book" ]; then
+            [ -x "$work/csv2xlsx" ] || cc -O2 "$shared/csv2xlsx.c" -o "$work/csv2xlsx" -lxlsxwriter
+            "$work/csv2xlsx" "$csv" "$book"
+        fi
+        for n in $(our_threads); do
+            add "ours-t$n" "$n (processors)" taskset -c "$(IFS=,; echo "${cpus[*]:0:n}")" "$cli" show "$book" --limit 1
+        done
+        [ -n "$base_cli" ] && add base "(its default)" "$base_cli" show "$book" --limit 1
+        wanted "$refs" exceljs && add exceljs-read "node" node "$here/reference_exceljs.js" read "$book"
+        run_group "XLSX read" "$book"
+
+        for n in $(our_threads); do
+            add "ours-t$n" "$n" "$cli" anonymise "$book" -o "$work/ours.xlsx" --columns "$columns" --threads "$n"
+        done
+        [ -n "$base_cli" ] && add base "(its default)" "$base_cli" anonymise "$book" -o "$work/base.xlsx" --columns "$columns"
+        wanted "$refs" exceljs && add exceljs-job "node" node "$here/reference_exceljs.js" job "$book" "$work/ex.xlsx" "$zero_based"
+        wanted "$refs" openpyxl && add openpyxl 1 "$python" "$here/reference_openpyxl.py" "$book" "$work/op.xlsx" "$columns"
+        run_group "XLSX -> XLSX" "$book"
+
+        for n in $(our_threads); do
+            add "ours-t$n" "$n" "$cli" anonymise "$csv" -o "$work/ours.xlsx" --columns "$columns" --threads "$n"
+        done
+        [ -n "$base_cli" ] && add base "(its default)" "$base_cli" anonymise "$csv" -o "$work/base.xlsx" --columns "$columns"
+        if wanted "$refs" xlsxwriter; then
+            [ -x "$work/csv2xlsx" ] || cc -O2 "$shared/csv2xlsx.c" -o "$work/csv2xlsx" -lxlsxwriter
+            add xlsxwriter-c 1 "$work/csv2xlsx" -c "$csv" "$work/lxw.xlsx"
+        fi
+        run_group "CSV -> XLSX" "$csv"
+    fi
 done
 echo "== Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -78,17 +78,23 @@ bool progressWanted() {
 }
 
 // Reads a sheet of FILE with a progress line; on failure prints the reason and returns nothing.
+// Says once how many cells could not be read and were left empty, if any.
+void reportUnreadableCells(std::uint64_t n) {
+    if (n > 0)
+        printError(
+            LF(n == 1 ? "langUnreadableCellsOne" : "langUnreadableCellsOther", std::to_string(n)));
+}
+
 std::optional<LoadedDocument> loadReportingFailure(const std::filesystem::path& file,
-                                                   std::int64_t sheet, ProgressDisplay& display) {
-    auto document = loadInput(file, sheet, display.stage(text("langCliReading")));
+                                                   std::int64_t sheet, ProgressDisplay& display,
+                                                   std::size_t threads = 0) {
+    auto document = loadInput(file, sheet, display.stage(text("langCliReading")), threads);
     display.finish();
     if (!document) {
         printError(loadFailureMessage(document.error()));
         return std::nullopt;
     }
-    if (const std::uint64_t n = document->unreadableCells; n > 0)
-        printError(
-            LF(n == 1 ? "langUnreadableCellsOne" : "langUnreadableCellsOther", std::to_string(n)));
+    reportUnreadableCells(document->unreadableCells);
     return std::move(*document);
 }
 
@@ -117,16 +123,17 @@ int deliver(FinishedExport finished, std::size_t columns, const std::filesystem:
     return std::fflush(stdout) == 0 ? exitSuccess : exitFailure;
 }
 
+// Reports a streamed export's failure, or checks its columns and delivers its file.
+int deliverStreamed(std::expected<StreamedExport, StreamedExportError> streamed,
+                    const AnonymiseArguments& arguments, const ColumnList& list,
+                    const ExportOptions& options, InterruptGuard& interrupt);
+
 // anonymise for a CSV file and listed columns: read, anonymised and written in one pass.
 int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& list,
                       ExportOptions options, InterruptGuard& interrupt) {
     for (const ColumnList::Column& column : list.columns)
         options.columns.insert(column.index);
     options.sheetName = exportSheetName({}, 0);
-    const auto interrupted = [&] {
-        printError(L("langErrCancelled"));
-        return interrupt.exitStatus();
-    };
     ProgressDisplay display(stderr, progressWanted());
     // The export reads while it writes; a read from a regular file always comes back, so a
     // signal can stop the job at its next look.
@@ -136,6 +143,47 @@ int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& lis
         isStandardStream(arguments.output) ? scratchDestination() : arguments.output,
         display.stage(text("langCliWriting"), interrupt.stopToken()));
     display.finish();
+    return deliverStreamed(std::move(streamed), arguments, list, options, interrupt);
+}
+
+// Sheet `sheet` of a workbook anonymised into a workbook as it is read (see
+// exportAnonymizedSheet): its table is held only when the sheet needs it.
+int anonymiseSheetStreamed(const AnonymiseArguments& arguments, const ColumnList& list,
+                           std::int64_t sheet, ExportOptions options, InterruptGuard& interrupt) {
+    for (const ColumnList::Column& column : list.columns)
+        options.columns.insert(column.index);
+    ProgressDisplay display(stderr, progressWanted());
+    auto document = openInput(arguments.file, display.stage(text("langCliReading")));
+    display.finish();
+    if (!document) {
+        printError(loadFailureMessage(document.error()));
+        return exitFailure;
+    }
+    if (static_cast<std::uint64_t>(sheet) >= document->sheetNames.size()) {
+        printError(loadFailureMessage(LoadError{XLSXError{.kind = XLSXError::Kind::sheetNotFound,
+                                                          .text = {},
+                                                          .number = sheet,
+                                                          .rows = 0,
+                                                          .columns = 0}}));
+        return exitFailure;
+    }
+    options.sheetName = exportSheetName(document->sheetNames, sheet);
+    interrupt.stopJobOnInterrupt();
+    auto streamed = exportAnonymizedSheet(
+        document->workbook, sheet, options,
+        isStandardStream(arguments.output) ? scratchDestination() : arguments.output,
+        display.stage(text("langCliWriting"), interrupt.stopToken()));
+    display.finish();
+    return deliverStreamed(std::move(streamed), arguments, list, options, interrupt);
+}
+
+int deliverStreamed(std::expected<StreamedExport, StreamedExportError> streamed,
+                    const AnonymiseArguments& arguments, const ColumnList& list,
+                    const ExportOptions& options, InterruptGuard& interrupt) {
+    const auto interrupted = [&] {
+        printError(L("langErrCancelled"));
+        return interrupt.exitStatus();
+    };
     if (!streamed) {
         const auto& cause = streamed.error().cause;
         if (const auto* load = std::get_if<LoadError>(&cause)) {
@@ -150,6 +198,7 @@ int anonymiseStreamed(const AnonymiseArguments& arguments, const ColumnList& lis
         printError(LF("langSaveFailed", error.description()));
         return exitFailure;
     }
+    reportUnreadableCells(streamed->unreadableCells);
     // As when the table is read first: a listed column the file does not have is refused, and
     // the file, written already, is dropped.
     const auto columns = resolveColumns(list, streamed->columnCount);
@@ -297,13 +346,18 @@ int runAnonymise(const AnonymiseArguments& arguments) {
         !columnList->all && !columnList->suggested &&
         std::filesystem::is_regular_file(arguments.file, notRegular))
         return anonymiseStreamed(arguments, *columnList, std::move(options), interrupt);
+    // So is a worksheet exported into a workbook.
+    if (!isStandardStream(arguments.file) && kind && *kind == DocumentKind::workbook &&
+        format == OutputFormat::xlsx && !columnList->all && !columnList->suggested)
+        return anonymiseSheetStreamed(arguments, *columnList, *sheet, std::move(options),
+                                      interrupt);
 
     const auto interrupted = [&] {
         printError(L("langErrCancelled"));
         return interrupt.exitStatus();
     };
     ProgressDisplay display(stderr, progressWanted());
-    auto document = loadReportingFailure(arguments.file, *sheet, display);
+    auto document = loadReportingFailure(arguments.file, *sheet, display, threads);
     if (!document)
         return exitFailure;
     auto columns = resolveColumns(*columnList, document->table.columnCount());

@@ -30,13 +30,14 @@ bool isStandardStream(const std::filesystem::path& path) {
 
 std::expected<LoadedDocument, LoadError> loadInput(const std::filesystem::path& file,
                                                    std::int64_t sheet,
-                                                   const ProgressCallback& progress) {
+                                                   const ProgressCallback& progress,
+                                                   std::size_t threads) {
     if (!isStandardStream(file))
-        return loadDocument(file, sheet, progress);
+        return loadDocument(file, sheet, progress, threads);
     auto bytes = readStandardInput();
     if (!bytes)
         return std::unexpected(std::move(bytes.error()));
-    return loadDocumentFromBytes(std::move(*bytes), sheet, progress);
+    return loadDocumentFromBytes(std::move(*bytes), sheet, progress, threads);
 }
 
 std::expected<LoadedDocument, LoadError> openInput(const std::filesystem::path& file,

@@ -21,7 +21,8 @@ namespace sw::cli {
 // loadDocument and openDocument, for "-" from standard input.
 [[nodiscard]] std::expected<LoadedDocument, LoadError> loadInput(const std::filesystem::path& file,
                                                                  std::int64_t sheet,
-                                                                 const ProgressCallback& progress);
+                                                                 const ProgressCallback& progress,
+                                                                 std::size_t threads = 0);
 [[nodiscard]] std::expected<LoadedDocument, LoadError> openInput(const std::filesystem::path& file,
                                                                  const ProgressCallback& progress);
 

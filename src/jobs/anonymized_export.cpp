@@ -69,7 +69,7 @@ std::expected<StreamedExport, StreamedExportError> exportCSVFile(
     // A file that is not UTF-8 throughout is read again from the start as Windows-1252, with a
     // fresh mapping and a fresh output.
     for (const bool windows1252 : {false, true}) {
-        auto reader = CSVBatchReader::open(source, windows1252);
+        auto reader = CSVBatchReader::open(source, windows1252, exporting::batchBytesFor(options));
         if (!reader)
             return std::unexpected(StreamedExportError{LoadError{std::move(reader.error())}});
         Anonymizer anonymizer(options.anonymizer, random);
@@ -94,7 +94,70 @@ std::expected<StreamedExport, StreamedExportError> exportCSVFile(
     return std::unexpected(StreamedExportError{ExportError{Cancelled{}}});
 }
 
+// exportAnonymizedSheet without its guard against running out of memory.
+std::expected<StreamedExport, StreamedExportError> exportSheet(
+    const std::shared_ptr<const XLSXDocument>& workbook, std::int64_t sheetIndex,
+    const ExportOptions& options, const std::filesystem::path& destination,
+    const ProgressCallback& progress, RandomSource& random) {
+    // A sheet read whole after a first try in batches starts over; what was shown stays.
+    double shown = 0;
+    const ProgressCallback steady = progress.withReport([&](double done) {
+        if (done > shown || done == 1.0)
+            progress(shown = done);
+    });
+    if (options.format == OutputFormat::xlsx && sheetIndex >= 0) {
+        auto reader =
+            workbook->sheetBatches(static_cast<std::size_t>(sheetIndex), steady, options.threads);
+        if (!reader) {
+            if (isCancelled(reader.error()))
+                return std::unexpected(StreamedExportError{LoadError{Cancelled{}}});
+            return std::unexpected(StreamedExportError{LoadError{std::move(reader.error())}});
+        }
+        Anonymizer anonymizer(options.anonymizer, random);
+        auto written =
+            exporting::exportSheetBatches(anonymizer, *reader, options, destination, steady);
+        if (written) {
+            if (written->columnCount > kMaxTableColumns)
+                return std::unexpected(
+                    StreamedExportError{LoadError{TableTooWideError{written->columnCount}}});
+            return StreamedExport{.finished = {.replacedCells = anonymizer.replacedCount(),
+                                               .file = std::move(written->file)},
+                                  .rowCount = written->rows,
+                                  .columnCount = written->columnCount,
+                                  .unreadableCells = reader->unreadableCells()};
+        }
+        if (auto* error = std::get_if<ExportError>(&written.error()))
+            return std::unexpected(StreamedExportError{std::move(*error)});
+        if (auto* error = std::get_if<XLSXReadError>(&written.error()))
+            return std::unexpected(StreamedExportError{LoadError{std::move(*error)}});
+        // Else the sheet is read as a table, with a fresh mapping and a fresh output.
+    }
+    LoadedDocument document;
+    document.workbook = workbook;
+    if (auto read = readSheet(document, sheetIndex, steady.part(0, 0.5), options.threads); !read)
+        return std::unexpected(StreamedExportError{std::move(read.error())});
+    auto written =
+        exportAnonymized(document.table, options, destination, steady.part(0.5, 1), random);
+    if (!written)
+        return std::unexpected(StreamedExportError{std::move(written.error())});
+    return StreamedExport{.finished = std::move(*written),
+                          .rowCount = document.table.rowCount(),
+                          .columnCount = document.table.columnCount(),
+                          .unreadableCells = document.unreadableCells};
+}
+
 }  // namespace
+
+std::expected<StreamedExport, StreamedExportError> exportAnonymizedSheet(
+    const std::shared_ptr<const XLSXDocument>& workbook, std::int64_t sheetIndex,
+    const ExportOptions& options, const std::filesystem::path& destination,
+    const ProgressCallback& progress, RandomSource& random) {
+    try {
+        return exportSheet(workbook, sheetIndex, options, destination, progress, random);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected(StreamedExportError{ExportError{OutOfMemory{}}});
+    }
+}
 
 std::expected<StreamedExport, StreamedExportError> exportAnonymizedCSVFile(
     const std::filesystem::path& source, const ExportOptions& options,

@@ -67,6 +67,8 @@ struct StreamedExport {
     FinishedExport finished;
     std::uint64_t rowCount = 0;    // rows written
     std::int64_t columnCount = 0;  // cells of the widest row
+    // Cells that could not be read and were left empty (see LoadedDocument); 0 for CSV.
+    std::uint64_t unreadableCells = 0;
 };
 
 // Why a streamed export failed: its source could not be read, or the export itself failed.
@@ -98,6 +100,19 @@ struct StreamedExportError {
     const std::filesystem::path& source, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress = {},
     RandomSource& random = systemRandomSource());
+
+// The same job for sheet `sheetIndex` of `workbook` into a workbook (`options.format` xlsx): the
+// sheet is read in batches as it is written when its rows allow it (see SheetBatchReader), and
+// its table is never held then, so memory grows with the distinct values of the chosen
+// columns and the workbook's shared strings. Any other sheet is read as a table first, as
+// readSheet reads it (and fails as readSheet does), then written; so is every sheet for a CSV
+// output, whose rows are padded to the table's width. The result is the file exportAnonymized
+// writes for the sheet's table, and says how wide the table was and how many of its cells
+// could not be read.
+[[nodiscard]] std::expected<StreamedExport, StreamedExportError> exportAnonymizedSheet(
+    const std::shared_ptr<const XLSXDocument>& workbook, std::int64_t sheetIndex,
+    const ExportOptions& options, const std::filesystem::path& destination,
+    const ProgressCallback& progress = {}, RandomSource& random = systemRandomSource());
 
 // Puts the finished file in place (see FinishedFile::place); the number of replaced cells.
 [[nodiscard]] std::expected<std::int64_t, ExportError> placeExport(FinishedExport finished);

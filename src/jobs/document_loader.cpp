@@ -22,9 +22,10 @@ std::string lowerCasedExtension(const std::filesystem::path& path) {
 }
 
 std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
-                                                 const ProgressCallback& progress);
+                                                 const ProgressCallback& progress,
+                                                 std::size_t threads);
 std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64_t sheetIndex,
-                                            const ProgressCallback& progress);
+                                            const ProgressCallback& progress, std::size_t threads);
 
 LoadError sheetNotFound(std::int64_t sheetIndex) {
     return LoadError{XLSXError{.kind = XLSXError::Kind::sheetNotFound,
@@ -87,9 +88,11 @@ std::expected<DocumentKind, LoadError> documentKindForPath(const std::filesystem
 }
 
 std::expected<LoadedDocument, LoadError> openDocument(const std::filesystem::path& path,
-                                                      const ProgressCallback& progress) {
-    return internal::failingOnOutOfMemory(
-        [&]() -> std::expected<LoadedDocument, LoadError> { return openAny(path, progress); });
+                                                      const ProgressCallback& progress,
+                                                      std::size_t threads) {
+    return internal::failingOnOutOfMemory([&]() -> std::expected<LoadedDocument, LoadError> {
+        return openAny(path, progress, threads);
+    });
 }
 
 namespace {
@@ -118,13 +121,14 @@ std::expected<LoadedDocument, LoadError> fromWorkbook(
 }
 
 std::expected<LoadedDocument, LoadError> openAny(const std::filesystem::path& path,
-                                                 const ProgressCallback& progress) {
+                                                 const ProgressCallback& progress,
+                                                 std::size_t threads) {
     const auto kind = documentKindForPath(path);
     if (!kind)
         return std::unexpected(kind.error());
     if (*kind == DocumentKind::csv)
-        return fromCSV(readCSVFile(path, progress));
-    return fromWorkbook(XLSXDocument::open(path, progress));
+        return fromCSV(readCSVFile(path, progress, threads));
+    return fromWorkbook(XLSXDocument::open(path, progress, threads));
 }
 
 // A CSV text in memory, read as readCSVFile reads a file.
@@ -153,7 +157,7 @@ std::expected<LoadedDocument, LoadError> openBytes(std::string bytes,
 // The opened document with the table of sheet `sheetIndex`.
 std::expected<LoadedDocument, LoadError> withSheet(
     std::expected<LoadedDocument, LoadError> document, std::int64_t sheetIndex,
-    const ProgressCallback& progress) {
+    const ProgressCallback& progress, std::size_t threads) {
     if (!document)
         return document;
     if (!document->workbook) {
@@ -161,7 +165,7 @@ std::expected<LoadedDocument, LoadError> withSheet(
             return std::unexpected(sheetNotFound(sheetIndex));
         return document;
     }
-    if (auto read = readSheet(*document, sheetIndex, progress); !read)
+    if (auto read = readSheet(*document, sheetIndex, progress, threads); !read)
         return std::unexpected(std::move(read.error()));
     return document;
 }
@@ -185,27 +189,30 @@ std::expected<LoadedDocument, LoadError> openDocumentFromBytes(std::string bytes
 
 std::expected<LoadedDocument, LoadError> loadDocument(const std::filesystem::path& path,
                                                       std::int64_t sheetIndex,
-                                                      const ProgressCallback& progress) {
-    return withSheet(openDocument(path, progress), sheetIndex, progress);
+                                                      const ProgressCallback& progress,
+                                                      std::size_t threads) {
+    return withSheet(openDocument(path, progress, threads), sheetIndex, progress, threads);
 }
 
 std::expected<LoadedDocument, LoadError> loadDocumentFromBytes(std::string bytes,
                                                                std::int64_t sheetIndex,
-                                                               const ProgressCallback& progress) {
-    return withSheet(openDocumentFromBytes(std::move(bytes), progress), sheetIndex, progress);
+                                                               const ProgressCallback& progress,
+                                                               std::size_t threads) {
+    return withSheet(openDocumentFromBytes(std::move(bytes), progress), sheetIndex, progress,
+                     threads);
 }
 
 std::expected<void, LoadError> readSheet(LoadedDocument& document, std::int64_t sheetIndex,
-                                         const ProgressCallback& progress) {
+                                         const ProgressCallback& progress, std::size_t threads) {
     return internal::failingOnOutOfMemory([&]() -> std::expected<void, LoadError> {
-        return readAnySheet(document, sheetIndex, progress);
+        return readAnySheet(document, sheetIndex, progress, threads);
     });
 }
 
 namespace {
 
 std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64_t sheetIndex,
-                                            const ProgressCallback& progress) {
+                                            const ProgressCallback& progress, std::size_t threads) {
     if (!document.workbook) {
         if (sheetIndex != 0)
             return std::unexpected(sheetNotFound(sheetIndex));
@@ -215,7 +222,7 @@ std::expected<void, LoadError> readAnySheet(LoadedDocument& document, std::int64
         return std::unexpected(sheetNotFound(sheetIndex));
     SheetReadNotes notes;
     auto table = document.workbook->table(static_cast<std::size_t>(sheetIndex), progress,
-                                          kMaxSheetCells, &notes);
+                                          kMaxSheetCells, &notes, threads);
     if (!table)
         return std::unexpected(loadError(std::move(table.error())));
     if (auto width = checkWidth(*table); !width)

@@ -117,15 +117,18 @@ struct LoadedDocument {
 
 // Opens `path` without reading a sheet: a CSV file is read whole (its table is the document's
 // table), a workbook is opened (container, sheet list, shared strings) and `table` stays empty
-// until readSheet. Fails only when the file is refused or cannot be opened.
+// until readSheet. Fails only when the file is refused or cannot be opened. `threads` read a
+// large CSV file (0: one per core).
 [[nodiscard]] std::expected<LoadedDocument, LoadError> openDocument(
-    const std::filesystem::path& path, const ProgressCallback& progress = {});
+    const std::filesystem::path& path, const ProgressCallback& progress = {},
+    std::size_t threads = 0);
 
 // openDocument, then the table of sheet `sheetIndex` (zero-based) for workbooks. A CSV file has
 // one table, index 0; any other index fails with XLSXError::sheetNotFound, as for workbooks.
+// `threads` read a large file or sheet (0: one per core).
 [[nodiscard]] std::expected<LoadedDocument, LoadError> loadDocument(
     const std::filesystem::path& path, std::int64_t sheetIndex = 0,
-    const ProgressCallback& progress = {});
+    const ProgressCallback& progress = {}, std::size_t threads = 0);
 
 // A document without a name, such as standard input, given as its whole content: the content
 // picks the reader, since there is no extension. A ZIP archive is a workbook, a legacy
@@ -135,12 +138,15 @@ struct LoadedDocument {
 [[nodiscard]] std::expected<LoadedDocument, LoadError> openDocumentFromBytes(
     std::string bytes, const ProgressCallback& progress = {});
 [[nodiscard]] std::expected<LoadedDocument, LoadError> loadDocumentFromBytes(
-    std::string bytes, std::int64_t sheetIndex = 0, const ProgressCallback& progress = {});
+    std::string bytes, std::int64_t sheetIndex = 0, const ProgressCallback& progress = {},
+    std::size_t threads = 0);
 
 // Reads sheet `sheetIndex` of the document's workbook into `document.table` and sets
-// `document.sheetIndex`. On failure the document is left as it was.
+// `document.sheetIndex`, a large sheet on `threads` threads (0: one per core). On failure the
+// document is left as it was.
 [[nodiscard]] std::expected<void, LoadError> readSheet(LoadedDocument& document,
                                                        std::int64_t sheetIndex,
-                                                       const ProgressCallback& progress = {});
+                                                       const ProgressCallback& progress = {},
+                                                       std::size_t threads = 0);
 
 }  // namespace sw

@@ -16,20 +16,26 @@ namespace sw::exporting {
 
 namespace {
 
-// About this much text goes into one batch of a table: enough to keep a thread busy for a few
-// milliseconds, little enough that a few dozen under way cost little memory.
-constexpr std::size_t kBatchTextBytes = std::size_t{1} << 20;
+// The batches under way hold about this much text in all, whatever the number of threads: with
+// more threads each batch is smaller, so that an export's memory does not grow with the cores.
+constexpr std::size_t kTextUnderWay = std::size_t{8} << 20;
+// A batch holds at least this much text (below it, handing batches over costs more than
+// spreading them gains) and at most this much.
+constexpr std::size_t kMinBatchText = std::size_t{128} << 10;
+constexpr std::size_t kMaxBatchText = std::size_t{1} << 20;
 // And at most this many rows, so that progress is heard every so often even for short rows.
 constexpr std::size_t kBatchRows = 16384;
 
 // One batch of rows on its way through the pipeline.
 struct Item {
     CSVBatchReader::Batch batch;      // the file source's
+    SheetBatchReader::Batch sheet;    // the worksheet source's
     const DataTable* rows = nullptr;  // the rows to anonymise: rows [first, end) of this table
     std::size_t first = 0;
     std::size_t end = 0;
-    std::uint64_t firstRow = 0;  // the index in the export of row `first`
-    std::size_t blankTail = 0;   // rows at the end without text (see CSVBatchReader)
+    std::uint64_t firstRow = 0;     // the index in the export of row `first`
+    std::size_t blankTail = 0;      // rows at the end without text (see CSVBatchReader)
+    std::uint64_t blankBefore = 0;  // rows without cells before the rows, not in the table
     // Made by the work stage:
     std::string csv;                     // the rows formatted as CSV
     std::size_t csvBlankFrom = 0;        // where in `csv` the blank tail begins
@@ -94,6 +100,9 @@ class Output {
         if (item.notUTF8Row)
             return std::unexpected(ExportError{
                 CSVWriteError{CSVError{CSVError::Kind::writeFailed, {}, *item.notUTF8Row}}});
+        // Rows without cells count as blank rows of no cells (for workbooks; the table they
+        // belong to is as wide as its widest row, which counts alone for the width).
+        held_.insert(held_.end(), static_cast<std::size_t>(item.blankBefore), std::size_t{0});
         const std::size_t count = item.end - item.first;
         const std::size_t textRows = count - item.blankTail;
         if (textRows > 0) {
@@ -314,7 +323,27 @@ std::size_t itemsFor(std::size_t threads) {
     return threads <= 1 ? 1 : 2 * threads + 2;
 }
 
+// The average text of a row (with one byte per cell for its separator), from rows spread over
+// the table: the strings of a pool count as the texts they are, not as the few bytes that
+// refer to them.
+std::size_t textBytesPerRow(const DataTable& table) {
+    const std::size_t rows = table.rowCount();
+    if (rows == 0)
+        return 1;
+    const std::size_t step = std::max<std::size_t>(1, rows / 1024);
+    std::uint64_t bytes = 0;
+    std::uint64_t sampled = 0;
+    for (std::size_t row = 0; row < rows; row += step, ++sampled)
+        table.forEachCell(row,
+                          [&](std::size_t, std::string_view text) { bytes += text.size() + 1; });
+    return static_cast<std::size_t>(std::max<std::uint64_t>(1, bytes / sampled));
+}
+
 }  // namespace
+
+std::size_t batchBytesFor(const ExportOptions& options) {
+    return std::clamp(kTextUnderWay / itemsFor(threadsFor(options)), kMinBatchText, kMaxBatchText);
+}
 
 std::expected<PipelineOutcome, PipelineFailure> exportTable(
     Anonymizer& anonymizer, const DataTable& table, const ExportOptions& options,
@@ -325,9 +354,8 @@ std::expected<PipelineOutcome, PipelineFailure> exportTable(
     const std::size_t threads = threadsFor(options);
     ExportRun run(anonymizer, options, **output, threads, !table.isKnownValidUTF8());
     const std::size_t rows = table.rowCount();
-    const std::size_t perItem = std::clamp<std::size_t>(
-        rows == 0 ? 1 : kBatchTextBytes / std::max<std::size_t>(1, table.byteSize() / rows), 1,
-        kBatchRows);
+    const std::size_t perItem =
+        std::clamp<std::size_t>(batchBytesFor(options) / textBytesPerRow(table), 1, kBatchRows);
     std::size_t next = 0;
     std::atomic<bool> cancelled{false};  // set by produce and consume
     PipelineStages<Item> stages;
@@ -426,6 +454,82 @@ std::expected<PipelineOutcome, PipelineFailure> exportBatches(
         return std::unexpected(PipelineFailure{*reader.error()});
     if (cancelled || !finished)
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
+    auto done = (*output)->finish();
+    if (!done)
+        return std::unexpected(PipelineFailure{std::move(done.error())});
+    if (progress)
+        progress(1.0);
+    return PipelineOutcome{
+        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
+}
+
+std::expected<PipelineOutcome, PipelineFailure> exportSheetBatches(
+    Anonymizer& anonymizer, SheetBatchReader& reader, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress) {
+    auto output = makeOutput(options, destination, false);
+    if (!output)
+        return std::unexpected(PipelineFailure{std::move(output.error())});
+    const std::size_t threads = threadsFor(options);
+    ExportRun run(anonymizer, options, **output, threads, true);
+    std::atomic<bool> cancelled{false};  // set by produce and consume
+    PipelineStages<Item> stages;
+    stages.produce = [&](Item& item) {
+        if (progress.cancelled()) {
+            cancelled = true;
+            return false;
+        }
+        return reader.read(item.sheet);
+    };
+    stages.prepare = [&](Item& item, std::size_t) { reader.parse(item.sheet); };
+    stages.order = [&](Item& item) {
+        if (!reader.place(item.sheet))
+            return false;
+        item.rows = &item.sheet.rows();
+        item.first = 0;
+        item.end = item.rows->rowCount();
+        item.firstRow = item.sheet.firstRow();
+        item.blankTail = 0;  // a chunk's last row holds a cell
+        item.blankBefore = item.sheet.blankBefore();
+        return true;
+    };
+    stages.work = [&](Item& item, std::size_t worker) {
+        // As for a table (see exportAnonymized): a value too long for a cell is refused
+        // whatever its replacement.
+        item.tooLong.reset();
+        for (std::size_t row = item.first; row < item.end && !item.tooLong; ++row) {
+            // No cell holds more UTF-16 units than bytes: most rows need no closer look.
+            if (reader.longestSharedString() <= kMaxXLSXCellLength &&
+                item.rows->rowText(row).size() <= kMaxXLSXCellLength)
+                continue;
+            item.rows->forEachCell(row, [&](std::size_t column, std::string_view text) {
+                if (!item.tooLong && isTooLongForACell(text))
+                    item.tooLong = XLSXCellTooLong{item.firstRow + (row - item.first), column};
+            });
+        }
+        if (!item.tooLong)
+            run.work(item, worker);
+    };
+    stages.consume = [&](Item& item) {
+        if (!run.consume(item))
+            return false;
+        if (progress.cancelled()) {
+            cancelled = true;
+            return false;
+        }
+        if (progress && reader.size() > 0)
+            progress(0.9 * std::min(1.0, static_cast<double>(item.sheet.endOffset()) /
+                                             static_cast<double>(reader.size())));
+        return true;
+    };
+    const bool finished = runPipeline(threads, itemsFor(threads), stages);
+    if (run.failure())
+        return std::unexpected(PipelineFailure{std::move(*run.failure())});
+    if (reader.error())
+        return std::unexpected(PipelineFailure{*reader.error()});
+    if (cancelled)
+        return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
+    if (reader.mustReadWhole() || !finished || !reader.finish())
+        return std::unexpected(PipelineFailure{ReadSheetWhole{}});
     auto done = (*output)->finish();
     if (!done)
         return std::unexpected(PipelineFailure{std::move(done.error())});

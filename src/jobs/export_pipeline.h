@@ -18,6 +18,7 @@
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
 #include "jobs/anonymized_export.h"
+#include "workbook/sheet_batches.h"
 
 namespace sw::exporting {
 
@@ -28,10 +29,17 @@ struct PipelineOutcome {
     FinishedFile file;             // complete, not in place
 };
 
-// Why a run ended early: the export's error, the source's read error, or the file turned out
-// not to be UTF-8 (read it again as Windows-1252).
+// Why a run ended early: the export's error, the source's read error, the file turned out not
+// to be UTF-8 (read it again as Windows-1252), or the sheet turned out to need reading as a
+// whole table (see SheetBatchReader).
 struct RestartAsWindows1252 {};
-using PipelineFailure = std::variant<ExportError, CSVReadError, RestartAsWindows1252>;
+struct ReadSheetWhole {};
+using PipelineFailure =
+    std::variant<ExportError, CSVReadError, RestartAsWindows1252, XLSXReadError, ReadSheetWhole>;
+
+// About how much text a batch holds for an export with `options`: the batches under way hold a
+// few megabytes in all, whatever the number of threads. For sources that make the batches.
+[[nodiscard]] std::size_t batchBytesFor(const ExportOptions& options);
 
 // Anonymises `table` through `anonymizer` and writes it for `destination`, unplaced.
 [[nodiscard]] std::expected<PipelineOutcome, PipelineFailure> exportTable(
@@ -41,6 +49,13 @@ using PipelineFailure = std::variant<ExportError, CSVReadError, RestartAsWindows
 // The same for the batches of `reader`, never holding the file's table.
 [[nodiscard]] std::expected<PipelineOutcome, PipelineFailure> exportBatches(
     Anonymizer& anonymizer, CSVBatchReader& reader, const ExportOptions& options,
+    const std::filesystem::path& destination, const ProgressCallback& progress);
+// The same for the batches of a worksheet, never holding its table. Its rows without cells are
+// written as such, and the width of the table is that of its widest row, so the output is that
+// of the sheet's table (for a workbook; a CSV file pads every row to the table's width, which
+// is known only at the end).
+[[nodiscard]] std::expected<PipelineOutcome, PipelineFailure> exportSheetBatches(
+    Anonymizer& anonymizer, SheetBatchReader& reader, const ExportOptions& options,
     const std::filesystem::path& destination, const ProgressCallback& progress);
 
 }  // namespace sw::exporting

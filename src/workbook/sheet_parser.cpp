@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/parallel/staged_pipeline.h"
 #include "core/text/localization.h"
+#include "workbook/internal/sheet_chunks.h"
+#include "workbook/internal/sheet_events.h"
 #include "workbook/internal/zip_part.h"
 #include "workbook/text_escapes.h"
 #include "workbook/xlsx_writer.h"
@@ -18,53 +21,8 @@ namespace sw {
 
 namespace {
 
-// A position lost to arithmetic overflow. It is negative, so cells there are dropped like any
-// cell at a negative position, and it stays lost when counted on.
-constexpr std::int64_t kNowhere = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t following(std::int64_t position) noexcept {
-    if (position == kNowhere || position == std::numeric_limits<std::int64_t>::max())
-        return kNowhere;
-    return position + 1;
-}
-
-enum class Parsed { ok, invalid, overflow };
-
-constexpr auto kInt64Max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-
-// An optional "+" or "-", then one or more ASCII digits, nothing else.
-Parsed parseDecimal(std::string_view text, std::int64_t& result) noexcept {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return Parsed::invalid;
-    std::uint64_t magnitude = 0;
-    bool overflow = false;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return Parsed::invalid;
-        if (magnitude > (kInt64Max - static_cast<std::uint64_t>(c - '0')) / 10)
-            overflow = true;
-        if (!overflow)
-            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (overflow)
-        return Parsed::overflow;
-    result =
-        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    return Parsed::ok;
-}
-
-std::string_view trimmed(std::string_view text) noexcept {
-    constexpr std::string_view kSpace = " \t\n\r\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
+using internal::kEmptyCellAllowance;
+using internal::kMaxEmptyCellsPerCell;
 
 // Places non-empty cells into the table as they come. Cells normally arrive row by row, left
 // to right, and go straight into the table builder. Rows are not padded: the table's minimum
@@ -74,13 +32,6 @@ std::string_view trimmed(std::string_view text) noexcept {
 // that arrives out of order (or lands on a place already filled) ends the streaming; the sheet
 // is then read again with a collector in sparse mode, which keeps every cell and sorts them
 // before building the table.
-// A sheet may store this many empty cells (those before a cell in its row) for each cell with
-// text, or kEmptyCellAllowance in all, whichever is more: real sheets store a few per cell, a
-// sheet built to exhaust memory with one cell per row at column XFD 16 383. At 4 bytes each,
-// the allowance is 64 MiB.
-constexpr std::uint64_t kMaxEmptyCellsPerCell = 64;
-constexpr std::uint64_t kEmptyCellAllowance = std::uint64_t{1} << 24;
-
 class CellCollector {
   public:
     enum class Outcome { ok, outOfOrder, tooLarge, tooSparse };
@@ -115,7 +66,9 @@ class CellCollector {
 
     // Adds a non-empty text of kind `kind` at a position >= 0. False once the collector refuses
     // further cells.
-    bool add(std::int64_t row, std::int64_t column, std::string_view text, CellKind kind) {
+    bool add(internal::CellPlace at, std::string_view text, CellKind kind) {
+        const std::int64_t row = at.row;
+        const std::int64_t column = at.column;
         if (!place(row, column))
             return false;
         if (sparse_) {
@@ -132,7 +85,9 @@ class CellCollector {
 
     // Adds a cell whose text is the pool's non-empty string `index`, as add does: the table
     // refers to the string instead of copying it.
-    bool addPooled(std::int64_t row, std::int64_t column, std::uint32_t index) {
+    bool addPooled(internal::CellPlace at, std::uint32_t index) {
+        const std::int64_t row = at.row;
+        const std::int64_t column = at.column;
         if (!place(row, column))
             return false;
         ++pooledCells_;
@@ -153,8 +108,8 @@ class CellCollector {
     // that it does not keep a large pool for them (a small sheet of a workbook of many).
     [[nodiscard]] DataTable build() {
         DataTable table = buildRectangle();
-        if (pool_ && pooledCells_ > 0 && pooledCells_ < pool_->size() / 2)
-            return copied(table);
+        if (internal::usesFewOf(pooledCells_, pool_.get()))
+            return internal::withCopiedTexts(table);
         return table;
     }
 
@@ -227,29 +182,6 @@ class CellCollector {
         return builder_.build();
     }
 
-    // The same cells, each with its own copy of its text; rows stored up to their last text,
-    // as the reader stores them.
-    static DataTable copied(const DataTable& table) {
-        DataTableBuilder builder;
-        builder.reserve(0, table.cellCount(), table.rowCount());
-        std::size_t width = 0;
-        for (std::size_t row = 0; row < table.rowCount(); ++row) {
-            std::size_t stored = 0;
-            table.forEachCell(row, [&](std::size_t column, std::string_view text) {
-                if (!text.empty())
-                    stored = column + 1;
-            });
-            table.forEachCell(row, [&](std::size_t column, std::string_view text) {
-                if (column < stored)
-                    builder.appendCell(text, table.cellKind(row, column));
-            });
-            width = std::max(width, table.rowLength(row));
-            builder.endRow();
-        }
-        builder.setMinimumRowLength(width);
-        return builder.build();
-    }
-
     // Ends the open row (possibly with no cells); the table's minimum row length pads it.
     void closeRow() {
         builder_.endRow();
@@ -286,10 +218,11 @@ class CellCollector {
             if (i + 1 < records_.size() && records_[i + 1].row == r.row &&
                 records_[i + 1].column == r.column)
                 continue;
+            const internal::CellPlace at{r.row, r.column, false};
             const bool added =
-                r.pooled ? ordered.addPooled(r.row, r.column, static_cast<std::uint32_t>(r.offset))
-                         : ordered.add(r.row, r.column,
-                                       std::string_view(arena_).substr(r.offset, r.length), r.kind);
+                r.pooled
+                    ? ordered.addPooled(at, static_cast<std::uint32_t>(r.offset))
+                    : ordered.add(at, std::string_view(arena_).substr(r.offset, r.length), r.kind);
             if (!added) {
                 outcome_ = ordered.outcome_;
                 spanRows_ = ordered.spanRows_;
@@ -324,215 +257,36 @@ class CellCollector {
     std::string arena_;
 };
 
-// The worksheet's events, turned into cells. Buffers are reused from cell to cell, so the hot
-// path allocates nothing per cell.
-class SheetParser final : public XmlHandler {
-  public:
-    SheetParser(const SharedStrings& sharedStrings, const CellFormats& formats,
-                CellCollector& collector)
-        : sharedStrings_(sharedStrings),
-          formats_(formats),
-          collector_(collector),
-          trueText_(L("langTrueValue")),
-          falseText_(L("langFalseValue")) {}
-
-    void startElement(std::string_view name, const XmlAttributes& attributes) override {
-        const std::string_view local = localName(name);
-        if (local == "c") {
-            startCell(attributes);
-        } else if (local == "v") {
-            inValue_ = true;
-        } else if (local == "t") {
-            if (inInline_ && !inPhonetic_)
-                inText_ = true;
-        } else if (local == "row") {
-            startRow(attributes);
-        } else if (local == "is") {
-            inInline_ = true;
-        } else if (local == "rPh") {
-            inPhonetic_ = true;
-        }
-    }
-
-    void endElement(std::string_view name) override {
-        const std::string_view local = localName(name);
-        if (local == "c") {
-            finishCell();
-            nextColumn_ = following(cellColumn_);
-        } else if (local == "v") {
-            inValue_ = false;
-        } else if (local == "t") {
-            inText_ = false;
-        } else if (local == "is") {
-            inInline_ = false;
-        } else if (local == "rPh") {
-            inPhonetic_ = false;
-        }
-    }
-
-    void characters(std::string_view text) override {
-        if (inValue_) {
-            value_.append(text);
-        } else if (inText_) {
-            inlineText_.append(text);
-        }
-    }
-
-  private:
-    void startRow(const XmlAttributes& attributes) {
-        std::int64_t number = 0;
-        const auto r = attributes.find("r");
-        const Parsed parsed = r ? parseDecimal(*r, number) : Parsed::invalid;
-        if (parsed == Parsed::ok) {
-            currentRow_ = number - 1;  // |number| <= INT64_MAX, so this cannot overflow
-        } else if (parsed == Parsed::overflow) {
-            currentRow_ = kNowhere;
-        } else {
-            currentRow_ = following(currentRow_);
-        }
-        nextColumn_ = 0;
-    }
-
-    void startCell(const XmlAttributes& attributes) {
-        const std::string_view type = attributes.find("t").value_or("");
-        cellType_ = type == "s"                   ? CellType::shared
-                    : type == "inlineStr"         ? CellType::inlineString
-                    : type == "b"                 ? CellType::boolean
-                    : type == "str"               ? CellType::formulaString
-                    : type.empty() || type == "n" ? CellType::number
-                    : type == "d"                 ? CellType::isoDate
-                                                  : CellType::value;
-        format_ = xlsx::NumberFormatClass::plain;
-        if (cellType_ == CellType::number && !formats_.classes.empty()) {
-            std::int64_t style = 0;
-            if (const auto s = attributes.find("s"); s && parseDecimal(*s, style) == Parsed::ok)
-                format_ = formats_.of(style);
-        }
-        value_.clear();
-        inlineText_.clear();
-        cellRow_ = currentRow_;
-        cellColumn_ = nextColumn_;
-        if (const auto r = attributes.find("r")) {
-            const CellReference reference = parseCellReference(*r);
-            if (reference.columnOverflow) {
-                cellColumn_ = kNowhere;
-            } else if (reference.column) {
-                cellColumn_ = *reference.column;
-            }
-            if (reference.rowOverflow) {
-                cellRow_ = kNowhere;
-            } else if (reference.row) {
-                cellRow_ = *reference.row;
-            }
-        }
-    }
-
-    void finishCell() {
-        std::string_view text;
-        CellKind kind = CellKind::text;
-        if (cellType_ == CellType::shared) {
-            // The table refers to the shared string: its text is not even looked at here.
-            std::int64_t index = 0;
-            const std::string_view reference = trimmed(value_);
-            if (parseDecimal(reference, index) != Parsed::ok || index < 0 ||
-                static_cast<std::uint64_t>(index) >= sharedStrings_.size()) {
-                if (!reference.empty() && cellRow_ >= 0 && cellColumn_ >= 0)
-                    ++unreadableCells_;  // kept empty, and counted so that the user hears of it
-                return;
-            }
-            const auto i = static_cast<std::size_t>(index);
-            if (sharedStrings_.isEmpty(i) || cellRow_ < 0 || cellColumn_ < 0)
-                return;
-            if (i <= UINT32_MAX) {
-                if (!collector_.addPooled(cellRow_, cellColumn_, static_cast<std::uint32_t>(i)))
-                    stopParsing();
-                return;
-            }
-            text = sharedStrings_[i];
-        } else if (cellType_ == CellType::inlineString) {
-            text = unescaped(inlineText_);
-        } else if (cellType_ == CellType::boolean) {
-            const bool truth = value_ == "1";
-            text = truth ? trueText_ : falseText_;
-            kind = truth ? CellKind::boolTrue : CellKind::boolFalse;
-        } else if (cellType_ == CellType::number) {
-            text = value_;
-            if (xlsx::isStoredNumber(value_)) {
-                kind = CellKind::number;
-                if (format_ != xlsx::NumberFormatClass::plain)
-                    dateText(kind, text);
-            }
-        } else if (cellType_ == CellType::isoDate) {
-            text = value_;
-            decoded_.clear();
-            if (const auto dated = xlsx::appendStoredISODate(decoded_, trimmed(value_))) {
-                text = decoded_;
-                kind = *dated;
-            }
-        } else if (cellType_ == CellType::formulaString) {
-            text = unescaped(value_);
-        } else {
-            text = value_;
-        }
-        if (text.empty() || cellRow_ < 0 || cellColumn_ < 0)
-            return;
-        if (!collector_.add(cellRow_, cellColumn_, text, kind))
-            stopParsing();
-    }
-
-    // A number shown as a date or time becomes its ISO 8601 text; one that no day can be (a
-    // negative serial, a year beyond 9999) stays a number.
-    void dateText(CellKind& kind, std::string_view& text) {
-        double serial = 0;
-        const char* first = value_.data() + (value_.front() == '+' ? 1 : 0);
-        if (std::from_chars(first, value_.data() + value_.size(), serial).ec != std::errc{})
-            return;
-        decoded_.clear();
-        if (const auto dated =
-                xlsx::appendSerialAsISO(decoded_, serial, format_, formats_.date1904)) {
-            kind = *dated;
-            text = decoded_;
-        }
-    }
-
-    // `text` with its escapes decoded (shared strings were decoded as they were read).
-    std::string_view unescaped(const std::string& text) {
-        if (text.find('_') == std::string::npos)
-            return text;
-        decoded_.clear();
-        xlsx::appendUnescaped(decoded_, text);
-        return decoded_;
-    }
-
-  public:
-    [[nodiscard]] std::uint64_t unreadableCells() const noexcept { return unreadableCells_; }
-
-  private:
-    const SharedStrings& sharedStrings_;
-    const CellFormats& formats_;
-    CellCollector& collector_;
-    std::uint64_t unreadableCells_ = 0;
-    const std::string trueText_;
-    const std::string falseText_;
-
-    std::int64_t currentRow_ = -1;
-    std::int64_t nextColumn_ = 0;
-    std::int64_t cellRow_ = 0;
-    std::int64_t cellColumn_ = 0;
-    // Every type other than these takes its stored value as written.
-    enum class CellType { value, number, shared, inlineString, boolean, formulaString, isoDate };
-    CellType cellType_ = CellType::value;
-    xlsx::NumberFormatClass format_ = xlsx::NumberFormatClass::plain;  // of a number cell
-    std::string value_;
-    std::string inlineText_;
-    std::string decoded_;
-    bool inValue_ = false;
-    bool inInline_ = false;
-    bool inText_ = false;
-    bool inPhonetic_ = false;
-};
-
 }  // namespace
+
+namespace internal {
+
+bool usesFewOf(std::uint64_t pooledCells, const SharedStrings* pool) noexcept {
+    return pool != nullptr && pooledCells > 0 && pooledCells < pool->size() / 2;
+}
+
+DataTable withCopiedTexts(const DataTable& table) {
+    DataTableBuilder builder;
+    builder.reserve(0, table.cellCount(), table.rowCount());
+    std::size_t width = 0;
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        std::size_t stored = 0;
+        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+            if (!text.empty())
+                stored = column + 1;
+        });
+        table.forEachCell(row, [&](std::size_t column, std::string_view text) {
+            if (column < stored)
+                builder.appendCell(text, table.cellKind(row, column));
+        });
+        width = std::max(width, table.rowLength(row));
+        builder.endRow();
+    }
+    builder.setMinimumRowLength(width);
+    return builder.build();
+}
+
+}  // namespace internal
 
 CellReference parseCellReference(std::string_view reference) noexcept {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -599,7 +353,7 @@ std::expected<DataTable, XLSXReadError> readSheetTableWith(
         sharedStrings = std::make_shared<const SharedStrings>();
     auto run = [&](CellCollector& collector,
                    const XmlHandler** current = nullptr) -> std::expected<void, XLSXReadError> {
-        SheetParser parser(*sharedStrings, formats, collector);
+        internal::SheetEvents<CellCollector> parser(*sharedStrings, formats, collector);
         if (current != nullptr)
             *current = &parser;
         if (auto parsed = pass(parser); !parsed)
@@ -656,7 +410,7 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
     const ZipReader& zip, std::string_view partName,
     std::shared_ptr<const SharedStrings> sharedStrings, std::string_view sheetName,
     const ProgressCallback& progress, std::uint64_t maxCells, const CellFormats& formats,
-    SheetReadNotes* notes) {
+    SheetReadNotes* notes, std::size_t threads) {
     const SheetPass pass = [&](XmlHandler& handler) -> std::expected<void, XLSXReadError> {
         auto parsed = internal::parseZipPart(
             zip, partName,
@@ -675,8 +429,30 @@ std::expected<DataTable, XLSXReadError> readSheetTable(
         return {};
     };
     std::uint64_t sizeHint = 0;
-    if (const auto stream = zip.stream(partName))
+    if (auto stream = zip.stream(partName)) {
         sizeHint = stream->declaredSize();
+        if (threads == 0)
+            threads = availableCores();
+        if (threads > 1 && sizeHint >= internal::kChunkedReadFrom) {
+            if (!sharedStrings)
+                sharedStrings = std::make_shared<const SharedStrings>();
+            internal::ZipPartSource source(std::move(*stream));
+            auto chunked =
+                internal::readSheetInChunks(source, sizeHint, sharedStrings, maxCells, formats,
+                                            progress, internal::ChunkedReadOptions{threads});
+            using Outcome = internal::ChunkedSheet::Outcome;
+            if (chunked.outcome == Outcome::done) {
+                if (notes != nullptr)
+                    notes->unreadableCells = chunked.unreadableCells;
+                return std::move(chunked.table);
+            }
+            if (chunked.outcome == Outcome::cancelled || progress.cancelled())
+                return std::unexpected(XLSXReadError{Cancelled{}});
+            if (chunked.outcome == Outcome::sourceFailed && source.error())
+                return std::unexpected(XLSXReadError{*source.error()});
+            // Anything else: the serial reader reads the part afresh and decides.
+        }
+    }
     return readSheetTableWith(
         pass, sizeHint, [] {}, sharedStrings, sheetName, maxCells, formats, notes);
 }

@@ -66,12 +66,13 @@ struct SheetReadNotes {
     std::uint64_t maxCells = kMaxSheetCells, const CellFormats& formats = {},
     SheetReadNotes* notes = nullptr);
 
-// The same for the worksheet part `partName` of `zip`, decoded and parsed piece by piece. Fails
-// also with the ZipError of a missing or damaged part.
+// The same for the worksheet part `partName` of `zip`, decoded and parsed piece by piece, a
+// large part on `threads` threads (0: one per core) in chunks of rows put together in order,
+// with the same result. Fails also with the ZipError of a missing or damaged part.
 [[nodiscard]] std::expected<DataTable, XLSXReadError> readSheetTable(
     const ZipReader& zip, std::string_view partName,
     std::shared_ptr<const SharedStrings> sharedStrings, std::string_view sheetName,
     const ProgressCallback& progress = {}, std::uint64_t maxCells = kMaxSheetCells,
-    const CellFormats& formats = {}, SheetReadNotes* notes = nullptr);
+    const CellFormats& formats = {}, SheetReadNotes* notes = nullptr, std::size_t threads = 0);
 
 }  // namespace sw

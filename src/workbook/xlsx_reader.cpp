@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/parallel/staged_pipeline.h"
 #include "core/text/localization.h"
 #include "workbook/compound_file.h"
+#include "workbook/internal/shared_string_chunks.h"
 #include "workbook/internal/zip_part.h"
 #include "workbook/sheet_parser.h"
 
@@ -59,9 +61,28 @@ auto readPart(const ZipReader& zip, std::string_view name, Parse parse)
     return std::move(*parsed);
 }
 
-// Often a hundred megabytes and more: parsed as it is decoded.
+// Often a hundred megabytes and more: parsed as it is decoded, a large part on `threads`
+// threads (0: one per core) in chunks of items, with the same result.
 std::expected<SharedStrings, internal::PartError> readSharedStrings(
-    const ZipReader& zip, std::string_view path, const ProgressCallback& progress = {}) {
+    const ZipReader& zip, std::string_view path, const ProgressCallback& progress,
+    std::size_t threads) {
+    if (threads == 0)
+        threads = availableCores();
+    if (auto stream = zip.stream(path);
+        stream && threads > 1 && stream->declaredSize() >= internal::kChunkedReadFrom) {
+        const std::uint64_t size = stream->declaredSize();
+        internal::ZipPartSource source(std::move(*stream));
+        auto chunked = internal::readSharedStringsInChunks(source, size, progress,
+                                                           {threads, kSheetChunkBytes});
+        using Outcome = internal::ChunkedStrings::Outcome;
+        if (chunked.outcome == Outcome::done)
+            return std::move(chunked.strings);
+        if (chunked.outcome == Outcome::cancelled)
+            return SharedStrings();  // the caller sees the stop in `progress`
+        if (chunked.outcome == Outcome::sourceFailed && source.error())
+            return std::unexpected(internal::PartError{*source.error()});
+        // Anything else: the serial reader reads the part afresh and decides.
+    }
     return internal::parseZipPart(
         zip, path, [&](XmlSource& source) { return parseSharedStrings(source, path, progress); },
         progress);
@@ -75,9 +96,11 @@ Error partError(internal::PartError error) {
 // The shared strings, looking only at the stop flag of `progress`: the bar shows the sheet,
 // which takes far longer. Fails with the part's error, or Cancelled.
 template <typename Error>
-std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
-    const ZipReader& zip, std::string_view path, const ProgressCallback& progress) {
-    auto read = readSharedStrings(zip, path, progress.withReport({}));
+std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(const ZipReader& zip,
+                                                                   std::string_view path,
+                                                                   const ProgressCallback& progress,
+                                                                   std::size_t threads) {
+    auto read = readSharedStrings(zip, path, progress.withReport({}), threads);
     if (progress.cancelled())
         return std::unexpected(Error{Cancelled{}});
     if (!read)
@@ -86,7 +109,7 @@ std::expected<SharedStrings, Error> readSharedStringsUnlessStopped(
 }
 
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
-    ZipSource source, const ProgressCallback& progress) {
+    ZipSource source, const ProgressCallback& progress, std::size_t threads) {
     using Sheet = XLSXDocument::Sheet;
     if (hasCompoundFileSignature(source)) {
         return std::unexpected(XLSXOpenError{XLSXError::of(isEncryptedPackage(source)
@@ -164,8 +187,8 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
     SharedStrings sharedStrings;
     std::optional<std::string> sharedStringsPart;
     if (zip->entry(sharedStringsPath)) {
-        auto parsed =
-            readSharedStringsUnlessStopped<XLSXOpenError>(*zip, sharedStringsPath, progress);
+        auto parsed = readSharedStringsUnlessStopped<XLSXOpenError>(*zip, sharedStringsPath,
+                                                                    progress, threads);
         if (!parsed)
             return std::unexpected(std::move(parsed.error()));
         sharedStrings = std::move(*parsed);
@@ -180,22 +203,23 @@ std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> openSource(
 }  // namespace
 
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::open(
-    const std::filesystem::path& path, const ProgressCallback& progress) {
+    const std::filesystem::path& path, const ProgressCallback& progress, std::size_t threads) {
     auto source = ZipSource::openFile(path);
     if (!source)
         return std::unexpected(XLSXOpenError{std::move(source.error())});
-    return openSource(std::move(*source), progress);
+    return openSource(std::move(*source), progress, threads);
 }
 
 std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> XLSXDocument::openFromBytes(
-    std::string bytes) {
-    return openSource(ZipSource::fromBytes(std::move(bytes)), {});
+    std::string bytes, std::size_t threads) {
+    return openSource(ZipSource::fromBytes(std::move(bytes)), {}, threads);
 }
 
 std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetIndex,
                                                             ProgressCallback progress,
                                                             std::uint64_t maxCells,
-                                                            SheetReadNotes* notes) const {
+                                                            SheetReadNotes* notes,
+                                                            std::size_t threads) const {
     if (sheetIndex >= sheets_.size()) {
         return std::unexpected(XLSXReadError{XLSXError{
             XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
@@ -203,6 +227,33 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     // A stop asked for since opening ends here, before any reading.
     if (progress.cancelled())
         return std::unexpected(XLSXReadError{Cancelled{}});
+    auto strings = stringsForRead(progress, threads);
+    if (!strings)
+        return std::unexpected(std::move(strings.error()));
+    const Sheet& sheet = sheets_[sheetIndex];
+    auto result = readSheetTable(*zip_, sheet.path, std::move(*strings), sheet.name, progress,
+                                 maxCells, formats_, notes, threads);
+    if (result && progress)
+        progress(1.0);
+    return result;
+}
+
+std::expected<SheetBatchReader, XLSXReadError> XLSXDocument::sheetBatches(
+    std::size_t sheetIndex, const ProgressCallback& progress, std::size_t threads) const {
+    if (sheetIndex >= sheets_.size()) {
+        return std::unexpected(XLSXReadError{XLSXError{
+            XLSXError::Kind::sheetNotFound, {}, static_cast<std::int64_t>(sheetIndex), 0, 0}});
+    }
+    if (progress.cancelled())
+        return std::unexpected(XLSXReadError{Cancelled{}});
+    auto strings = stringsForRead(progress, threads);
+    if (!strings)
+        return std::unexpected(std::move(strings.error()));
+    return SheetBatchReader::open(zip_, sheets_[sheetIndex].path, std::move(*strings), formats_);
+}
+
+std::expected<std::shared_ptr<const SharedStrings>, XLSXReadError> XLSXDocument::stringsForRead(
+    const ProgressCallback& progress, std::size_t threads) const {
     // The tables refer to the shared strings: those of a table still alive serve the next.
     std::shared_ptr<const SharedStrings> strings;
     {
@@ -213,8 +264,8 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
     }
     if (!strings) {
         if (sharedStringsPath_) {
-            auto read =
-                readSharedStringsUnlessStopped<XLSXReadError>(*zip_, *sharedStringsPath_, progress);
+            auto read = readSharedStringsUnlessStopped<XLSXReadError>(*zip_, *sharedStringsPath_,
+                                                                      progress, threads);
             if (!read)
                 return std::unexpected(std::move(read.error()));
             strings = std::make_shared<const SharedStrings>(std::move(*read));
@@ -226,12 +277,7 @@ std::expected<DataTable, XLSXReadError> XLSXDocument::table(std::size_t sheetInd
         const std::lock_guard lock(openedStringsMutex_);
         lastStrings_ = strings;
     }
-    const Sheet& sheet = sheets_[sheetIndex];
-    auto result =
-        readSheetTable(*zip_, sheet.path, strings, sheet.name, progress, maxCells, formats_, notes);
-    if (result && progress)
-        progress(1.0);
-    return result;
+    return strings;
 }
 
 }  // namespace sw

@@ -29,6 +29,7 @@
 
 #include "core/io/progress.h"
 #include "core/table/data_table.h"
+#include "workbook/sheet_batches.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_error.h"
 #include "workbook/xlsx_reader_parts.h"
@@ -50,13 +51,15 @@ class XLSXDocument {
     // shared-strings part. Missing relationships, workbook or shared-strings parts are no
     // failure: the sheets are then found by scanning xl/worksheets/. Reading the shared strings
     // (a hundred megabytes and more) ends with Cancelled when `progress` asks to
-    // stop; it reports no progress.
+    // stop; it reports no progress. Large shared strings are read on `threads` threads (0: one
+    // per core).
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError> open(
-        const std::filesystem::path& path, const ProgressCallback& progress = {});
+        const std::filesystem::path& path, const ProgressCallback& progress = {},
+        std::size_t threads = 0);
     // The same for a workbook already in memory (the file's whole content). Fails likewise, but
     // for the file system's errors.
     [[nodiscard]] static std::expected<std::shared_ptr<const XLSXDocument>, XLSXOpenError>
-    openFromBytes(std::string bytes);
+    openFromBytes(std::string bytes, std::size_t threads = 0);
 
     // The sheets in workbook order; never empty.
     [[nodiscard]] const std::vector<Sheet>& sheets() const noexcept { return sheets_; }
@@ -65,10 +68,20 @@ class XLSXDocument {
     // sheets(), XLSXError::sheetTooLarge when the cells span more than `maxCells` cells, a
     // ZipError (such as a sheet part missing from the archive, or the file changed since it was
     // opened) or the XML error of the sheet or of the shared strings read again. `notes`, if
-    // given, receives what the read was lenient about (see SheetReadNotes).
+    // given, receives what the read was lenient about (see SheetReadNotes). A large sheet is
+    // read on `threads` threads (0: one per core).
     [[nodiscard]] std::expected<DataTable, XLSXReadError> table(
         std::size_t sheetIndex, ProgressCallback progress = {},
-        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr) const;
+        std::uint64_t maxCells = kMaxSheetCells, SheetReadNotes* notes = nullptr,
+        std::size_t threads = 0) const;
+
+    // Sheet `sheetIndex` read batch by batch (see SheetBatchReader), for a job that never
+    // holds its table. Fails as table() does before it reads the sheet: sheetNotFound, the
+    // ZipError of a missing part, or the errors of the shared strings read again (on
+    // `threads` threads, as table() reads them).
+    [[nodiscard]] std::expected<SheetBatchReader, XLSXReadError> sheetBatches(
+        std::size_t sheetIndex, const ProgressCallback& progress = {},
+        std::size_t threads = 0) const;
 
     // Use open(); public only so that std::make_shared can reach it.
     struct Token {
@@ -84,6 +97,11 @@ class XLSXDocument {
           openedStrings_(std::move(sharedStrings)) {}
 
   private:
+    // The shared strings for a sheet read: those read at opening, those of a table still
+    // alive, or read again.
+    [[nodiscard]] std::expected<std::shared_ptr<const SharedStrings>, XLSXReadError> stringsForRead(
+        const ProgressCallback& progress, std::size_t threads) const;
+
     std::shared_ptr<const ZipReader> zip_;
     std::vector<Sheet> sheets_;
     std::optional<std::string> sharedStringsPath_;  // none: the workbook has no shared strings

@@ -13,6 +13,7 @@
 
 #include "core/io/memory_advice.h"
 #include "core/text/localization.h"
+#include "workbook/internal/shared_strings_events.h"
 #include "workbook/text_escapes.h"
 
 namespace sw {
@@ -103,63 +104,6 @@ class StylesParser final : public XmlHandler {
     bool inCellFormats_ = false;
 };
 
-class SharedStringsParser final : public XmlHandler {
-  public:
-    SharedStrings strings;
-
-    void startElement(std::string_view name, const XmlAttributes&) override {
-        const std::string_view local = localName(name);
-        if (local == "si") {
-            current_.clear();
-        } else if (local == "rPh") {
-            inPhonetic_ = true;
-        } else if (local == "t" && !inPhonetic_) {
-            inText_ = true;
-        }
-    }
-    void endElement(std::string_view name) override {
-        const std::string_view local = localName(name);
-        if (local == "t") {
-            inText_ = false;
-        } else if (local == "rPh") {
-            inPhonetic_ = false;
-        } else if (local == "si") {
-            if (current_.find('_') == std::string::npos) {
-                strings.append(current_);
-                textBytes_ += current_.size();
-            } else {
-                decoded_.clear();
-                xlsx::appendUnescaped(decoded_, current_);
-                strings.append(decoded_);
-                textBytes_ += decoded_.size();
-            }
-            // Markup makes neither more items nor more text than it has bytes: only entities
-            // expanded within the part can, and nothing a real workbook holds needs them.
-            const std::uint64_t read = bytesRead();
-            if (strings.size() > read / kSmallestItemBytes + 1)
-                refuse(LF("langErrTooManySharedStrings", static_cast<long long>(strings.size()),
-                          static_cast<long long>(read)));
-            else if (textBytes_ > read)
-                refuse(LF("langErrSharedTextTooLong", static_cast<long long>(textBytes_),
-                          static_cast<long long>(read)));
-        }
-    }
-    void characters(std::string_view text) override {
-        if (inText_)
-            current_.append(text);
-    }
-
-  private:
-    // "<si/>", the shortest item.
-    static constexpr std::uint64_t kSmallestItemBytes = 5;
-
-    std::string current_;  // reused for every item
-    std::uint64_t textBytes_ = 0;
-    std::string decoded_;  // the item with its escapes decoded, when it has any
-    bool inText_ = false;
-    bool inPhonetic_ = false;
-};
-
 }  // namespace
 
 const Relationship* Relationships::find(std::string_view id) const {
@@ -223,7 +167,7 @@ std::expected<CellFormats, XMLParseError> parseCellFormats(std::string_view xml,
 
 std::expected<SharedStrings, XMLParseError> parseSharedStrings(std::string_view xml,
                                                                std::string_view partName) {
-    SharedStringsParser parser;
+    internal::SharedStringsEvents parser;
     if (auto parsed = parseXml(xml, parser, partName); !parsed)
         return std::unexpected(std::move(parsed.error()));
     return std::move(parser.strings);
@@ -232,7 +176,7 @@ std::expected<SharedStrings, XMLParseError> parseSharedStrings(std::string_view 
 std::expected<SharedStrings, XMLParseError> parseSharedStrings(XmlSource& source,
                                                                std::string_view partName,
                                                                const ProgressCallback& progress) {
-    SharedStringsParser parser;
+    internal::SharedStringsEvents parser;
     // The text is shorter than the XML around it, and an item takes at least about 16 bytes
     // of XML: reserving by these bounds costs address space, not memory, and spares the
     // copies of a growing table. Capped, so a forged size cannot exhaust address space.

@@ -26,7 +26,7 @@ struct ParserDeleter {
 // The parse's state beside its handler.
 struct Parse {
     XmlHandler* handler;
-    std::uint32_t depth = 0;
+    std::uint32_t depth = 0;  // elements open, with those counted as around the document
 };
 
 void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
@@ -83,24 +83,69 @@ std::uint64_t XmlHandler::bytesBefore() const noexcept {
     return index > 0 ? static_cast<std::uint64_t>(index) : 0;
 }
 
+// One expat parser set up for a handler: names as written, no external entities, the depth
+// limit. Detaches itself from the handler when it ends.
+struct XmlParse {
+    XmlParse(XmlHandler& handler, std::string_view part, std::uint32_t depthAbove)
+        : parser(XML_ParserCreate(nullptr)), partName(part), state{&handler, depthAbove} {
+        if (!parser)
+            return;
+        // No external entity handler is installed, so external entities are never loaded;
+        // parameter entities (and with them external DTD subsets) are not parsed at all.
+        XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+        XML_SetUserData(parser.get(), &state);
+        XML_SetElementHandler(parser.get(), onStart, onEnd);
+        XML_SetCharacterDataHandler(parser.get(), onCharacters);
+        handler.parser_ = parser.get();
+        handler.stopped_ = false;
+        handler.bytesRead_ = 0;
+        handler.refusal_.reset();
+    }
+    XmlParse(const XmlParse&) = delete;
+    XmlParse& operator=(const XmlParse&) = delete;
+    ~XmlParse() { state.handler->parser_ = nullptr; }
+
+    void addRead(std::size_t bytes) { state.handler->bytesRead_ += bytes; }
+
+    // The outcome once the parse ended, `failed` telling whether expat stopped with an error.
+    std::expected<void, XMLParseError> outcome(bool failed) {
+        XmlHandler& handler = *state.handler;
+        handler.parser_ = nullptr;
+        if (!parser)
+            return std::unexpected(XMLParseError{std::string(partName), 0, 0, "out of memory"});
+        if (handler.refusal_)
+            return std::unexpected(error(std::move(*handler.refusal_)));
+        if (failed) {
+            if (handler.stopped_)
+                return {};
+            const XML_LChar* text = XML_ErrorString(XML_GetErrorCode(parser.get()));
+            return std::unexpected(error(text != nullptr ? std::string(text) : std::string()));
+        }
+        return {};
+    }
+
+    std::unique_ptr<XML_ParserStruct, ParserDeleter> parser;
+    std::string_view partName;
+    Parse state;
+
+  private:
+    XMLParseError error(std::string message) const {
+        return XMLParseError{
+            std::string(partName),
+            static_cast<std::uint64_t>(XML_GetCurrentLineNumber(parser.get())),
+            static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(parser.get())) + 1,
+            std::move(message)};
+    }
+};
+
 std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handler,
                                             std::string_view partName,
                                             const ProgressCallback& progress) {
     // Not the namespace-aware variant: names must arrive as written.
-    const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
-    if (!parser)
-        return std::unexpected(XMLParseError{std::string(partName), 0, 0, "out of memory"});
-    // No external entity handler is installed, so external entities are never loaded; parameter
-    // entities (and with them external DTD subsets) are not parsed at all.
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-    Parse parse{&handler};
-    XML_SetUserData(parser.get(), &parse);
-    XML_SetElementHandler(parser.get(), onStart, onEnd);
-    XML_SetCharacterDataHandler(parser.get(), onCharacters);
-    handler.parser_ = parser.get();
-    handler.stopped_ = false;
-    handler.bytesRead_ = 0;
-    handler.refusal_.reset();
+    XmlParse parse(handler, partName, 0);
+    if (!parse.parser)
+        return parse.outcome(true);
+    XML_Parser parser = parse.parser.get();
 
     // The source writes straight into expat's own buffer, which expat reuses from piece to
     // piece: no copy, and the same few hundred kilobytes stay in the cache.
@@ -109,7 +154,7 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
     std::uint64_t reported = 0;
     bool failed = false;
     for (;;) {
-        void* buffer = XML_GetBuffer(parser.get(), static_cast<int>(kPieceSize));
+        void* buffer = XML_GetBuffer(parser, static_cast<int>(kPieceSize));
         if (buffer == nullptr) {
             failed = true;
             break;
@@ -119,8 +164,8 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
         if (!length)
             break;
         const bool last = *length == 0;
-        handler.bytesRead_ += *length;
-        if (XML_ParseBuffer(parser.get(), static_cast<int>(*length), last ? XML_TRUE : XML_FALSE) !=
+        parse.addRead(*length);
+        if (XML_ParseBuffer(parser, static_cast<int>(*length), last ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
             failed = true;
             break;
@@ -136,27 +181,35 @@ std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handl
             progress(static_cast<double>(consumed) / static_cast<double>(expected));
         }
     }
-    handler.parser_ = nullptr;
+    return parse.outcome(failed);
+}
 
-    if (handler.refusal_) {
-        return std::unexpected(
-            XMLParseError{std::string(partName),
-                          static_cast<std::uint64_t>(XML_GetCurrentLineNumber(parser.get())),
-                          static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(parser.get())) + 1,
-                          std::move(*handler.refusal_)});
+std::expected<void, XMLParseError> parseXmlPieces(std::span<const std::string_view> pieces,
+                                                  XmlHandler& handler, std::string_view partName,
+                                                  std::uint32_t depthAbove) {
+    XmlParse parse(handler, partName, depthAbove);
+    if (!parse.parser)
+        return parse.outcome(true);
+    bool failed = false;
+    for (std::size_t i = 0; i < pieces.size() && !failed; ++i) {
+        std::string_view piece = pieces[i];
+        const bool last = i + 1 == pieces.size();
+        // expat takes at most INT_MAX bytes a call.
+        do {
+            const std::size_t length = std::min<std::size_t>(piece.size(), kPieceSize);
+            parse.addRead(length);
+            const bool end = last && length == piece.size();
+            if (XML_Parse(parse.parser.get(), piece.data(), static_cast<int>(length),
+                          end ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+                failed = true;
+                break;
+            }
+            piece.remove_prefix(length);
+        } while (!piece.empty());
     }
-    if (failed) {
-        if (handler.stopped_)
-            return {};
-        const XML_Error code = XML_GetErrorCode(parser.get());
-        const XML_LChar* text = XML_ErrorString(code);
-        return std::unexpected(
-            XMLParseError{std::string(partName),
-                          static_cast<std::uint64_t>(XML_GetCurrentLineNumber(parser.get())),
-                          static_cast<std::uint64_t>(XML_GetCurrentColumnNumber(parser.get())) + 1,
-                          text != nullptr ? std::string(text) : std::string()});
-    }
-    return {};
+    if (!failed && pieces.empty())
+        failed = XML_Parse(parse.parser.get(), "", 0, XML_TRUE) != XML_STATUS_OK;
+    return parse.outcome(failed);
 }
 
 std::expected<void, XMLParseError> parseXml(std::string_view bytes, XmlHandler& handler,

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -124,8 +125,7 @@ class XmlHandler {
     void stopParsing();
 
   private:
-    friend std::expected<void, XMLParseError> parseXml(XmlSource&, XmlHandler&, std::string_view,
-                                                       const ProgressCallback&);
+    friend struct XmlParse;
     void* parser_ = nullptr;
     bool stopped_ = false;
     std::uint64_t bytesRead_ = 0;
@@ -147,5 +147,13 @@ class XmlHandler {
 [[nodiscard]] std::expected<void, XMLParseError> parseXml(XmlSource& source, XmlHandler& handler,
                                                           std::string_view partName,
                                                           const ProgressCallback& progress = {});
+
+// Parses the document made of `pieces` back to back, as parseXml parses one in memory: for a
+// stretch of a larger document wrapped in an element of the caller's, parsed without copying
+// it. The elements are counted as nested `depthAbove` levels deeper for kMaxXmlDepth (the
+// levels around the stretch in the larger document, less the wrapper). Reports no progress.
+[[nodiscard]] std::expected<void, XMLParseError> parseXmlPieces(
+    std::span<const std::string_view> pieces, XmlHandler& handler, std::string_view partName,
+    std::uint32_t depthAbove = 0);
 
 }  // namespace sw

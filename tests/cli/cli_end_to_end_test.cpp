@@ -348,7 +348,17 @@ TEST_F(CliTest, ChoosesAndListsSheets) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_THAT(result.err, HasSubstr("could not be opened"));
         EXPECT_EQ(result.out, "");
+        // A sheet anonymised into a workbook is read as it is written: it fails the same way.
+        result = run({"anonymise", file, "--sheet", sheet, "-o", "failed.xlsx", "--columns", "A"});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.err, HasSubstr("could not be opened"));
+        EXPECT_FALSE(fs::exists(dir / "failed.xlsx"));
     }
+    // A column the sheet does not have is found once it is read, and nothing is left.
+    result = run({"anonymise", "book.xlsx", "--sheet", "1", "-o", "wide.xlsx", "--columns", "C"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("(A to B)"));
+    EXPECT_FALSE(fs::exists(dir / "wide.xlsx"));
 }
 
 TEST_F(CliTest, ShowPrintsTextAndJson) {
@@ -532,6 +542,8 @@ TEST_F(CliTest, SaysOnceHowManyCellsCouldNotBeRead) {
         for (const std::vector<std::string>& arguments :
              {std::vector<std::string>{"show", "lenient.xlsx"},
               std::vector<std::string>{"anonymise", "lenient.xlsx", "-o", "out.csv", "--columns",
+                                       "B"},
+              std::vector<std::string>{"anonymise", "lenient.xlsx", "-o", "out.xlsx", "--columns",
                                        "B"}}) {
             SCOPED_TRACE(arguments.front());
             const CliResult result = run(arguments);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace sw {
 namespace {
@@ -223,6 +224,99 @@ TEST(DataTableBuilderTest, CellsReferToTheStringsOfAPool) {
     EXPECT_EQ(copied, table);
     EXPECT_EQ(copied.toRows(), rows);
     EXPECT_LT(copied.byteSize(), std::size_t{16});
+}
+
+// Tables made apart (on several threads) are put together by appending ranges of their rows:
+// the result reads as the same rows appended cell by cell, pooled cells still referring to the
+// pool, kinds kept, wherever in a word of the pooled-cell bits the range begins and lands.
+TEST(DataTableBuilderTest, AppendsRangesOfRowsAsTheyAre) {
+    auto pool = std::make_shared<StringPool>();
+    for (int i = 0; i < 100; ++i)
+        pool->append("s" + std::to_string(i));
+    // Rows of 0 to 6 cells mixing pooled, own and empty cells, and empty rows.
+    const auto piece = [&](int seed, int rows) {
+        DataTableBuilder builder;
+        builder.setPool(pool);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < (r * 7 + seed) % 7; ++c) {
+                const int which = (r * 13 + c * 5 + seed) % 4;
+                if (which == 0)
+                    builder.appendPooledCell(static_cast<std::uint32_t>((r + c + seed) % 100));
+                else if (which == 1)
+                    builder.appendCell(std::to_string(r * 10 + c), CellKind::number);
+                else if (which == 2)
+                    builder.endCell();
+                else
+                    builder.appendPooledCell(static_cast<std::uint32_t>(c), CellKind::date);
+            }
+            builder.endRow();
+        }
+        return builder.build();
+    };
+    const DataTable first = piece(1, 37);
+    const DataTable second = piece(4, 90);
+    for (const std::size_t begin : {0, 1, 5, 30}) {
+        for (const std::size_t end : {31, 64, 90}) {
+            SCOPED_TRACE(std::to_string(begin) + ".." + std::to_string(end));
+            DataTableBuilder together;
+            DataTableBuilder cellByCell;
+            together.appendRows(first);
+            together.appendRows(second, begin, end);
+            together.appendRows(first, 3, 4);
+            for (const auto& [table, from, to] :
+                 {std::tuple{&first, std::size_t{0}, first.rowCount()},
+                  std::tuple{&second, begin, end},
+                  std::tuple{&first, std::size_t{3}, std::size_t{4}}}) {
+                for (std::size_t r = from; r < to; ++r) {
+                    for (std::size_t c = 0; c < table->rowLength(r); ++c)
+                        cellByCell.appendCellOf(*table, r, c);
+                    cellByCell.endRow();
+                }
+            }
+            const DataTable a = together.build();
+            const DataTable b = cellByCell.build();
+            ASSERT_EQ(a.rowCount(), b.rowCount());
+            EXPECT_EQ(a, b);
+            for (std::size_t r = 0; r < a.rowCount(); ++r) {
+                const auto kindsA = a.rowKinds(r);
+                const auto kindsB = b.rowKinds(r);
+                EXPECT_TRUE(std::equal(kindsA.begin(), kindsA.end(), kindsB.begin(), kindsB.end()))
+                    << "row " << r;
+            }
+            // Still referring to the pool, not copies.
+            EXPECT_EQ(a.byteSize(), b.byteSize());
+        }
+    }
+}
+
+// Ending a table (build, truncateRows) clears the pooled-cell marks of the cells dropped, and
+// only theirs: own cells after the last pooled cell, into the next word of marks and beyond,
+// leave the pooled cells before them pooled.
+TEST(DataTableBuilderTest, EndingATableKeepsThePoolMarksOfItsCells) {
+    auto pool = std::make_shared<StringPool>();
+    pool->append("pooled");
+    for (const std::size_t own : {std::size_t{5}, std::size_t{50}, std::size_t{200}}) {
+        for (const bool dropPooled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << own << " own cells, drop " << dropPooled);
+            DataTableBuilder builder;
+            builder.setPool(pool);
+            for (int i = 0; i < 40; ++i)
+                builder.appendPooledCell(0);
+            builder.endRow();
+            for (std::size_t i = 0; i < own; ++i)
+                builder.appendCell("own");
+            builder.endRow();
+            if (dropPooled) {
+                builder.appendPooledCell(0);
+                builder.endRow();
+                builder.truncateRows(2);
+            }
+            const DataTable table = builder.build();
+            for (std::size_t c = 0; c < 40; ++c)
+                EXPECT_EQ(table.cell(0, c), "pooled") << c;
+            EXPECT_EQ(table.cell(1, own - 1), "own");
+        }
+    }
 }
 
 }  // namespace

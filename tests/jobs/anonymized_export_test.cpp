@@ -18,6 +18,7 @@
 #include "support/temp_dir.h"
 #include "workbook/xlsx_reader.h"
 #include "workbook/zip_reader.h"
+#include "workbook/zip_writer.h"
 
 namespace sw {
 namespace {
@@ -464,6 +465,121 @@ TEST(ExportAnonymized, WorkbookSheetMadeInPiecesIsTheSerialLoopsSheet) {
     for (auto& row : padded)
         row.resize(4);  // a worksheet is a rectangle
     expectAnonymisedCopy(padded, table->toRows(), options.columns, true);
+}
+
+// A worksheet exported into a workbook is read in batches as it is written, or, where the sheet
+// needs it, read whole first: either way the workbook written is the one the export of the
+// sheet's table writes for the same random bytes, on one thread and on several, and the job
+// tells what the table does (its width, its unreadable cells) or fails as its export does.
+TEST(ExportAnonymized, ASheetReadInBatchesWritesWhatItsTableWrites) {
+    const test::TempDir dir;
+    // Names and streets from a shared-string table, numbers, dates by their format, truth
+    // values, inline strings; rows without cells before and between, some far apart; and a
+    // cell whose shared string is missing.
+    std::string strings;
+    for (int i = 0; i < 500; ++i)
+        strings += "<si><t>Name " + std::to_string(i) + " M\xC3\xBCller</t></si>";
+    const auto rowsFrom = [](int count, const std::string& extra) {
+        std::string rows;
+        int r = 3;
+        for (int i = 0; i < count; ++i, ++r) {
+            if (i % 997 == 996)
+                r += 100;
+            const std::string n = std::to_string(r);
+            rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"s\"><v>" +
+                    std::to_string(i % 500) + "</v></c><c r=\"B" + n + "\"><v>" +
+                    std::to_string(i * 7) + ".5</v></c><c r=\"C" + n + "\" s=\"1\"><v>" +
+                    std::to_string(40000 + i % 3000) + "</v></c><c r=\"D" + n + "\" t=\"b\"><v>" +
+                    std::to_string(i % 2) + "</v></c><c r=\"F" + n +
+                    "\" t=\"inlineStr\"><is><t>inline " + std::to_string(i) + "</t></is></c>" +
+                    (i == 1234 ? "<c r=\"G" + n + "\" t=\"s\"><v>9999</v></c>" : "") + "</row>";
+        }
+        return rows + extra;
+    };
+    // The sheet read whole after a first try in batches is anonymised with a fresh mapping,
+    // whose replacements differ: its copy is compared cell by cell.
+    const struct {
+        const char* name;
+        std::string rows;
+        bool sameRandomness;
+    } cases[] = {
+        {"rows in order", rowsFrom(20000, ""), true},
+        {"a row out of order at the end", rowsFrom(20000, R"(<row r="2"><c><v>late</v></c></row>)"),
+         false},
+        // 34 000 UTF-16 units in 17 000 characters: refused by its value, though its
+        // replacement would fit.
+        {"a cell too long for a workbook",
+         rowsFrom(
+             12000, R"(<row r="30000"><c t="inlineStr"><is><t>)" +
+                        [] {
+                            std::string smiles;
+                            for (int i = 0; i < 17000; ++i)
+                                smiles += "\xF0\x9F\x98\x80";
+                            return smiles;
+                        }() +
+                        "</t></is></c></row>"),
+         true},
+    };
+    const auto entriesOf = [](const std::filesystem::path& file) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        const auto zip = ZipReader::open(test::readFile(file));
+        EXPECT_TRUE(zip.has_value());
+        for (const std::string& name : zip ? (*zip)->entryNames() : std::vector<std::string>{})
+            entries.emplace_back(name, (*zip)->read(name).value_or("unreadable"));
+        return entries;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZipWriter source;
+        ASSERT_TRUE(source.addEntry("xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + c.rows +
+                                                                    "</sheetData></worksheet>"));
+        ASSERT_TRUE(source.addEntry("xl/sharedStrings.xml", "<sst>" + strings + "</sst>"));
+        ASSERT_TRUE(source.addEntry(
+            "xl/styles.xml",
+            R"(<styleSheet><cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>)"));
+        test::writeFile(dir / "source.xlsx", *std::move(source).finish());
+        const auto workbook = XLSXDocument::open(dir / "source.xlsx");
+        ASSERT_TRUE(workbook.has_value()) << workbook.error().description();
+        SheetReadNotes notes;
+        const auto table = (*workbook)->table(0, {}, kMaxSheetCells, &notes);
+        ASSERT_TRUE(table.has_value()) << table.error().description();
+        for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            ExportOptions options;
+            options.columns = {0, 5};
+            options.format = OutputFormat::xlsx;
+            options.sheetName = "Blatt";
+            options.threads = threads;
+            test::SeededRandom tableRandom(3);
+            auto fromTable = exportAnonymized(*table, options, dir / "table.xlsx", {}, tableRandom);
+            test::SeededRandom sheetRandom(3);
+            auto fromSheet =
+                exportAnonymizedSheet(*workbook, 0, options, dir / "sheet.xlsx", {}, sheetRandom);
+            ASSERT_EQ(fromSheet.has_value(), fromTable.has_value());
+            if (!fromTable) {
+                ASSERT_TRUE(std::holds_alternative<ExportError>(fromSheet.error().cause));
+                EXPECT_EQ(std::get<ExportError>(fromSheet.error().cause).description(),
+                          fromTable.error().description());
+                continue;
+            }
+            EXPECT_EQ(fromSheet->finished.replacedCells, fromTable->replacedCells);
+            EXPECT_EQ(fromSheet->rowCount, table->rowCount());
+            EXPECT_EQ(fromSheet->columnCount, table->columnCount());
+            EXPECT_EQ(fromSheet->unreadableCells, notes.unreadableCells);
+            EXPECT_EQ(notes.unreadableCells, 1U);
+            ASSERT_TRUE(placeExport(std::move(*fromTable)));
+            ASSERT_TRUE(placeExport(std::move(fromSheet->finished)));
+            if (c.sameRandomness) {
+                EXPECT_TRUE(entriesOf(dir / "sheet.xlsx") == entriesOf(dir / "table.xlsx"));
+                continue;
+            }
+            const auto written = XLSXDocument::open(dir / "sheet.xlsx");
+            ASSERT_TRUE(written.has_value());
+            const auto copy = (*written)->table(0);
+            ASSERT_TRUE(copy.has_value());
+            expectAnonymisedCopy(table->toRows(), copy->toRows(), options.columns, true);
+        }
+    }
 }
 
 // A streamed export tells the width of the whole file (a check of its first rows would miss a

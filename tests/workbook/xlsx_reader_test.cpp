@@ -18,6 +18,7 @@
 
 #include "core/text/localization.h"
 #include "support/temp_dir.h"
+#include "workbook/internal/sheet_chunks.h"
 #include "workbook/sheet_parser.h"
 #include "workbook/xlsx_reader_parts.h"
 #include "workbook/xml_parser.h"
@@ -1038,11 +1039,13 @@ TEST(XLSXDocument, ASheetPartMissingFromTheArchiveFailsOnlyItsTable) {
 
 // Sheets are parsed while they are decoded; a damaged part must still be reported as ZIP damage
 // (as a whole-entry read finds it first), also when the XML is broken too, or when the read
-// stops early because the sheet is too large.
+// stops early because the sheet is too large; on one thread and on several, where a sheet of
+// this size is read in chunks.
 TEST(XLSXDocument, ADamagedSheetPartFailsAsZipDamage) {
     std::string rows;
-    for (int r = 1; r <= 20000; ++r)  // several pieces of the parser's buffer
+    for (int r = 1; r <= 100000; ++r)  // several pieces of the parser's buffer, several chunks
         rows += "<row><c><v>" + std::to_string(r) + "</v></c><c><v>x</v></c></row>";
+    ASSERT_GT(rows.size(), internal::kChunkedReadFrom);
     const struct {
         const char* label;
         std::string sheetData;
@@ -1059,20 +1062,30 @@ TEST(XLSXDocument, ADamagedSheetPartFailsAsZipDamage) {
         std::string bytes = simpleWorkbook({{"S", c.sheetData}});
         const std::size_t at = bytes.rfind('#');
         ASSERT_NE(at, std::string::npos);
-        {
-            const auto sound = openBytes(bytes);
-            ASSERT_TRUE(sound);
-            const auto table = sound->table(0, {}, c.maxCells);
-            EXPECT_EQ(table.has_value(), c.maxCells == kMaxSheetCells);
+        std::string damaged = bytes;
+        damaged.replace(at, 1, c.damage);
+        std::optional<Rows> serial;
+        for (const std::size_t threads : {1, 4}) {
+            SCOPED_TRACE(threads);
+            {
+                const auto sound = openBytes(bytes);
+                ASSERT_TRUE(sound);
+                const auto table = sound->table(0, {}, c.maxCells, nullptr, threads);
+                EXPECT_EQ(table.has_value(), c.maxCells == kMaxSheetCells);
+                if (table && !serial) {
+                    serial = table->toRows();
+                } else if (table) {
+                    EXPECT_EQ(table->toRows(), *serial);
+                }
+            }
+            const auto document = openBytes(damaged);
+            ASSERT_TRUE(document);
+            const auto table = document->table(0, {}, c.maxCells, nullptr, threads);
+            ASSERT_FALSE(table.has_value());
+            const auto* error = std::get_if<ZipError>(&table.error().cause);
+            ASSERT_NE(error, nullptr) << table.error().description();
+            EXPECT_EQ(error->kind, ZipError::Kind::corrupt);
         }
-        bytes.replace(at, 1, c.damage);
-        const auto document = openBytes(bytes);
-        ASSERT_TRUE(document);
-        const auto table = document->table(0, {}, c.maxCells);
-        ASSERT_FALSE(table.has_value());
-        const auto* error = std::get_if<ZipError>(&table.error().cause);
-        ASSERT_NE(error, nullptr) << table.error().description();
-        EXPECT_EQ(error->kind, ZipError::Kind::corrupt);
     }
 }
 

@@ -318,7 +318,8 @@ std::expected<CSVFile, CSVReadError> readCSVFileInBatches(const std::filesystem:
 }  // namespace internal
 
 std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& path,
-                                                 const ProgressCallback& reportProgress) {
+                                                 const ProgressCallback& reportProgress,
+                                                 std::size_t threads) {
     // A file read again the usual way after a first try starts over; what was shown stays.
     ProgressCallback progress = reportProgress;
     if (reportProgress)
@@ -332,7 +333,8 @@ std::expected<CSVFile, CSVReadError> readCSVFile(const std::filesystem::path& pa
         !error && size >= kBatchedMinimum) {
         if (size > maxCSVBytes())
             return std::unexpected(CSVReadError{FileError{EFBIG, path}});
-        return internal::readCSVFileInBatches(path, progress, availableCores());
+        return internal::readCSVFileInBatches(path, progress,
+                                              threads == 0 ? availableCores() : threads);
     }
     auto bytes = readWholeFile(path, maxCSVBytes());
     if (!bytes)

@@ -34,9 +34,11 @@ struct CSVFile {
 // Reads the whole file, decodes it (decodeCSVText), detects the delimiter (detectDelimiter) and
 // parses it (parseCSV). Fails with the file system's error, passed on unchanged, when the file
 // cannot be read, with CSVError notText when its first bytes hold no text (looksLikeBinary), or
-// with CSVError unreadableEncoding. `progress` hears the fraction of the text parsed so far.
+// with CSVError unreadableEncoding. `progress` hears the fraction of the text parsed so far. A
+// large file is read on `threads` threads (0: one per core).
 [[nodiscard]] std::expected<CSVFile, CSVReadError> readCSVFile(
-    const std::filesystem::path& path, const ProgressCallback& progress = {});
+    const std::filesystem::path& path, const ProgressCallback& progress = {},
+    std::size_t threads = 0);
 
 // Turns file bytes into UTF-8 text:
 // - bytes starting with FF FE or FE FF are UTF-16 (little- or big-endian by that mark); an odd

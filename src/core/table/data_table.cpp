@@ -145,33 +145,72 @@ void DataTableBuilder::splitOversizedRow() {
     }
 }
 
-void DataTableBuilder::appendRows(const DataTable& table) {
+namespace {
+
+// Sets bits [to, to + count) of `bits` (all clear, words missing beyond its end) as bits
+// [from, from + count) of `source` are (missing words read as clear).
+void copyBits(std::vector<std::uint64_t>& bits, std::uint64_t to,
+              const std::vector<std::uint64_t>& source, std::uint64_t from, std::uint64_t count) {
+    if (count == 0)
+        return;
+    if (bits.size() < (to + count + 63) / 64)
+        bits.resize((to + count + 63) / 64, 0);
+    for (std::uint64_t done = 0; done < count;) {
+        const std::uint64_t at = from + done;
+        const std::uint64_t place = to + done;
+        const std::uint64_t take = std::min<std::uint64_t>(64 - at % 64, count - done);
+        std::uint64_t word = at / 64 < source.size() ? source[at / 64] >> (at % 64) : 0;
+        if (take < 64)
+            word &= (std::uint64_t{1} << take) - 1;
+        bits[place / 64] |= word << (place % 64);
+        if (place % 64 + take > 64)
+            bits[place / 64 + 1] |= word >> (64 - place % 64);
+        done += take;
+    }
+}
+
+}  // namespace
+
+void DataTableBuilder::appendRows(const DataTable& table, std::size_t begin, std::size_t end) {
     DataTable::Storage& s = *storage_;
     const DataTable::Storage& t = *table.storage_;
-    if (t.pool || t.minimumRowLength > 0) {
-        // Cells that refer to a pool, or rows read longer than stored: cell by cell.
-        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+    end = std::min(end, table.rowCount());
+    if (begin >= end)
+        return;
+    if (t.minimumRowLength > 0 || (t.pool && s.pool && t.pool != s.pool)) {
+        // Rows read longer than stored, or another pool: cell by cell.
+        for (std::size_t r = begin; r < end; ++r) {
             for (std::size_t c = 0; c < table.rowLength(r); ++c)
                 appendCellOf(table, r, c);
             endRow();
         }
         return;
     }
+    if (t.pool && !s.pool)
+        s.pool = t.pool;
+    const std::uint64_t firstCell = table.rowCellBegin(begin);
+    const std::uint64_t endCell = t.rowCellEnd[end - 1];
+    const std::uint64_t firstByte = t.rowByteBegin[begin];
+    const std::uint64_t endByte = t.rowByteBegin[end - 1] + t.rowByteSize(end - 1);
     const std::uint64_t cellBase = s.cellEnd.size();
     if (!t.kinds.empty() || !s.kinds.empty()) {
         s.kinds.resize(cellBase, CellKind::text);
         if (t.kinds.empty())
-            s.kinds.resize(cellBase + t.cellEnd.size(), CellKind::text);
+            s.kinds.resize(cellBase + (endCell - firstCell), CellKind::text);
         else
-            s.kinds.insert(s.kinds.end(), t.kinds.begin(), t.kinds.end());
+            s.kinds.insert(s.kinds.end(), t.kinds.begin() + static_cast<std::ptrdiff_t>(firstCell),
+                           t.kinds.begin() + static_cast<std::ptrdiff_t>(endCell));
     }
+    if (!t.pooled.empty())
+        copyBits(s.pooled, cellBase, t.pooled, firstCell, endCell - firstCell);
     const std::uint64_t byteBase = size_;
     // Cell ends are relative to their row, so they stay as they are.
-    appendToCell(t.bytes);
-    s.cellEnd.insert(s.cellEnd.end(), t.cellEnd.begin(), t.cellEnd.end());
-    for (std::size_t r = 0; r < t.rowCellEnd.size(); ++r) {
-        s.rowCellEnd.push_back(t.rowCellEnd[r] + cellBase);
-        s.rowByteBegin.push_back(t.rowByteBegin[r] + byteBase);
+    appendToCell(std::string_view(t.bytes).substr(firstByte, endByte - firstByte));
+    s.cellEnd.insert(s.cellEnd.end(), t.cellEnd.begin() + static_cast<std::ptrdiff_t>(firstCell),
+                     t.cellEnd.begin() + static_cast<std::ptrdiff_t>(endCell));
+    for (std::size_t r = begin; r < end; ++r) {
+        s.rowCellEnd.push_back(t.rowCellEnd[r] - firstCell + cellBase);
+        s.rowByteBegin.push_back(t.rowByteBegin[r] - firstByte + byteBase);
     }
     cellBegin_ = openRowByteBegin_ = size_;
 }
@@ -188,8 +227,10 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
         s.kinds.resize(cells);
     if (s.pooled.size() > (cells + 63) / 64)
         s.pooled.resize((cells + 63) / 64);
-    if (!s.pooled.empty() && cells % 64 != 0)
-        s.pooled.back() &= (std::uint64_t{1} << (cells % 64)) - 1;  // the dropped cells
+    // The dropped cells' marks, in the word of the last cell kept (if it has one: the marks
+    // end with the last pooled cell).
+    if (s.pooled.size() == (cells + 63) / 64 && cells % 64 != 0)
+        s.pooled.back() &= (std::uint64_t{1} << (cells % 64)) - 1;
     size_ = bytes;
     cellBegin_ = bytes;
     openRowByteBegin_ = bytes;

@@ -271,8 +271,11 @@ class DataTableBuilder {
         size_ += length;
     }
     // Appends all rows of `table` as they are, with no row open (as after endRow): for a table
-    // put together from tables made on several threads.
-    void appendRows(const DataTable& table);
+    // put together from tables made on several threads. Cells that refer to a pool keep
+    // referring to it: the builder must have no pool, or `table`'s.
+    void appendRows(const DataTable& table) { appendRows(table, 0, table.rowCount()); }
+    // The same for rows [begin, end) of `table`.
+    void appendRows(const DataTable& table, std::size_t begin, std::size_t end);
     // Closes the current row (possibly with no cells).
     void endRow() {
         storage_->rowCellEnd.push_back(storage_->cellEnd.size());
