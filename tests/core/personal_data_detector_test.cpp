@@ -479,6 +479,12 @@ TEST(PersonalDataDetector, JudgesColumnsByTheirValues) {
         {"full names",
          oneColumn(nullptr, 40, [&](int i) { return pick(first, i) + " " + pick(last, i, 3); }),
          Kind::names},
+        {"family names after a form of address, repeating",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return pick({"Herr ", "Frau Dr. ", "Mr ", "Ms "}, i) + pick(last, i % 5);
+                   }),
+         Kind::names},
         {"e-mail addresses",
          oneColumn(nullptr, 40, [&](int i) { return "user" + std::to_string(i) + "@example.org"; }),
          Kind::emailAddresses},

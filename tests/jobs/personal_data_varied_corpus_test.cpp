@@ -224,6 +224,15 @@ TEST(PersonalDataVariedCorpus, ThirdPart) {
     EXPECT_GE(counts.precision(), 0.9);
 }
 
+// Written for the last round of tuning, of shapes the other parts lack (see its generator); the
+// rules were changed while looking at it, so it is tuned on and guards what they learnt from it.
+TEST(PersonalDataVariedCorpus, FourthPart) {
+    const Counts counts = measurePart("fourth", "varied/fourth/");
+    ASSERT_GE(counts.tables, 20);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
 // Written by someone who never saw the rules or the corpus above (its README and NOTES say how
 // and what "personal" means there). Measured once when the rules were final: recall 0.896,
 // precision 0.871 (with a header row 0.933 / 0.843, without 0.816 / 0.861, workbooks

@@ -110,20 +110,27 @@ struct ValueCounts {
     std::vector<int> years;  // values that are a year alone
 };
 
+// A given name or an initial marks a person's name; so does a form of address before it ("Frau
+// Dr. Köhler", "Mr Okafor"), which no brand or place carries.
 bool hasGivenNameOrInitial(std::string_view name) {
     bool initial = false;
+    bool form = false;
     bool found = false;
     std::size_t at = 0;
-    while (at < name.size() && !found) {
+    for (bool leading = true; at < name.size() && !found;) {
         const std::size_t end = std::min(name.find_first_of(" ,", at), name.size());
         const std::string_view word = name.substr(at, end - at);
-        if (word.size() == 2 && word[1] == '.')
+        leading = leading && !word.empty() && isFormOfAddress(word);
+        if (leading)
+            form = true;
+        else if (word.size() == 2 && word[1] == '.')
             initial = true;
         else if (!word.empty() && isGivenName(word))
             found = true;
         at = end + 1;
     }
-    return found || (initial && personNameWords(name) >= 2);
+    // The form is no name word: "Mr Okafor" is one name.
+    return found || (form && personNameWords(name) >= 1) || (initial && personNameWords(name) >= 2);
 }
 
 // What characters a value has, found in one pass, so that each shape is tried only where it
