@@ -252,8 +252,7 @@ def chat_line(lang):
 
 
 def fam_crm_activities(lang):
-    users = [g.login(Person(lang)) if hasattr(g, "login") else Person(lang).styled("login")
-             for _ in range(rnd.randint(3, 6))]
+    users = [Person(lang).styled("login") for _ in range(rnd.randint(3, 6))]
     start = rnd.randint(1000, 90000)
     return [
         C("Aktivität", "Activity", False, "status",
