@@ -120,7 +120,9 @@ bool hasGivenNameOrInitial(std::string_view name) {
     for (bool leading = true; at < name.size() && !found;) {
         const std::size_t end = std::min(name.find_first_of(" ,", at), name.size());
         const std::string_view word = name.substr(at, end - at);
-        leading = leading && !word.empty() && isFormOfAddress(word);
+        // A single word is never a form before a name: most values of a column of given names
+        // end here without the look-up.
+        leading = leading && !word.empty() && end < name.size() && isFormOfAddress(word);
         if (leading)
             form = true;
         else if (word.size() == 2 && word[1] == '.')
