@@ -457,6 +457,54 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          false,
          {6}},
+        {"without a header: what describes persons beside their names",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         person(i),
+                         nth({"A Rh+", "0 neg", "B Rh-", "AB Rh+"}, i),
+                         nth({"AY/XB", "KS", "XB/ND", "AY"}, i),
+                         nth({"DE", "AT", "CH"}, i),
+                         nth({"she/her", "he/him", "they/them"}, i),
+                         nth({"", "", "", "Nussallergie", "Asthma"}, i),
+                         nth({"60:3D:88:FE:DE:", "DC:55:76:AA:97:"}, i) + std::to_string(10 + i),
+                         std::to_string(10 + i % 5)};
+                 }),
+         false,
+         {0, 1, 2, 3, 4, 5, 6}},
+        {"the same shapes in a table of dishes describe no one",
+         tableOf({"Gericht", "Kürzel", "Land", "Hinweis"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         nth({"Linsensuppe", "Schnitzel", "Gemüsecurry"}, i),
+                         nth({"AY", "KS", "XB"}, i), nth({"DE", "AT", "CH"}, i),
+                         nth({"", "", "Laktoseintoleranz beachten", "enthält Gluten"}, i)};
+                 }),
+         true,
+         {}},
+        {"vans that come again are the firm's; a batch's one payer account is the payer's",
+         tableOf({"Kunde", "Kennzeichen", "Transporter", "IBAN", "Auftraggeber-IBAN"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         person(i), "HH-K " + std::to_string(1000 + i * 7),
+                         nth({"B-VN 6363", "B-PH 8262", "B-RV 5631"}, i), ibanFor(5000 + i * 13),
+                         ibanFor(42)};
+                 }),
+         true,
+         {0, 1, 3}},
+        {"flats on offer: their address comes before the agent, named late",
+         tableOf({"Objekt-Nr.", "Straße", "PLZ", "Ort", "Zimmer", "Miete", "Makler"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{"W-" + std::to_string(9064 - i * 17),
+                                                     "Dürerplatz " + std::to_string(1 + i),
+                                                     std::to_string(65184 + i * 3),
+                                                     nth({"Wiesbaden", "Mainz"}, i),
+                                                     std::to_string(1 + i % 4),
+                                                     std::to_string(700 + i * 11) + ",00",
+                                                     person(i % 4)};
+                 }),
+         true,
+         {6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -235,6 +235,15 @@ TEST(PersonalDataVariedCorpus, FourthPart) {
     EXPECT_GE(counts.precision(), 0.9);
 }
 
+// Written for the fourth round of tuning, of what describes persons without naming them and of
+// tables that only look personal (see its generator); tuned on, it guards what the rules learnt.
+TEST(PersonalDataVariedCorpus, FifthPart) {
+    const Counts counts = measurePart("fifth", "varied/fifth/");
+    ASSERT_GE(counts.tables, 30);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
 // Written by someone who never saw the rules or the corpus above (its README and NOTES say how
 // and what "personal" means there). Measured once when the rules of the second round were
 // final: recall 0.896, precision 0.871 (with a header row 0.933 / 0.843, without

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "core/hints/given_names.h"
+#include "core/hints/person_description_patterns.h"
 #include "core/hints/personal_header_terms.h"
 #include "core/hints/personal_text_patterns.h"
 #include "core/hints/personal_value_patterns.h"
@@ -98,6 +99,7 @@ struct ValueCounts {
     std::size_t roleMailboxes = 0;
     std::size_t servicePhones = 0;
     std::size_t organisations = 0;
+    std::size_t personNames = 0;     // of namesWithGivenName: no organisation's
     std::size_t measures = 0;        // figures, dates and times
     std::size_t timesAndCounts = 0;  // dates, times and small counts: never names or plates
     std::size_t codes = 0;           // also numbers printed in groups ("5394 1229 98")
@@ -192,14 +194,19 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
             if (isServiceNumber(value))
                 ++counts.servicePhones;
             return;
-        case MainShape::name:
+        case MainShape::name: {
             ++counts.namesTried;
-            if (hasGivenNameOrInitial(value))
-                ++counts.namesWithGivenName;
             // "Filiale Hamburg" has the shape of a name.
-            if (seen.space && looksLikeOrganisation(value))
+            const bool organisation = seen.space && looksLikeOrganisation(value);
+            if (organisation)
                 ++counts.organisations;
+            if (hasGivenNameOrInitial(value)) {
+                ++counts.namesWithGivenName;
+                if (!organisation)
+                    ++counts.personNames;
+            }
             return;
+        }
         case MainShape::street:
             return;  // a street may bear a person's name ("Carl-Zeiss-Ring 3")
         case MainShape::other:
@@ -491,7 +498,10 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
     // repeat (the few staff who handled the records); or single words found in the addresses.
     const bool names =
         c.names >= kMinWeakValues && atLeast(c.names, n, 0.8) &&
-        ((atLeast(c.nameWords, c.names, 1.5) && atLeast(c.distinctNames.size(), c.names, 0.7)) ||
+        ((atLeast(c.nameWords, c.names, 1.5) &&
+          (atLeast(c.distinctNames.size(), c.names, 0.7) ||
+           // Persons who come again (the members in a log of visits) are many.
+           (c.distinctNames.size() >= 20 && atLeast(c.namesWithGivenName, c.namesTried, 0.3)))) ||
          atLeast(c.namesWithGivenName, c.namesTried, 0.5) || nameInEmail);
     if (names)
         add(PersonalDataKind::names, c.names);
@@ -567,13 +577,39 @@ bool containsPostcode(std::string_view address) {
 // Postcodes and places on their own are just numbers and words; right after a column of street
 // addresses they complete the address ("Hauptstraße 5 | 10115 | Berlin"), unless its addresses
 // hold their postcode and town already.
+bool hasKind(const ColumnHint& hint, PersonalDataKind kind);
+
+// Nearly all of the column's first values fit `shape`.
+template <typename Shape>
+bool mostlyOfShape(const Column& column, Shape&& shape) {
+    std::size_t values = 0;
+    std::size_t fitting = 0;
+    for (std::string_view value : column.sampled) {
+        if (value.empty())
+            continue;
+        if (values == kShareSample)
+            break;
+        ++values;
+        fitting += shape(value);
+    }
+    return values >= kMinWeakValues && atLeast(fitting, values, 0.8);
+}
+
 void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
+    // Streets by their values, or by their name where the values are streets' names alone; not
+    // a postcode or a country found as an address part.
     std::vector<bool> hasStreets(columns.size());
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        hasStreets[c] = std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
-            return r.source == PersonalDataReason::Source::values &&
-                   r.kind == PersonalDataKind::postalAddresses;
-        });
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const ValueCounts& v = columns[c].counts;
+        const bool byValues =
+            std::ranges::any_of(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::values &&
+                       r.kind == PersonalDataKind::postalAddresses;
+            });
+        hasStreets[c] = hasKind(hints[c], PersonalDataKind::postalAddresses) &&
+                        ((byValues && atLeast(v.streets, v.values, 0.7)) ||
+                         mostlyOfShape(columns[c], looksLikeStreetName));
+    }
     for (std::size_t street = 0; street < columns.size(); ++street) {
         if (!hasStreets[street])
             continue;
@@ -599,8 +635,13 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
             const std::size_t flat = counts.otherValues == counts.values
                                          ? counts.flatPositions
                                          : counts.flatPositions * 2;  // tried on every other
+            // A street's name alone ("Leibnizstr.") is followed by its number.
+            const bool houseNumbers = c == street + 1 && !holdsPlace &&
+                                      mostlyOfShape(columns[street], looksLikeStreetName) &&
+                                      mostlyOfShape(columns[c], looksLikeHouseNumber);
             if (counts.values < kMinWeakValues ||
-                (!atLeast(part, counts.values, 0.8) && !atLeast(flat, counts.values, 0.8)))
+                (!atLeast(part, counts.values, 0.8) && !atLeast(flat, counts.values, 0.8) &&
+                 !houseNumbers))
                 break;
             if (!hints[c].looksPersonal())
                 hints[c].reasons.push_back(
@@ -810,6 +851,14 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
                 return r.source == PersonalDataReason::Source::header &&
                        r.kind == PersonalDataKind::names;
             });
+        // Nor over amounts ("Preis Gast": 7,20): figures with decimals name nobody.
+        if (counts.otherValues >= kMinWeakValues &&
+            atLeast(counts.measures, counts.otherValues, 0.9) && !counts.wholeNumberLength &&
+            counts.dates == 0)
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::names;
+            });
         if (!header.empty() && isAggregateOrTechnicalHeader(header)) {
             std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
                 return r.source == PersonalDataReason::Source::header;
@@ -1000,6 +1049,9 @@ bool isPersonKeyShaped(std::string_view value) {
     if (value.size() >= 2 && value.size() <= 4 &&
         std::ranges::all_of(value, [](char c) { return c >= 'A' && c <= 'Z'; }))
         return true;
+    // A start number ("172") is as short.
+    if (value.size() == 3 && value.front() != '0' && isAllDigits(value))
+        return true;
     return isKeyShaped(value);
 }
 
@@ -1083,12 +1135,158 @@ bool namesShareOneWord(const Column& column) {
     return names >= 5 && atLeast(most, names, 0.5);
 }
 
+// What describes the persons of a table, or points at what is theirs, without naming them:
+// health details, pronouns, age classes, languages, countries, the initials of the staff who
+// served them, their devices' hardware addresses, their cars' numbers, their masked cards, and
+// without a header row their postcodes. Each shape alone is weak (a "vegan" dish, "DE" as a
+// market, initials as codes of a status): only where the rows are persons. Judged on the first
+// values of the columns left.
+void addPersonDescriptions(const std::vector<Column>& columns, const TableContext& context,
+                           const std::vector<bool>& skipped, std::vector<ColumnHint>& hints) {
+    const auto nameOrPlace = [&](std::size_t d) {
+        const ValueCounts& w = columns[d].counts;
+        return hasKind(hints[d], PersonalDataKind::names) ||
+               hasKind(hints[d], PersonalDataKind::postalAddresses) ||
+               (w.values >= kMinWeakValues && atLeast(w.places, w.values, 0.5));
+    };
+    const auto nextToNameOrPlace = [&](std::size_t c) {
+        return (c > 0 && nameOrPlace(c - 1)) || (c + 1 < columns.size() && nameOrPlace(c + 1));
+    };
+    // A person has one address: a loose postcode beside a whole one is something else.
+    const bool addressed = std::ranges::any_of(columns, [](const Column& column) {
+        return column.counts.streets >= kMinWeakValues &&
+               atLeast(column.counts.streets, column.counts.values, 0.7);
+    });
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        ColumnHint& hint = hints[c];
+        const ValueCounts& v = columns[c].counts;
+        const std::string_view header = context.headers[c];
+        if (hint.looksPersonal() || skipped[c] || v.values < kMinWeakValues ||
+            (!header.empty() && isAggregateOrTechnicalHeader(header)) ||
+            atLeast(v.dates, v.values, 0.5))
+            continue;
+        std::size_t values = 0;
+        std::size_t health = 0, pronouns = 0, ageClasses = 0, languages = 0, countries = 0,
+                    initials = 0, hardware = 0, vehicles = 0, cards = 0, streets = 0;
+        // The staff of a team come again though their teams differ ("MS/ES", "ES/YY").
+        std::unordered_set<std::string_view> people;
+        std::size_t mentioned = 0;
+        std::unordered_set<std::string_view> distinct, healthValues;
+        for (std::string_view value : columns[c].sampled) {
+            if (value.empty())
+                continue;
+            if (values == kShareSample)
+                break;
+            ++values;
+            distinct.insert(value);
+            if (looksLikeBloodGroup(value) || looksLikeBloodPressure(value) ||
+                looksLikeDiagnosisCode(value) ||
+                (mentionsHealth(value) && !looksLikeOrganisation(value))) {
+                ++health;
+                healthValues.insert(value);
+            }
+            if (value.size() > 24)
+                continue;
+            pronouns += looksLikePronouns(value);
+            ageClasses += looksLikeAgeClass(value) || isGenderWord(value) || value == "Frauen" ||
+                          value == "Männer";
+            languages += isLanguageName(value);
+            countries += isCountry(value);
+            if (looksLikeInitials(value)) {
+                ++initials;
+                for (std::size_t at = 0; at < value.size();) {
+                    const std::size_t end = value.find_first_of("/,+ ", at);
+                    const std::string_view part = value.substr(at, end - at);
+                    if (!part.empty()) {
+                        people.insert(part);
+                        ++mentioned;
+                    }
+                    at = end == std::string_view::npos ? value.size() : end + 1;
+                }
+            }
+            streets += looksLikeStreetName(value);
+            hardware += looksLikeHardwareAddress(value);
+            vehicles += looksLikeVehicleNumber(value);
+            cards += looksLikeMaskedCardNumber(value);
+        }
+        const auto add = [&](PersonalDataKind kind, std::size_t count) {
+            addReason(hint, PersonalDataReason::Source::values, kind, count, values);
+        };
+        // Health in a few notes is enough, as every name in running text is; of more than one
+        // kind, not a ward's name.
+        if (healthValues.size() >= 2 && atLeast(health, values, 0.1))
+            add(PersonalDataKind::personalAttributes, health);
+        else if (atLeast(pronouns, values, 0.8) ||
+                 (atLeast(ageClasses, values, 0.9) && ageClasses > v.genderWords &&
+                  distinct.size() >= 3) ||
+                 (atLeast(languages, values, 0.8) && distinct.size() >= 2))
+            add(PersonalDataKind::personalAttributes, values);
+        else if (atLeast(countries, values, 0.8) ||
+                 (!header.empty() && isCountryHeader(header) && v.names + v.places > 0 &&
+                  atLeast(v.names + v.places + countries, values, 0.8)))
+            add(PersonalDataKind::postalAddresses, countries);
+        // The few staff who handled the records come again and again.
+        else if (atLeast(initials, values, 0.8) && people.size() >= 2 &&
+                 atLeast(mentioned, people.size(), 1.5))
+            add(PersonalDataKind::names, initials);
+        else if (atLeast(hardware, values, 0.8))
+            add(PersonalDataKind::identifiers, hardware);
+        else if (atLeast(vehicles, values, 0.8))
+            add(PersonalDataKind::licencePlates, vehicles);
+        else if (atLeast(cards, values, 0.8))
+            add(PersonalDataKind::bankDetails, cards);
+        // A street's name; its number, postcode and town may follow (see addAddressBlocks).
+        else if (atLeast(streets, values, 0.8) && atLeast(distinct.size(), values, 0.1) &&
+                 distinct.size() >= 2)
+            add(PersonalDataKind::postalAddresses, streets);
+        // Without a header row, towns beside a postcode of the person found just before.
+        else if (header.empty() && c > 0 && !addressed &&
+                 hasKind(hints[c - 1], PersonalDataKind::postalAddresses) &&
+                 atLeast(columns[c - 1].counts.postcodes, columns[c - 1].counts.values, 0.8) &&
+                 atLeast(v.places, v.values, 0.8))
+            add(PersonalDataKind::postalAddresses, v.places);
+        // Beside a name or a place; not a record's number first in the row, nor years.
+        else if (header.empty() && c > 0 && !addressed && nextToNameOrPlace(c) &&
+                 atLeast(v.postcodes, v.values, 0.9) &&
+                 !atLeast(v.years.size(), v.otherValues, 0.5) &&
+                 atLeast(distinct.size(), values, 0.3))
+            add(PersonalDataKind::postalAddresses, v.postcodes);
+    }
+}
+
 // What the table is about, judged from its columns after their own reasons: persons (names,
 // addresses of persons' mailboxes, birth dates, personal numbers, profiles, genders), or
 // organisations (company and branch names, shared mailboxes, service lines).
 void applyTableContext(const std::vector<Column>& columns, const TableContext& context,
                        std::vector<ColumnHint>& hints) {
     const std::size_t count = columns.size();
+    // One account in every row is the payer's own, not the payees': a batch of transfers.
+    for (std::size_t c = 0; c < count; ++c) {
+        const ValueCounts& v = columns[c].counts;
+        if (v.ibans < 10 || !hasKind(hints[c], PersonalDataKind::bankDetails))
+            continue;
+        std::unordered_set<std::string_view> distinct;
+        for (std::string_view value : columns[c].sampled)
+            if (!value.empty() && distinct.insert(value).second && distinct.size() > 1)
+                break;
+        if (distinct.size() == 1)
+            dropKinds(hints[c], {PersonalDataKind::bankDetails});
+    }
+    // A few vehicles that come again in many rows are the firm's fleet, not its customers'.
+    for (std::size_t c = 0; c < count; ++c) {
+        const ValueCounts& v = columns[c].counts;
+        if (v.plates < 10 || !hasKind(hints[c], PersonalDataKind::licencePlates))
+            continue;
+        std::unordered_set<std::string_view> distinct;
+        for (std::string_view value : columns[c].sampled)
+            if (!value.empty())
+                distinct.insert(value);
+        if (!atLeast(v.values, distinct.size(), 2))
+            continue;
+        std::erase_if(hints[c].reasons, [](const PersonalDataReason& r) {
+            return r.kind == PersonalDataKind::licencePlates;
+        });
+    }
     // The first column that marks an organisation, and the first that names a person: what
     // comes first is what the rows are about (a supplier with its contact, or a lead with the
     // company they work for).
@@ -1107,10 +1305,15 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             dropKinds(hint, {PersonalDataKind::phoneNumbers});
             marks = true;
         }
-        if ((v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) ||
+        // Persons and firms in one column (the parties of a case, the customers of a farm
+        // trade) stay persons where many of its names are plain persons' names.
+        const bool mixed = atLeast(v.personNames, v.namesTried, 0.35);
+        if ((v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5) &&
+             !mixed) ||
             (isNamesByValues(hint) && atLeast(v.nameWords, v.names, 1.5) &&
              namesShareOneWord(columns[c]))) {
-            dropKinds(hint, {PersonalDataKind::names});
+            // A firm may carry its founder's name: no mention of a person.
+            dropKinds(hint, {PersonalDataKind::names, PersonalDataKind::textMentions});
             marks = true;
         }
         if (marks && !firstOrganisation)
@@ -1188,7 +1391,12 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     }
 
     // Figures by place or group ("PLZ | Kunden | Umsatz"): no person's address or age in it.
+    // Vehicles without a keeper in the row are a fleet's.
     if (!persons) {
+        for (ColumnHint& hint : hints)
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.kind == PersonalDataKind::licencePlates;
+            });
         // Machines by their names on the network: the private addresses are theirs.
         const bool hosts = std::ranges::any_of(columns, [](const Column& column) {
             return column.counts.otherValues >= kMinWeakValues &&
@@ -1212,14 +1420,65 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     // Rows about persons name them early; a thing's rows name its contact late, after the
     // thing ("OBJ-1053 | MFH | address | rooms | price | agent").
     const bool nameNearTheFront = !firstName || *firstName <= 4;
+    // The address before such a late name is the thing's (a flat on offer), unless something
+    // of a person comes before it too.
+    const bool thing =
+        !nameNearTheFront &&
+        std::ranges::none_of(std::views::iota(std::size_t{0}, *firstName), [&](std::size_t c) {
+            return hasKind(hints[c], PersonalDataKind::birthDates) ||
+                   hasKind(hints[c], PersonalDataKind::emailAddresses) ||
+                   hasKind(hints[c], PersonalDataKind::phoneNumbers) ||
+                   hasKind(hints[c], PersonalDataKind::personalAttributes);
+        });
+    if (thing)
+        for (std::size_t c = 0; c < *firstName; ++c)
+            dropKinds(hints[c], {PersonalDataKind::postalAddresses});
     // The columns of persons' names, for the keys that go with them.
     std::vector<std::size_t> nameColumns;
     for (std::size_t c = 0; c < count; ++c)
         if (hasKind(hints[c], PersonalDataKind::names))
             nameColumns.push_back(c);
 
+    // Family names beside given names first: the keys beside them go with names then.
+    for (std::size_t c = 0; c < count; ++c) {
+        ColumnHint& hint = hints[c];
+        if (hint.looksPersonal() || (organisations && before(c, firstName)))
+            continue;
+        const ValueCounts& v = columns[c].counts;
+        const auto givenNamesAlone = [&](std::size_t d) {
+            const ValueCounts& w = columns[d].counts;
+            return isNamesByValues(hints[d]) && atLeast(w.singleWordNames, w.names, 0.8) &&
+                   atLeast(w.namesWithGivenName, w.namesTried, 0.5);
+        };
+        const auto givenBeside = [&](std::size_t distinct) {
+            const auto fits = [&](std::size_t d) {
+                return givenNamesAlone(d) && columns[d].counts.distinctNames.size() >= distinct;
+            };
+            return (c > 0 && fits(c - 1)) || (c + 1 < count && fits(c + 1));
+        };
+        // Family names differ more than the words of a category ("Sales", "IT"); a long list
+        // repeats them, but then its given names repeat as little (a few staff and their towns
+        // are no person's name).
+        const std::size_t distinct = v.distinctNames.size();
+        if (v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
+            atLeast(v.singleWordNames, v.names, 0.8) &&
+            ((atLeast(distinct, v.names, 0.3) && givenBeside(0)) ||
+             (distinct >= 12 && givenBeside(12))))
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
+                      v.values);
+    }
+    for (std::size_t c = 0; c < count; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names) &&
+            std::ranges::find(nameColumns, c) == nameColumns.end())
+            nameColumns.push_back(c);
+    // Keys go with persons' names, or with their birth dates.
+    std::vector<std::size_t> ownerColumns = nameColumns;
+    for (std::size_t c = 0; c < count; ++c)
+        if (hasKind(hints[c], PersonalDataKind::birthDates))
+            ownerColumns.push_back(c);
+
     // In a table about persons: numbers of records that belong to one person, years of birth,
-    // the key next to the name in a table without a header row, family names beside given names.
+    // the key next to the name in a table without a header row.
     for (std::size_t c = 0; c < count; ++c) {
         ColumnHint& hint = hints[c];
         if (hint.looksPersonal())
@@ -1236,7 +1495,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             continue;
         }
         // A note on a person's health.
-        if (!header.empty() && isHealthHeader(header) && !atLeast(v.measures, v.otherValues, 0.5)) {
+        if (!header.empty() && isHealthHeader(header) && !isAggregateOrTechnicalHeader(header)) {
             addReason(hint, PersonalDataReason::Source::header,
                       PersonalDataKind::personalAttributes, 0, 0);
             continue;
@@ -1285,7 +1544,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                         ++shaped;
                 return !atLeast(shaped, w.values, 0.5) && goesWith(d);
             };
-            if (atLeast(keys, values, 0.8) && std::ranges::any_of(nameColumns, goesWith) &&
+            if (atLeast(keys, values, 0.8) && std::ranges::any_of(ownerColumns, goesWith) &&
                 !std::ranges::any_of(std::views::iota(std::size_t{0}, count), thingName)) {
                 addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
                           keys, values);
@@ -1356,28 +1615,12 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                       v.otherValues, v.otherValues);
             continue;
         }
-        const auto givenNamesAlone = [&](std::size_t d) {
-            const ValueCounts& w = columns[d].counts;
-            return isNamesByValues(hints[d]) && atLeast(w.singleWordNames, w.names, 0.8) &&
-                   atLeast(w.namesWithGivenName, w.namesTried, 0.5);
-        };
-        const auto givenBeside = [&](std::size_t distinct) {
-            const auto fits = [&](std::size_t d) {
-                return givenNamesAlone(d) && columns[d].counts.distinctNames.size() >= distinct;
-            };
-            return (c > 0 && fits(c - 1)) || (c + 1 < count && fits(c + 1));
-        };
-        // Family names differ more than the words of a category ("Sales", "IT"); a long list
-        // repeats them, but then its given names repeat as little (a few staff and their towns
-        // are no person's name).
-        const std::size_t distinct = v.distinctNames.size();
-        if (v.names >= kMinWeakValues && atLeast(v.names, v.values, 0.8) &&
-            atLeast(v.singleWordNames, v.names, 0.8) &&
-            ((atLeast(distinct, v.names, 0.3) && givenBeside(0)) ||
-             (distinct >= 12 && givenBeside(12))))
-            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
-                      v.values);
     }
+    // Nothing before a thing's late contact describes a person.
+    std::vector<bool> skipped(count);
+    for (std::size_t c = 0; c < count; ++c)
+        skipped[c] = (organisations && before(c, firstName)) || (thing && c < *firstName);
+    addPersonDescriptions(columns, context, skipped, hints);
 
     // Who stands in for whom: a column of the values of a column of persons is one too. Only
     // columns of a few values with letters can be: most tables have none left to try.

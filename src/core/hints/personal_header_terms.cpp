@@ -99,13 +99,14 @@ constexpr Term kIpTerms[] = {
     {"dstip", Match::whole},     {"clientip", Match::whole},  {"remoteip", Match::whole},
 };
 constexpr Term kBirthTerms[] = {
-    {"geburtsdatum", Match::part}, {"geburtstag", Match::part}, {"gebdatum", Match::part},
-    {"gebdat", Match::part},       {"geburtsdat", Match::part}, {"geboren", Match::part},
-    {"gebam", Match::whole},       {"geb", Match::whole},       {"birthdate", Match::part},
-    {"dateofbirth", Match::part},  {"birthday", Match::part},   {"birth", Match::word},
-    {"dob", Match::whole},         {"bday", Match::whole},      {"geburtsjahr", Match::part},
-    {"gebjahr", Match::part},      {"jahrgang", Match::whole},  {"birthyear", Match::part},
-    {"yearofbirth", Match::part},  {"yob", Match::whole},       {"born", Match::word},
+    {"geburtsdatum", Match::part}, {"geburtstag", Match::part},  {"gebdatum", Match::part},
+    {"gebdat", Match::part},       {"geburtsdat", Match::part},  {"geboren", Match::part},
+    {"gebam", Match::whole},       {"geb", Match::whole},        {"birthdate", Match::part},
+    {"dateofbirth", Match::part},  {"birthday", Match::part},    {"birth", Match::word},
+    {"dob", Match::whole},         {"bday", Match::whole},       {"geburtsjahr", Match::part},
+    {"gebjahr", Match::part},      {"jahrgang", Match::whole},   {"jg", Match::whole},
+    {"birthyear", Match::part},    {"yearofbirth", Match::part}, {"yob", Match::whole},
+    {"born", Match::word},
 };
 constexpr Term kBankTerms[] = {
     {"iban", Match::part},          {"bic", Match::word},
@@ -513,6 +514,7 @@ constexpr std::string_view kRecordRoles[] = {
     "antrag",  "application", "membership", "mitgliedschaft", "versicherungsschein",
     "mandat",  "mandate",     "ausweis",    "badge",          "karte",
     "card",    "permit",      "abo",        "abonnement",     "subscription",
+    "konto",
 };
 // The heads of numbers that count events, transactions and things, not persons: the last part
 // of the name before its number word ("Kundenauftrags-Nr." → "auftrag").
@@ -535,6 +537,7 @@ constexpr std::string_view kThingHeads[] = {
     "reservierung",
     "anmelde",
     "registration",
+    "reg",
     "transaction",
     "transaktion",
     "payment",
@@ -567,6 +570,19 @@ constexpr std::string_view kThingHeads[] = {
     "message",
     "nachricht",
     "item",
+    "medien",
+    "medium",
+    "media",
+    "fund",
+    "objekt",
+    "object",
+    "listing",
+    "inserat",
+    "zaehler",
+    "meter",
+    "sensor",
+    "sample",
+    "probe",
     "artikel",
     "article",
     "produkt",
@@ -586,6 +602,7 @@ constexpr std::string_view kThingHeads[] = {
     "fahrgestell",
     "vehicle",
     "fahrzeug",
+    "tank",
     "part",
     "teil",
     "model",
@@ -840,9 +857,14 @@ bool anyStem(std::string_view front, Test&& test) {
 
 NumberOwner ownerOf(std::string_view header, const NormalizedHeader& normalized) {
     const std::string_view compact = withoutTrailingDigits(normalized.compact);
-    if (std::ranges::any_of(kRecordRoles,
-                            [&](std::string_view record) { return compact.ends_with(record); }))
-        return NumberOwner::record;
+    for (std::string_view record : kRecordRoles)
+        if (compact.ends_with(record)) {
+            // A thing's card or contract ("Job card", "Tankkarte") is the thing's.
+            const std::string_view front = compact.substr(0, compact.size() - record.size());
+            return !front.empty() && (isThingStem(front) || anyStem(front, isThingStem))
+                       ? NumberOwner::thing
+                       : NumberOwner::record;
+        }
     std::string_view front;
     std::string_view number;
     bool separate = false;  // the number word is a word of its own ("Lead ID", not "leadid")
@@ -992,15 +1014,34 @@ bool startsWithPlaceNoun(std::string_view word) {
 
 bool isHealthHeader(std::string_view header) {
     static constexpr std::string_view kHealth[] = {
-        "allergi",     "unvertraeglich", "intoleran",  "diagnos",    "medikament",
-        "medikation",  "medication",     "krankheit",  "erkrankung", "illness",
-        "behinderung", "disability",     "pflegegrad", "impfstatus", "vaccination",
-        "blutgruppe",  "bloodtype",      "gesundheit", "health",     "medical",
-        "medizinisch", "vorerkrankung",  "symptom",    "therapie",   "treatment",
+        "allergi",     "unvertraeglich", "intoleran",   "diagnos",       "medikament",
+        "medikation",  "medication",     "krankheit",   "erkrankung",    "illness",
+        "behinderung", "disability",     "pflegegrad",  "impfstatus",    "vaccination",
+        "blutgruppe",  "bloodtype",      "gesundheit",  "health",        "medical",
+        "medizinisch", "vorerkrankung",  "symptom",     "therapie",      "treatment",
+        "blutgr",      "blutdruck",      "bloodgroup",  "bloodpressure", "haemoglobin",
+        "hamoglobin",  "hemoglobin",     "cholesterin", "cholesterol",   "blutzucker",
+        "glucose",
     };
-    const std::string compact = normalizeHeader(header).compact;
-    return std::ranges::any_of(
-        kHealth, [&](std::string_view word) { return compact.find(word) != std::string::npos; });
+    // Abbreviations that only stand as words of their own ("Hb (g/dl)", "RR", "BMI").
+    static constexpr std::string_view kHealthWords[] = {"hb", "rr", "bmi", "hba1c", "icd", "puls"};
+    const NormalizedHeader normalized = normalizeHeader(header);
+    return std::ranges::any_of(kHealth,
+                               [&](std::string_view word) {
+                                   return normalized.compact.find(word) != std::string::npos;
+                               }) ||
+           std::ranges::any_of(normalized.words, [](const std::string& word) {
+               return std::ranges::find(kHealthWords, word) != std::end(kHealthWords);
+           });
+}
+
+bool isCountryHeader(std::string_view header) {
+    static constexpr std::string_view kCountry[] = {"land",    "country",     "staat",
+                                                    "laender", "countrycode", "laendercode"};
+    const NormalizedHeader normalized = normalizeHeader(header);
+    return std::ranges::any_of(normalized.words, [](const std::string& word) {
+        return std::ranges::find(kCountry, word) != std::end(kCountry);
+    });
 }
 
 bool isPlaceNoun(std::string_view folded) {

@@ -45,6 +45,9 @@ struct NormalizedHeader {
 // "Pflegegrad"): personal where the rows are persons, not in a catalogue of foods.
 [[nodiscard]] bool isHealthHeader(std::string_view header);
 
+// The name of a column of countries ("Land", "Country", "Staat").
+[[nodiscard]] bool isCountryHeader(std::string_view header);
+
 // A noun for a place or a body that is no person, alone or as the head of a compound, spelled
 // as normalizeHeader spells it ("standort", "sporthalle", "wahllokal", "warehouse", "firma").
 [[nodiscard]] bool isPlaceNoun(std::string_view folded);

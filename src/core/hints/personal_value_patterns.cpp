@@ -755,9 +755,9 @@ bool isFormWord(std::string_view word) {
     };
     switch (word.front()) {
         case 'h':
-            return any({"herr", "herrn", "h.c."});
+            return any({"herr", "herrn", "hr.", "h.c."});
         case 'f':
-            return any({"frau", "familie", "fam.", "fräulein", "frl."});
+            return any({"frau", "fr.", "familie", "fam.", "fräulein", "frl."});
         case 'm':
             return any({"mr", "mrs", "ms", "miss", "mx", "mr.", "mrs.", "ms.", "mx.", "med.",
                         "mag.", "m.a.", "m.sc.", "mba"});
@@ -837,6 +837,16 @@ bool isStatusOrConfessionWord(std::string_view value) {
         "separated",
         "civil partnership",
         "ev.",
+        "ev",
+        "evang.",
+        "kath.",
+        "islam.",
+        "alevitisch",
+        "o. b.",
+        "ohne bekenntnis",
+        "werte u. normen",
+        "werte und normen",
+        "ethik",
         "evangelisch",
         "rk",
         "rk.",
