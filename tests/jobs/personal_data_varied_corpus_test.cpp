@@ -6,9 +6,9 @@
 // only and the check part measured once they were final; after its misses had been read, the
 // second part was written, before the rules changed again, and measured once more when they
 // were final. All three have been tuned on since; the third was written while the rules were
-// made more general, the fourth for the last round. Two corpora from outside the team
-// (independent, independent2) come last. Tables are loaded as the app loads them (CSV, TSV, TXT,
-// XLSX), each column judged against its label.
+// made more general, the fourth and the fifth for the later rounds. Two corpora from outside
+// the team (independent, independent2) come last. Tables are loaded as the app loads them (CSV,
+// TSV, TXT, XLSX), each column judged against its label.
 //
 // Figures per kind of table (text with a header row, text without one, workbooks); every miss
 // and false alarm of the part is printed with its class.
@@ -260,16 +260,16 @@ TEST(PersonalDataVariedCorpus, IndependentPart) {
 // A second corpus by someone outside the team, who saw neither the rules nor the corpora
 // above (its README and NOTES). Measured once when the third round's rules were final: recall
 // 0.759, precision 0.870 (with a header row 0.777 / 0.861, without 0.562 / 0.844, workbooks
-// 0.883 / 0.898); the rules before that round reached 0.727 / 0.833. Not tuned on: the floors
-// sit just below that measurement, so that a change that loses ground here fails; the goal
-// (recall 0.95, precision 0.9) is not reached on it.
+// 0.883 / 0.898); the rules before that round reached 0.727 / 0.833. The fourth round was then
+// tuned on it (its misses and false alarms were read), so it is no longer held out: 0.932 /
+// 0.949 since, and the floors guard that.
 TEST(PersonalDataVariedCorpus, SecondIndependentPart) {
     const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent2/";
     const Counts counts =
         measureTables("second independent", dir, readIndependentCorpus(dir, "second independent"));
     ASSERT_GE(counts.tables, 50);
-    EXPECT_GE(counts.recall(), 0.75);
-    EXPECT_GE(counts.precision(), 0.86);
+    EXPECT_GE(counts.recall(), 0.92);
+    EXPECT_GE(counts.precision(), 0.94);
 }
 
 }  // namespace

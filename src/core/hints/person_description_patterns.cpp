@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "core/hints/personal_value_patterns.h"
 
@@ -120,17 +121,45 @@ bool mentionsHealth(std::string_view text) {
         "pregnan",    "rollstuhl",  "wheelchair", "insulin",     "blutdruck",  "sick",
         "illness",    "migräne",    "rückenschm", "erkält",      "attest",     "hb zu",
     };
+    // The stems by their first letter: every note of a column passes here, each position is
+    // tried only on the few stems that start with its letter.
+    static const auto kByFirst = [] {
+        std::array<std::vector<std::string_view>, 128> byFirst;
+        for (std::string_view stem : kStems)
+            byFirst[static_cast<unsigned char>(stem.front())].push_back(stem);
+        return byFirst;
+    }();
     if (text.size() < 4)
         return false;
-    const std::string lower = lowered(text);
-    // "krank" as a word of its own.
-    for (std::size_t at = lower.find("krank"); at != std::string::npos;
-         at = lower.find("krank", at + 1))
-        if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
-            (at + 5 == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + 5]))))
-            return true;
-    return std::ranges::any_of(
-        kStems, [&](std::string_view stem) { return lower.find(stem) != std::string::npos; });
+    text = text.substr(0, 400);
+    const auto lower = [](char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto letter = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char first = lower(text[at]);
+        if (static_cast<unsigned char>(first) >= 128)
+            continue;
+        for (std::string_view stem : kByFirst[static_cast<unsigned char>(first)]) {
+            if (text.size() - at < stem.size())
+                continue;
+            std::size_t i = 1;
+            while (i < stem.size() && lower(text[at + i]) == stem[i])
+                ++i;
+            if (i == stem.size())
+                return true;
+        }
+        // "krank" as a word of its own.
+        if (first == 'k' && text.size() - at >= 5 && (at == 0 || !letter(text[at - 1])) &&
+            (at + 5 == text.size() || !letter(text[at + 5]))) {
+            std::size_t i = 1;
+            while (i < 5 && lower(text[at + i]) == "krank"[i])
+                ++i;
+            if (i == 5)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool looksLikePronouns(std::string_view value) {

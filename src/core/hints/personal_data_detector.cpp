@@ -28,6 +28,8 @@ constexpr std::size_t kMinWeakValues = 3;
 // Shares that decide between rules already found (an address's postcode, a code's check
 // digit) are taken from the first this many sampled values.
 constexpr std::size_t kShareSample = 400;
+// Notes are searched for words of health among this many of their first values.
+constexpr std::size_t kHealthNotes = 100;
 // Up to this many sampled rows every value is tried on every shape; above, the shapes of text,
 // profiles, extensions, figures and codes are tried on every other row.
 constexpr std::size_t kAllShapesRows = 1000;
@@ -579,9 +581,9 @@ bool containsPostcode(std::string_view address) {
 // hold their postcode and town already.
 bool hasKind(const ColumnHint& hint, PersonalDataKind kind);
 
-// Nearly all of the column's first values fit `shape`.
+// The share of the column's first values that fit `shape`, in percent; 0 for too few values.
 template <typename Shape>
-bool mostlyOfShape(const Column& column, Shape&& shape) {
+int percentOfShape(const Column& column, Shape&& shape) {
     std::size_t values = 0;
     std::size_t fitting = 0;
     for (std::string_view value : column.sampled) {
@@ -592,12 +594,18 @@ bool mostlyOfShape(const Column& column, Shape&& shape) {
         ++values;
         fitting += shape(value);
     }
-    return values >= kMinWeakValues && atLeast(fitting, values, 0.8);
+    return values >= kMinWeakValues ? percentOf(fitting, values) : 0;
+}
+
+// Nearly all of the column's first values fit `shape`.
+template <typename Shape>
+bool mostlyOfShape(const Column& column, Shape&& shape) {
+    return percentOfShape(column, shape) >= 80;
 }
 
 void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint>& hints) {
-    // Streets by their values, or by their name where the values are streets' names alone; not
-    // a postcode or a country found as an address part.
+    // Streets by their values, whole or their names alone; not a postcode or a country found
+    // as an address part.
     std::vector<bool> hasStreets(columns.size());
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const ValueCounts& v = columns[c].counts;
@@ -606,9 +614,14 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
                 return r.source == PersonalDataReason::Source::values &&
                        r.kind == PersonalDataKind::postalAddresses;
             });
-        hasStreets[c] = hasKind(hints[c], PersonalDataKind::postalAddresses) &&
-                        ((byValues && atLeast(v.streets, v.values, 0.7)) ||
-                         mostlyOfShape(columns[c], looksLikeStreetName));
+        // Streets' names are looked for only where short numbers follow.
+        const bool numbersNext =
+            c + 1 < columns.size() && columns[c + 1].counts.otherValues >= kMinWeakValues &&
+            atLeast(columns[c + 1].counts.timesAndCounts, columns[c + 1].counts.otherValues, 0.5);
+        hasStreets[c] =
+            hasKind(hints[c], PersonalDataKind::postalAddresses) &&
+            ((byValues && atLeast(v.streets, v.values, 0.7)) ||
+             ((byValues || numbersNext) && mostlyOfShape(columns[c], looksLikeStreetName)));
     }
     for (std::size_t street = 0; street < columns.size(); ++street) {
         if (!hasStreets[street])
@@ -636,19 +649,21 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
                                          ? counts.flatPositions
                                          : counts.flatPositions * 2;  // tried on every other
             // A street's name alone ("Leibnizstr.") is followed by its number.
-            const bool houseNumbers = c == street + 1 && !holdsPlace &&
-                                      mostlyOfShape(columns[street], looksLikeStreetName) &&
-                                      mostlyOfShape(columns[c], looksLikeHouseNumber);
+            const int houseNumbers = c == street + 1 && !holdsPlace &&
+                                             mostlyOfShape(columns[street], looksLikeStreetName)
+                                         ? percentOfShape(columns[c], looksLikeHouseNumber)
+                                         : 0;
             if (counts.values < kMinWeakValues ||
                 (!atLeast(part, counts.values, 0.8) && !atLeast(flat, counts.values, 0.8) &&
-                 !houseNumbers))
+                 houseNumbers < 80))
                 break;
             if (!hints[c].looksPersonal())
                 hints[c].reasons.push_back(
                     {.source = PersonalDataReason::Source::values,
                      .kind = PersonalDataKind::postalAddresses,
-                     .percent =
-                         percentOf(std::min(std::max(part, flat), counts.values), counts.values)});
+                     .percent = std::max(
+                         houseNumbers,
+                         percentOf(std::min(std::max(part, flat), counts.values), counts.values))});
         }
     }
 }
@@ -1167,22 +1182,33 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
             continue;
         std::size_t values = 0;
         std::size_t health = 0, pronouns = 0, ageClasses = 0, languages = 0, countries = 0,
-                    initials = 0, hardware = 0, vehicles = 0, cards = 0, streets = 0;
+                    initials = 0, hardware = 0, vehicles = 0, cards = 0, streets = 0,
+                    healthNotes = 0;
         // The staff of a team come again though their teams differ ("MS/ES", "ES/YY").
         std::unordered_set<std::string_view> people;
         std::size_t mentioned = 0;
-        std::unordered_set<std::string_view> distinct, healthValues;
+        std::unordered_set<std::string_view> healthValues;
+        // Figures (amounts, counts, running numbers) hold none of these shapes: only the
+        // postcode below is tried on them.
+        const bool figures = atLeast(v.measures, v.otherValues, 0.8);
         for (std::string_view value : columns[c].sampled) {
+            if (figures)
+                break;
             if (value.empty())
                 continue;
             if (values == kShareSample)
                 break;
             ++values;
-            distinct.insert(value);
-            if (looksLikeBloodGroup(value) || looksLikeBloodPressure(value) ||
-                looksLikeDiagnosisCode(value) ||
-                (mentionsHealth(value) && !looksLikeOrganisation(value))) {
+            // Notes are read for health on the first values only: the words are searched for
+            // all over each one.
+            if ((value.size() <= 14 && looksLikeBloodGroup(value)) ||
+                (value.size() <= 12 && looksLikeBloodPressure(value)) ||
+                (value.size() <= 9 && looksLikeDiagnosisCode(value))) {
                 ++health;
+                healthValues.insert(value);
+            } else if (values <= kHealthNotes && mentionsHealth(value) &&
+                       !looksLikeOrganisation(value)) {
+                ++healthNotes;
                 healthValues.insert(value);
             }
             if (value.size() > 24)
@@ -1209,17 +1235,28 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
             vehicles += looksLikeVehicleNumber(value);
             cards += looksLikeMaskedCardNumber(value);
         }
+        // The different values among the first, counted only where a rule needs them.
+        const auto distinct = [&] {
+            std::unordered_set<std::string_view> seen;
+            std::size_t taken = 0;
+            for (std::string_view value : columns[c].sampled)
+                if (!value.empty() && taken++ < kShareSample)
+                    seen.insert(value);
+            return seen.size();
+        };
         const auto add = [&](PersonalDataKind kind, std::size_t count) {
-            addReason(hint, PersonalDataReason::Source::values, kind, count, values);
+            addReason(hint, PersonalDataReason::Source::values, kind, count,
+                      values > 0 ? values : v.values);
         };
         // Health in a few notes is enough, as every name in running text is; of more than one
         // kind, not a ward's name.
-        if (healthValues.size() >= 2 && atLeast(health, values, 0.1))
-            add(PersonalDataKind::personalAttributes, health);
+        if (healthValues.size() >= 2 && (atLeast(health, values, 0.1) ||
+                                         atLeast(healthNotes, std::min(values, kHealthNotes), 0.1)))
+            add(PersonalDataKind::personalAttributes, health + healthNotes);
         else if (atLeast(pronouns, values, 0.8) ||
                  (atLeast(ageClasses, values, 0.9) && ageClasses > v.genderWords &&
-                  distinct.size() >= 3) ||
-                 (atLeast(languages, values, 0.8) && distinct.size() >= 2))
+                  distinct() >= 3) ||
+                 (atLeast(languages, values, 0.8) && distinct() >= 2))
             add(PersonalDataKind::personalAttributes, values);
         else if (atLeast(countries, values, 0.8) ||
                  (!header.empty() && isCountryHeader(header) && v.names + v.places > 0 &&
@@ -1236,8 +1273,8 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
         else if (atLeast(cards, values, 0.8))
             add(PersonalDataKind::bankDetails, cards);
         // A street's name; its number, postcode and town may follow (see addAddressBlocks).
-        else if (atLeast(streets, values, 0.8) && atLeast(distinct.size(), values, 0.1) &&
-                 distinct.size() >= 2)
+        else if (atLeast(streets, values, 0.8) && atLeast(distinct(), values, 0.1) &&
+                 distinct() >= 2)
             add(PersonalDataKind::postalAddresses, streets);
         // Without a header row, towns beside a postcode of the person found just before.
         else if (header.empty() && c > 0 && !addressed &&
@@ -1249,7 +1286,7 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
         else if (header.empty() && c > 0 && !addressed && nextToNameOrPlace(c) &&
                  atLeast(v.postcodes, v.values, 0.9) &&
                  !atLeast(v.years.size(), v.otherValues, 0.5) &&
-                 atLeast(distinct.size(), values, 0.3))
+                 atLeast(distinct(), std::min(v.values, kShareSample), 0.3))
             add(PersonalDataKind::postalAddresses, v.postcodes);
     }
 }

@@ -171,10 +171,15 @@ constexpr Term kPhoneTerms[] = {
     {"landline", Match::part},      {"direktwahl", Match::part},  {"whatsapp", Match::part},
 };
 constexpr Term kPlateTerms[] = {
-    {"kennzeichen", Match::whole},        {"kfzkennzeichen", Match::part},
-    {"autokennzeichen", Match::part},     {"amtlicheskennzeichen", Match::part},
-    {"nummernschild", Match::part},       {"licenceplate", Match::part},
-    {"licenseplate", Match::part},        {"numberplate", Match::part},
+    {"kennzeichen", Match::whole},
+    {"kfzkennzeichen", Match::part},
+    {"kfz", Match::whole},
+    {"autokennzeichen", Match::part},
+    {"amtlicheskennzeichen", Match::part},
+    {"nummernschild", Match::part},
+    {"licenceplate", Match::part},
+    {"licenseplate", Match::part},
+    {"numberplate", Match::part},
     {"vehicleregistration", Match::part},
 };
 // A person's accounts on networks and their pictures.
