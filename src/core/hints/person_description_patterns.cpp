@@ -209,7 +209,7 @@ bool isLanguageName(std::string_view value) {
         "hungarian",     "chinese",    "japanese",    "romanian",   "greek",
     };
     value = trimmedValue(value);
-    if (value.size() < 4 || value.size() > 16)
+    if (value.size() < 4 || value.size() > 16 || value.find(' ') != std::string_view::npos)
         return false;
     return isOneOf(std::string_view(lowered(value)), kLanguages);
 }
@@ -354,11 +354,20 @@ bool looksLikeStreetName(std::string_view value) {
         std::ranges::any_of(value, [](char c) { return isDigit(c) || c == '@' || c == ','; }) ||
         !isUpper(value.front()))
         return false;
-    const std::string lower = lowered(value);
+    // Compared as lower case without a copy: every short text of a column passes here.
+    const auto sameFolded = [](std::string_view text, std::string_view word) {
+        return std::ranges::equal(text, word, [](char a, char b) {
+            return (isUpper(a) ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        });
+    };
     return std::ranges::any_of(kEndings,
-                               [&](std::string_view end) { return lower.ends_with(end); }) ||
-           std::ranges::any_of(kOpenings,
-                               [&](std::string_view open) { return lower.starts_with(open); });
+                               [&](std::string_view end) {
+                                   return value.size() > end.size() &&
+                                          sameFolded(value.substr(value.size() - end.size()), end);
+                               }) ||
+           std::ranges::any_of(kOpenings, [&](std::string_view open) {
+               return value.size() > open.size() && sameFolded(value.substr(0, open.size()), open);
+           });
 }
 
 bool looksLikeHouseNumber(std::string_view value) {

@@ -617,6 +617,7 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
         // Streets' names are looked for only where short numbers follow.
         const bool numbersNext =
             c + 1 < columns.size() && columns[c + 1].counts.otherValues >= kMinWeakValues &&
+            columns[c + 1].counts.dates == 0 &&
             atLeast(columns[c + 1].counts.timesAndCounts, columns[c + 1].counts.otherValues, 0.5);
         hasStreets[c] =
             hasKind(hints[c], PersonalDataKind::postalAddresses) &&
