@@ -272,5 +272,19 @@ TEST(PersonalDataVariedCorpus, SecondIndependentPart) {
     EXPECT_GE(counts.precision(), 0.94);
 }
 
+// A third corpus by someone outside the team, written while the fourth round's rules were made
+// and read by nobody here before they were final (its README and NOTES). Measured once then:
+// recall 0.812, precision 0.939 (with a header row 0.810 / 0.925, without 0.769 / 0.968,
+// workbooks 0.851 / 0.952). Not tuned on: the floors sit just below that measurement, so that
+// a change that loses ground here fails; the goal (recall 0.95, precision 0.9) is not reached.
+TEST(PersonalDataVariedCorpus, ThirdIndependentPart) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent3/";
+    const Counts counts =
+        measureTables("third independent", dir, readIndependentCorpus(dir, "third independent"));
+    ASSERT_GE(counts.tables, 55);
+    EXPECT_GE(counts.recall(), 0.80);
+    EXPECT_GE(counts.precision(), 0.93);
+}
+
 }  // namespace
 }  // namespace sw
