@@ -13,13 +13,16 @@
 // again in practice, see kUniqueDraws) by a 64-bit tag, the hash of the replacement's canonical
 // form, each with the full identity of the value it went to. Two different replacements with
 // one tag look alike: that costs the later one a needless redraw, never a replacement handed
-// out twice.
+// out twice. Its slots come from ZeroedArray: the tables a shard outgrows go back to the system
+// at once instead of staying with the allocator, where they would add up to the size of the
+// table itself.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
+#include "core/internal/huge_pages.h"
 #include "core/internal/text_hash.h"
 
 namespace sw::internal {
@@ -78,6 +81,7 @@ class ReplacementOwners {
         ++count_;
     }
 
+
   private:
     struct Slot {
         std::uint64_t tag = 0;  // 0: empty
@@ -92,16 +96,16 @@ class ReplacementOwners {
         slots_[i] = slot;
     }
     void grow() {
-        std::vector<Slot> old(slots_.empty() ? firstSlots_ : slots_.size() * 2);
-        old.swap(slots_);
+        ZeroedArray<Slot> old(slots_.empty() ? firstSlots_ : slots_.size() * 2);
+        std::swap(old, slots_);
         mask_ = slots_.size() - 1;
-        for (const Slot& slot : old)
-            if (slot.tag != 0)
-                place(slot);
+        for (std::size_t i = 0; i < old.size(); ++i)
+            if (old[i].tag != 0)
+                place(old[i]);
     }
 
     std::size_t firstSlots_;
-    std::vector<Slot> slots_;
+    ZeroedArray<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;
 };
