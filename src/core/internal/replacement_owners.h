@@ -47,7 +47,7 @@ class ReplacementOwners {
   public:
     enum class Owner { nobody, self, other };
 
-    // `firstSlots` (a power of two) is the table's size once something is recorded.
+    // `firstSlots` is the table's size once something is recorded.
     explicit ReplacementOwners(std::size_t firstSlots = 4096) noexcept : firstSlots_(firstSlots) {}
 
     // Whom the replacement with `tag` went to, as seen by the value `value`.
@@ -55,7 +55,7 @@ class ReplacementOwners {
         if (slots_.empty())
             return Owner::nobody;
         tag = nonZero(tag);
-        for (std::size_t i = tag & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = home(tag);; i = next(i)) {
             const Slot& slot = slots_[i];
             if (slot.tag == 0)
                 return Owner::nobody;
@@ -75,30 +75,39 @@ class ReplacementOwners {
 
     // Records the replacement with `tag` as handed to `owner`; ownerOf(tag) must be nobody.
     void insert(std::uint64_t tag, const ValueIdentity& owner) {
-        if ((count_ + 1) * 4 > slots_.size() * 3)
+        if ((count_ + 1) * 5 > slots_.size() * 4)
             grow();
         place({nonZero(tag), owner});
         ++count_;
     }
-
 
   private:
     struct Slot {
         std::uint64_t tag = 0;  // 0: empty
         ValueIdentity owner;
     };
-    // Open addressing with linear probing; tags are hashes, so their low bits pick the slot.
+    // Open addressing with linear probing, up to four fifths full. The table grows by half at a
+    // time, so that it stays at least half full too: its slots are most of an export's memory
+    // for millions of short values. Any size works: a slot is picked by the high half of the
+    // (mixed) tag times the size.
+    __extension__ using Wide = unsigned __int128;
     static std::uint64_t nonZero(std::uint64_t tag) noexcept { return tag == 0 ? 1 : tag; }
+    [[nodiscard]] std::size_t home(std::uint64_t tag) const noexcept {
+        const std::uint64_t mixed = tag * 0x9E3779B97F4A7C15U;
+        return static_cast<std::size_t>(static_cast<Wide>(mixed) * slots_.size() >> 64);
+    }
+    [[nodiscard]] std::size_t next(std::size_t i) const noexcept {
+        return i + 1 == slots_.size() ? 0 : i + 1;
+    }
     void place(const Slot& slot) noexcept {
-        std::size_t i = slot.tag & mask_;
+        std::size_t i = home(slot.tag);
         while (slots_[i].tag != 0)
-            i = (i + 1) & mask_;
+            i = next(i);
         slots_[i] = slot;
     }
     void grow() {
-        ZeroedArray<Slot> old(slots_.empty() ? firstSlots_ : slots_.size() * 2);
+        ZeroedArray<Slot> old(slots_.empty() ? firstSlots_ : slots_.size() + slots_.size() / 2);
         std::swap(old, slots_);
-        mask_ = slots_.size() - 1;
         for (std::size_t i = 0; i < old.size(); ++i)
             if (old[i].tag != 0)
                 place(old[i]);
@@ -106,7 +115,6 @@ class ReplacementOwners {
 
     std::size_t firstSlots_;
     ZeroedArray<Slot> slots_;
-    std::size_t mask_ = 0;
     std::size_t count_ = 0;
 };
 
