@@ -8,9 +8,9 @@
 // costs no heap allocation per cell, and copying a DataTable only copies a shared pointer.
 // Per cell the table keeps one 32-bit end offset relative to the start of its row, per row its
 // cell end and byte start (4 bytes each, see OffsetList): about 4 bytes per cell beside the
-// text itself. A row's cells
-// are back to back, and rows follow each other. One row may hold up to 4 GiB - 1 of text (see
-// DataTableBuilder::endCell). Tables are built with DataTableBuilder and never change afterwards.
+// text itself. A row's cells are back to back, and rows follow each other. One row may hold up
+// to 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with DataTableBuilder
+// and never change afterwards.
 // A table read from a workbook also keeps each cell's kind (see CellKind), one byte per cell;
 // a table of texts only (CSV files) keeps none. Such a table may also refer to the workbook's
 // shared strings (a StringPool it shares) instead of copying them: a cell that does holds the
