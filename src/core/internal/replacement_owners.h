@@ -86,10 +86,11 @@ class ReplacementOwners {
         std::uint64_t tag = 0;  // 0: empty
         ValueIdentity owner;
     };
-    // Open addressing with linear probing, up to four fifths full. The table grows by half at a
-    // time, so that it stays at least half full too: its slots are most of an export's memory
-    // for millions of short values. Any size works: a slot is picked by the high half of the
-    // (mixed) tag times the size.
+    // Open addressing with linear probing, up to four fifths full. A large table grows by half
+    // at a time, so that it stays at least half full too: its slots are most of an export's
+    // memory for millions of short values. A small one doubles: its memory hardly counts, and
+    // every growth maps and unmaps pages, which holds up the other threads' page faults. Any
+    // size works: a slot is picked by the high half of the (mixed) tag times the size.
     __extension__ using Wide = unsigned __int128;
     static std::uint64_t nonZero(std::uint64_t tag) noexcept { return tag == 0 ? 1 : tag; }
     [[nodiscard]] std::size_t home(std::uint64_t tag) const noexcept {
@@ -106,12 +107,17 @@ class ReplacementOwners {
         slots_[i] = slot;
     }
     void grow() {
-        ZeroedArray<Slot> old(slots_.empty() ? firstSlots_ : slots_.size() + slots_.size() / 2);
+        const std::size_t size = slots_.size();
+        ZeroedArray<Slot> old(size == 0               ? firstSlots_
+                              : size < kDoublingSlots ? size * 2
+                                                      : size + size / 2);
         std::swap(old, slots_);
         for (std::size_t i = 0; i < old.size(); ++i)
             if (old[i].tag != 0)
                 place(old[i]);
     }
+
+    static constexpr std::size_t kDoublingSlots = 16384;  // 384 KiB
 
     std::size_t firstSlots_;
     ZeroedArray<Slot> slots_;
