@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <expected>
+#include <new>
 #include <utility>
 
 #include "document/qt_text.h"
@@ -29,8 +30,15 @@ std::vector<HeaderCellLikeData> headerCellsOf(const DataTable& table) {
 }  // namespace
 
 ColumnSelection::ColumnSelection(JobTracker& jobs, std::function<int()> currentYear,
-                                 QObject* parent)
-    : QObject(parent), jobs_(jobs), currentYear_(std::move(currentYear)) {}
+                                 QObject* parent, Detector detect)
+    : QObject(parent),
+      jobs_(jobs),
+      currentYear_(std::move(currentYear)),
+      detect_(detect ? std::move(detect)
+                     : Detector([](const DataTable& table, const PersonalDataOptions& options,
+                                   const ProgressCallback& progress) {
+                           return detectPersonalData(table, options, progress);
+                       })) {}
 
 void ColumnSelection::setSelected(std::set<std::int64_t> columns) {
     if (columns == selected_)
@@ -93,12 +101,18 @@ void ColumnSelection::findHints(const DataTable* table, bool hasHeaderRow, bool 
                                       .referenceYear = currentYear_()};
     search_ = jobs_.start<FoundHints>(
         JobKind::hints,
-        [table = *table, options](const ProgressCallback& progress) {
-            auto found = detectPersonalData(table, options, progress.withReport({}));
-            if (!found)
+        [table = *table, options, detect = detect_](const ProgressCallback& progress) {
+            // Out of memory the table shows without hints: they only inform, and an exception
+            // leaving the worker would end the program. Unwinding frees what the search held.
+            try {
+                auto found = detect(table, options, progress.withReport({}));
+                if (!found)
+                    return FoundHints{options.referenceYear, {}, {}};
+                // Whatever the header setting: a save may have been asked with the other one.
+                return FoundHints{options.referenceYear, std::move(*found), headerCellsOf(table)};
+            } catch (const std::bad_alloc&) {
                 return FoundHints{options.referenceYear, {}, {}};
-            // Whatever the header setting: a save may have been asked with the other one.
-            return FoundHints{options.referenceYear, std::move(*found), headerCellsOf(table)};
+            }
         },
         [this](FoundHints found) {
             // Judged in a year that has ended meanwhile: again, with this year.

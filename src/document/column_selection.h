@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <set>
 #include <vector>
@@ -29,8 +30,14 @@ namespace sw {
 class ColumnSelection : public QObject {
     Q_OBJECT
   public:
+    // How the hints of a table are found, on a worker thread.
+    using Detector = std::function<std::expected<std::vector<ColumnHint>, Cancelled>(
+        const DataTable&, const PersonalDataOptions&, const ProgressCallback&)>;
+
     // `currentYear` tells which dates can be birth dates. Both must outlive the selection.
-    ColumnSelection(JobTracker& jobs, std::function<int()> currentYear, QObject* parent = nullptr);
+    // `detect` is detectPersonalData unless given.
+    ColumnSelection(JobTracker& jobs, std::function<int()> currentYear, QObject* parent = nullptr,
+                    Detector detect = {});
 
     [[nodiscard]] const std::set<std::int64_t>& selected() const { return selected_; }
     // Replaces the selection; emits selectedChanged when it differs.
@@ -77,6 +84,7 @@ class ColumnSelection : public QObject {
 
     JobTracker& jobs_;
     std::function<int()> currentYear_;
+    Detector detect_;
     std::set<std::int64_t> selected_;
     std::vector<ColumnHint> hints_;
     std::vector<HeaderCellLikeData> headerCells_;

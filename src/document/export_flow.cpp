@@ -124,11 +124,19 @@ void ExportFlow::proceed(ExportAction action, ExportSnapshot snapshot) {
     if (!confirm_(snapshot))
         return;
     if (action == ExportAction::email) {
-        if (!services_.mail.isAvailable()) {
-            tell_(alert(qs(LF("langNoMailApp", saveEllipsis()))));
-            return;
-        }
-        email(std::move(snapshot));
+        // Whether there is a mail program may take the bus a moment to say. The document is
+        // busy meanwhile and stays so on into the export, so the commands do not flicker.
+        const JobTracker::Id check = services_.jobs.hold(JobKind::email);
+        auto waiting = std::make_shared<ExportSnapshot>(std::move(snapshot));
+        services_.mail.checkAvailable(this, [this, check, waiting](bool available) {
+            if (!services_.jobs.isCurrent(check))
+                return;  // cancelled meanwhile
+            if (available)
+                email(std::move(*waiting));
+            services_.jobs.end(check);
+            if (!available)
+                tell_(alert(qs(LF("langNoMailApp", saveEllipsis()))));
+        });
         return;
     }
     const QString ext = QString::fromLatin1(fileExtension(snapshot.options.format));

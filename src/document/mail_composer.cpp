@@ -3,10 +3,11 @@
 #include "document/mail_composer.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
 #include <QPointer>
@@ -14,7 +15,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 #include <memory>
+
+#include "document/internal/portal_request.h"
 
 namespace sw {
 
@@ -23,21 +27,6 @@ namespace {
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kEmailInterface = QStringLiteral("org.freedesktop.portal.Email");
-
-bool portalEmailOnBus() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    if (!bus.interface()->isServiceRegistered(kPortalService))
-        return false;
-    // The portal may run without the Email interface; asking for its version tells.
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
-    get << kEmailInterface << QStringLiteral("version");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, 1000);
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
 
 }  // namespace
 
@@ -67,7 +56,7 @@ QStringList xdgEmailArguments(const MailMessage& message) {
 
 MailRoutes systemMailRoutes() {
     return {
-        .portalAvailable = portalEmailOnBus,
+        .portalBus = QDBusConnection::sessionBus(),
         .findXdgEmail = []() -> std::optional<QString> {
             const QString path = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
             if (path.isEmpty())
@@ -77,20 +66,47 @@ MailRoutes systemMailRoutes() {
     };
 }
 
-LinuxMailComposer::LinuxMailComposer(MailRoutes routes, std::chrono::milliseconds xdgEmailPatience,
+LinuxMailComposer::LinuxMailComposer(MailRoutes routes, std::chrono::milliseconds handOverPatience,
                                      QObject* parent)
-    : QObject(parent), routes_(std::move(routes)), xdgEmailPatience_(xdgEmailPatience) {}
+    : QObject(parent), routes_(std::move(routes)), handOverPatience_(handOverPatience) {}
 
-bool LinuxMailComposer::isAvailable() {
-    return routes_.portalAvailable() || routes_.findXdgEmail().has_value();
+void LinuxMailComposer::checkAvailable(QObject* context, Answer answer) {
+    // xdg-email is only looked for on the PATH: known at once.
+    if (routes_.findXdgEmail()) {
+        answer(true);
+        return;
+    }
+    probePortal(context, std::move(answer));
+}
+
+void LinuxMailComposer::probePortal(QObject* context, Answer answer) {
+    if (!routes_.portalBus || !routes_.portalBus->isConnected()) {
+        answer(false);
+        return;
+    }
+    // The portal may run without the Email interface; asking for its version tells (and starts
+    // a portal that is not running yet).
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << kEmailInterface << QStringLiteral("version");
+    auto* watcher = new QDBusPendingCallWatcher(
+        routes_.portalBus->asyncCall(get, static_cast<int>(kPortalProbeLimit.count())), this);
+    QPointer<QObject> guard(context);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, guard, answer] {
+        watcher->deleteLater();
+        if (guard)
+            answer(!watcher->isError());
+    });
 }
 
 void LinuxMailComposer::compose(const MailMessage& message, QObject* context, Done done) {
-    if (routes_.portalAvailable()) {
-        composeWithPortal(message, context, std::move(done));
-        return;
-    }
-    composeWithXdgEmail(message, context, std::move(done));
+    probePortal(context, [this, message, context, done](bool portal) {
+        if (portal)
+            composeWithPortal(message, context, done);
+        else
+            composeWithXdgEmail(message, context, done);
+    });
 }
 
 void LinuxMailComposer::composeWithPortal(const MailMessage& message, QObject* context, Done done) {
@@ -100,7 +116,12 @@ void LinuxMailComposer::composeWithPortal(const MailMessage& message, QObject* c
         return;
     }
     qDBusRegisterMetaType<QList<QDBusUnixFileDescriptor>>();
+    QDBusConnection bus = *routes_.portalBus;
+    auto* request = new internal::PortalRequest(
+        bus, kPortalService,
+        QStringLiteral("schleierwerk_") + QUuid::createUuid().toString(QUuid::Id128), this);
     QVariantMap options;
+    options.insert(QStringLiteral("handle_token"), request->token());
     options.insert(QStringLiteral("subject"), cleanMailSubject(message.subject));
     if (!message.addresses.isEmpty()) {
         options.insert(QStringLiteral("addresses"), message.addresses);
@@ -113,24 +134,48 @@ void LinuxMailComposer::composeWithPortal(const MailMessage& message, QObject* c
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kEmailInterface,
                                                        QStringLiteral("ComposeEmail"));
     call << QString() << options;
-    auto* watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    // The request answers once, and then goes: its response, or after a while (as with
+    // xdg-email) the message counts as taken.
     QPointer<QObject> guard(context);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, guard, message, done] {
+    auto answered = std::make_shared<bool>(false);
+    const auto answer = [request, answered, guard, done](MailOutcome outcome) {
+        if (*answered)
+            return;
+        *answered = true;
+        request->deleteLater();
+        if (guard)
+            done(outcome);
+    };
+    connect(request, &internal::PortalRequest::responded, request,
+            [answer](unsigned response) { answer(mailOutcomeOfPortalResponse(response)); });
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(call, static_cast<int>(handOverPatience_.count())), request);
+    connect(watcher, &QDBusPendingCallWatcher::finished, request,
+            [this, watcher, request, answered, guard, message, done, answer] {
                 watcher->deleteLater();
-                if (!guard)
+                if (*answered)
                     return;
-                if (!watcher->isError()) {
-                    done(MailOutcome::handedOver);
+                if (watcher->isError()) {
+                    // The portal refused the call itself: xdg-email may still reach a mail
+                    // program.
+                    *answered = true;
+                    request->deleteLater();
+                    if (!guard)
+                        return;
+                    if (routes_.findXdgEmail())
+                        composeWithXdgEmail(message, guard, done);
+                    else
+                        done(MailOutcome::failed);
                     return;
                 }
-                if (routes_.findXdgEmail()) {
-                    composeWithXdgEmail(message, guard, done);
-                    return;
-                }
-                done(MailOutcome::failed);
+                request->listenOn(QDBusPendingReply<QDBusObjectPath>(*watcher).value().path());
+                QTimer::singleShot(handOverPatience_, request,
+                                   [answer] { answer(MailOutcome::handedOver); });
             });
+}
+
+MailOutcome mailOutcomeOfPortalResponse(unsigned response) {
+    return response == 0 ? MailOutcome::handedOver : MailOutcome::failed;
 }
 
 MailOutcome mailOutcomeOfXdgEmail(int exitCode) {
@@ -192,7 +237,7 @@ void LinuxMailComposer::composeWithXdgEmail(const MailMessage& message, QObject*
                 process->deleteLater();
                 answer(MailOutcome::failed);
             });
-    QTimer::singleShot(xdgEmailPatience_, process, [answer] { answer(MailOutcome::handedOver); });
+    QTimer::singleShot(handOverPatience_, process, [answer] { answer(MailOutcome::handedOver); });
     process->start();
 }
 

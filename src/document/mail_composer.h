@@ -6,9 +6,13 @@
 //
 // Linux routes, in this order: the desktop portal's Email interface
 // (org.freedesktop.portal.Email.ComposeEmail, the file passed as an open descriptor), then
-// the xdg-email tool, whose exit status tells whether a mail program took the message.
-// Neither route can tell whether the mail program kept the attachment.
+// the xdg-email tool, whose exit status tells whether a mail program took the message. The
+// portal tells it in the Response signal of the request the call makes (0 taken, 1 cancelled by
+// the user, 2 failed). Neither route can tell whether the mail program kept the attachment.
+// Nothing here waits on the main thread: the bus and xdg-email are answered through the event
+// loop.
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -34,9 +38,12 @@ enum class MailOutcome {
 class MailComposer {
   public:
     using Done = std::function<void(MailOutcome)>;
+    using Answer = std::function<void(bool)>;
     virtual ~MailComposer() = default;
-    // Whether any route to a mail program exists (checked before the file is made).
-    [[nodiscard]] virtual bool isAvailable() = 0;
+    // Whether any route to a mail program exists (asked before the file is made). `answer` is
+    // called once on the main thread, possibly before checkAvailable returns, and never after
+    // `context` is destroyed.
+    virtual void checkAvailable(QObject* context, Answer answer) = 0;
     // Hands the message over; `done` is called once on the main thread, possibly before
     // compose returns, and never after `context` is destroyed.
     virtual void compose(const MailMessage& message, QObject* context, Done done) = 0;
@@ -52,11 +59,14 @@ class MailComposer {
 [[nodiscard]] QStringList xdgEmailArguments(const MailMessage& message);
 // What xdg-email's exit status says: 0 taken, 3 no mail program found, anything else failed.
 [[nodiscard]] MailOutcome mailOutcomeOfXdgEmail(int exitCode);
+// What the portal request's response says: 0 taken; 1 (the user cancelled) and 2 (it failed)
+// mean the mail program did not take the message.
+[[nodiscard]] MailOutcome mailOutcomeOfPortalResponse(unsigned response);
 
 // How the real composer reaches the outside; each part can be replaced in tests.
 struct MailRoutes {
-    // Whether the portal's Email interface is on the session bus.
-    std::function<bool()> portalAvailable;
+    // The bus the portal is asked on (the session bus); none: no portal route.
+    std::optional<QDBusConnection> portalBus;
     // The path of xdg-email, or nothing.
     std::function<std::optional<QString>()> findXdgEmail;
 };
@@ -65,22 +75,27 @@ struct MailRoutes {
 class LinuxMailComposer final : public QObject, public MailComposer {
     Q_OBJECT
   public:
-    // How long xdg-email may run before the message counts as taken: a mail program started
-    // by it in the foreground keeps it running for as long as it is open.
-    static constexpr std::chrono::milliseconds kXdgEmailPatience{15000};
+    // How long a route may take to answer before the message counts as taken: a mail program
+    // that xdg-email starts in the foreground keeps it running for as long as it is open, and
+    // the portal answers once the mail program is done with the request.
+    static constexpr std::chrono::milliseconds kHandOverPatience{15000};
+    // How long the portal may take to say whether it has the Email interface.
+    static constexpr std::chrono::milliseconds kPortalProbeLimit{1000};
 
     explicit LinuxMailComposer(MailRoutes routes = systemMailRoutes(),
-                               std::chrono::milliseconds xdgEmailPatience = kXdgEmailPatience,
+                               std::chrono::milliseconds handOverPatience = kHandOverPatience,
                                QObject* parent = nullptr);
     ~LinuxMailComposer() override;
-    [[nodiscard]] bool isAvailable() override;
+    void checkAvailable(QObject* context, Answer answer) override;
     void compose(const MailMessage& message, QObject* context, Done done) override;
 
   private:
+    // Whether the portal's Email interface is on the bus, asked without waiting.
+    void probePortal(QObject* context, Answer answer);
     void composeWithPortal(const MailMessage& message, QObject* context, Done done);
     void composeWithXdgEmail(const MailMessage& message, QObject* context, Done done);
     MailRoutes routes_;
-    std::chrono::milliseconds xdgEmailPatience_;
+    std::chrono::milliseconds handOverPatience_;
 };
 
 }  // namespace sw

@@ -39,6 +39,17 @@ std::string withLuhnDigit(int number) {
     return digits + std::to_string((10 - sum % 10) % 10);
 }
 
+// A German IBAN for `account`, with its mod-97 check digits.
+std::string ibanFor(long long account) {
+    std::string bban = "37040044" + std::to_string(1000000000LL + account);
+    const std::string digits = bban + "131400";  // "DE" as digits, then "00"
+    int rest = 0;
+    for (const char c : digits)
+        rest = (rest * 10 + (c - '0')) % 97;
+    const int check = 98 - rest;
+    return std::string("DE") + (check < 10 ? "0" : "") + std::to_string(check) + bban;
+}
+
 std::string person(int i) {
     return nth(kGiven, i) + " " + nth(kFamily, i, 3);
 }
@@ -280,6 +291,172 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          true,
          {1, 2}},
+        {"a brand with its towns names branches, not persons",
+         tableOf({"Filiale", "Straße", "PLZ", "Telefon", "Leitung"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "Sonnenkorn " + nth({"Kiel", "Jena", "Trier", "Hof", "Ulm", "Bonn"}, i),
+                         "Marktstraße " + std::to_string(i + 1), std::to_string(24100 + i * 7),
+                         "0431 " + std::to_string(560000 + i * 7), person(i)};
+                 }),
+         true,
+         {4}},
+        {"the address of a hall and of a firm's sites are theirs; weekdays are no towns",
+         tableOf({"Gruppe", "Trainer/in", "Adresse Halle", "Tag", "Lieferanschrift"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "Gold " + std::to_string(1 + i % 5), person(i),
+                         nth({"Schulstraße 22, Adendorf", "Wiesenweg 12, Lüneburg"}, i),
+                         nth({"Mo", "Di", "Fr"}, i),
+                         nth({"Lager Süd, Carl-Zeiss-Ring 3, 85737 Ismaning",
+                              "Werk 2, Industriestraße 40, 27755 Delmenhorst"},
+                             i)};
+                 }),
+         true,
+         {1}},
+        {"counts under a role's name and towns of a survey are figures",
+         tableOf({"Stadt", "Teilnehmende", "Anteil Frauen (%)"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         nth({"Aachen", "Bonn", "Essen", "Jena", "Kiel"}, i),
+                         std::to_string(i % 3 == 0 ? 716 + i : 2000 + i * 97),
+                         std::to_string(50 + i % 9) + ",2"};
+                 }),
+         true,
+         {}},
+        {"without a header: private addresses of machines named on the network",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "web" + std::to_string(i) + ".stage.intern",
+                         "10.6." + std::to_string(i * 7) + "." + std::to_string(200 - i),
+                         std::to_string(10 + i) + ",5"};
+                 }),
+         false,
+         {}},
+        {"a supplier's account after its contact is the supplier's; firms named for people",
+         tableOf({"Firma", "Ansprechpartner", "E-Mail", "IBAN"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         nth({"Otto Maschinenbau GmbH", "Anna Druck KG", "Kemal Bau AG"}, i),
+                         person(i), "p" + std::to_string(i) + "@firma.example",
+                         ibanFor(4000 + i * 37)};
+                 }),
+         true,
+         {1, 2}},
+        {"salutations, titles and the floor of the flat are personal; an x marks presence",
+         tableOf({"Anrede", "Titel", "Name", "Anschrift", "Lage", "anwesend"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth({"Frau", "Herr", "Familie"}, i),
+                                                     i % 5 == 0 ? nth({"Dr.", "Prof. Dr."}, i) : "",
+                                                     person(i),
+                                                     "Marktstraße " + std::to_string(i + 1) + ", " +
+                                                         std::to_string(24100 + i) + " Kiel",
+                                                     nth({"EG links", "2. OG", "DG", "Whg. 4"}, i),
+                                                     i % 3 == 0 ? "" : nth({"x", "X"}, i)};
+                 }),
+         true,
+         {0, 1, 2, 3, 4}},
+        {"without a header: badges and initials that come again with the same person's name",
+         tableOf({}, 60,
+                 [](int i) {
+                     const int who = (i * 5) % 9;  // nine people, each several times
+                     return std::vector<std::string>{
+                         "10.06.2024 0" + std::to_string(6 + i % 4) + ":12",
+                         nth({"Serverraum", "Tiefgarage", "Labor"}, i),
+                         std::to_string(669374 + who * 1013),
+                         person(who),
+                         std::string(1, static_cast<char>('A' + who)) + "KL",
+                         nth({"OK", "abgewiesen"}, i)};
+                 }),
+         false,
+         {2, 3, 4}},
+        {"a course's number goes with its title as with its teacher: the course's",
+         tableOf({"Kurs", "Titel", "Teilnehmer", "Dozent"}, 60,
+                 [](int i) {
+                     const int course = i % 6;
+                     return std::vector<std::string>{
+                         "24F-" + std::to_string(101 + course * 103),
+                         nth({"Spanisch A1", "Rhetorik", "Yoga am Morgen", "Aquarell",
+                              "Italienisch für die Reise", "Fotografie"},
+                             course, 1),
+                         person(i), person(course * 2 + 1)};
+                 }),
+         true,
+         {2, 3}},
+        {"who stands in for whom: the initials of the staff in another column",
+         tableOf({"Datum", "MA-Kürzel", "Vertreten durch"}, 40,
+                 [](int i) {
+                     const std::vector<std::string> staff = {"PAP", "HIS", "LOP", "MEL", "TKO"};
+                     return std::vector<std::string>{"0" + std::to_string(1 + i % 9) + ".05.2024",
+                                                     nth(staff, i, 1),
+                                                     i % 3 == 0 ? "" : nth(staff, i + 2, 1)};
+                 }),
+         true,
+         {1, 2}},
+        {"a token for each subscriber, a health note, the births of one school year",
+         tableOf({}, 40,
+                 [](int i) {
+                     std::string token = "50038874eda33954bec5d6cb";
+                     token[static_cast<std::size_t>(i % 24)] = "0123456789abcdef"[i % 16];
+                     token[static_cast<std::size_t>((i * 7) % 24)] = "fedcba9876543210"[i % 16];
+                     return std::vector<std::string>{person(i),
+                                                     std::to_string(10 + i % 18) + ".0" +
+                                                         std::to_string(1 + i % 9) + ".201" +
+                                                         std::to_string(1 + i % 2),
+                                                     token + std::to_string(i)};
+                 }),
+         false,
+         {0, 1, 2}},
+        {"allergies of the children of a nursery; allergens of a menu are no one's",
+         tableOf({"Kind Vorname", "Kind Nachname", "Allergien"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth(kGiven, i), nth(kFamily, i, 3),
+                                                     i % 3 ? "" : nth({"Nüsse", "Laktose"}, i)};
+                 }),
+         true,
+         {0, 1, 2}},
+        {"allergens of a menu are no one's",
+         tableOf({"Gericht", "Allergene", "Preis"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth({"Suppe", "Salat", "Pasta"}, i),
+                                                     nth({"Nüsse", "Gluten"}, i),
+                                                     std::to_string(5 + i % 9) + ",50"};
+                 }),
+         true,
+         {}},
+        {"without a header: marital status and confession in words",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         person(i), nth({"ledig", "verheiratet", "geschieden"}, i),
+                         nth({"ev.", "rk", "konfessionslos"}, i, 2), nth({"offen", "bezahlt"}, i)};
+                 }),
+         false,
+         {0, 1, 2}},
+        {"without a header: members by their numbers, which rise with gaps",
+         tableOf({}, 40,
+                 [](int i) {
+                     return std::vector<std::string>{std::to_string(1 + i), person(i),
+                                                     std::to_string(6 + i * 4 + i % 3),
+                                                     nth({"ja", "nein"}, i)};
+                 }),
+         false,
+         {1, 2}},
+        {"without a header: a property's number first, its agent named late, is the property's",
+         tableOf({}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         "OBJ-" + std::to_string(1053 + (i * 37) % 500),
+                         nth({"MFH", "ETW", "EFH", "RH"}, i, 1),
+                         std::to_string(60 + i * 3),
+                         std::to_string(2 + i % 4),
+                         std::to_string(1950 + i),
+                         std::to_string(200000 + i * 1000) + ".0",
+                         nth({"Petra Lindner", "Callum Reid", "Tobias Graf"}, i)};
+                 }),
+         false,
+         {6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

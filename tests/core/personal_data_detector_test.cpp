@@ -119,6 +119,21 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
         {"Insurance no", Kind::identifiers},
         {"Ärztin/Arzt", Kind::names},
         {"Schüler/in", Kind::names},
+        // A role as the head of a compound, but not a word that merely ends like one.
+        {"Servicemitarbeiter", Kind::names},
+        {"Stellvertreterin", Kind::names},
+        {"Zugewiesen an", Kind::names},
+        {"MA-Kürzel", Kind::identifiers},
+        {"Hersteller", std::nullopt},
+        {"Einsender", std::nullopt},
+        {"Versender", std::nullopt},
+        {"Herstellernummer", std::nullopt},
+        {"Kursleitung", Kind::names},
+        {"Stromleitung", std::nullopt},
+        {"Geb.-Dat.", Kind::birthDates},
+        {"Anrede", Kind::personalAttributes},
+        {"LinkedIn", Kind::onlineProfiles},
+        {"Festnetz", Kind::phoneNumbers},
         // Not personal: things named, numbers of things, amounts, dates of events.
         {"Produktname", std::nullopt},
         {"Product name", std::nullopt},
@@ -159,7 +174,7 @@ TEST(PersonalHeaderTerms, NamesColumnsByTheirHeader) {
 
 TEST(PersonalHeaderTerms, KnowsNamesOfFiguresTechnicalFieldsAndPersonalRecords) {
     for (const char* header : {"Ø Alter", "Durchschnittsalter", "Average age", "Anzahl Kunden",
-                               "Share %", "Firmware", "App-Version", "Build"})
+                               "Share %", "Firmware", "App-Version", "Build", "MAC-Adresse"})
         EXPECT_TRUE(isAggregateOrTechnicalHeader(header)) << header;
     for (const char* header : {"Alter", "Kunde", "Last name", "Telefon", "Vertrag"})
         EXPECT_FALSE(isAggregateOrTechnicalHeader(header)) << header;
@@ -174,6 +189,17 @@ TEST(PersonalHeaderTerms, KnowsNamesOfEventDatesAndOfOrganisations) {
         EXPECT_TRUE(isOrganisationHeader(header)) << header;
     for (const char* header : {"Kunde", "Name", "Arbeitgeber", "Ort"})
         EXPECT_FALSE(isOrganisationHeader(header)) << header;
+    // Whose address a column name gives: the head of the name decides.
+    for (const char* header : {"Adresse Halle", "Hallenadresse", "Venue address", "Standort",
+                               "Adresse Wahllokal", "Firmenanschrift"})
+        EXPECT_TRUE(isPlaceContactHeader(header)) << header;
+    for (const char* header :
+         {"Adresse", "Wohnort", "Lieferadresse", "Filialleitung", "Home address"})
+        EXPECT_FALSE(isPlaceContactHeader(header)) << header;
+    for (const char* header : {"Allergien/Unverträglichkeiten", "Diagnose", "Medikation"})
+        EXPECT_TRUE(isHealthHeader(header)) << header;
+    for (const char* header : {"Befund", "Status", "Notiz"})
+        EXPECT_FALSE(isHealthHeader(header)) << header;
 }
 
 TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
@@ -194,6 +220,12 @@ TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
         {"Serien-Nr.", Owner::thing},
         {"Claim no", Owner::thing},
         {"lfd. Nr.", Owner::thing},
+        {"Chat-ID", Owner::thing},
+        {"Res.-Nr.", Owner::thing},
+        {"entry_id", Owner::thing},
+        {"USt-IdNr.", Owner::thing},
+        {"VAT no", Owner::thing},
+        {"Hersteller-Nr.", Owner::thing},
         // Records the name does not place: a person's in a table about persons.
         {"Abo-Nr.", Owner::record},
         {"Alumni ID", Owner::record},
@@ -201,6 +233,9 @@ TEST(PersonalHeaderTerms, TellsWhoseNumberAColumnNameNames) {
         {"Policy number", Owner::record},
         {"Vertrag", Owner::record},
         {"Rental agreement", Owner::record},
+        {"Mandatsreferenz", Owner::record},
+        {"Ausweis-ID", Owner::record},
+        {"Adress-Nr.", Owner::record},
         {"ID", Owner::record},
         {"#", Owner::record},
         // No number: English number words only as words of their own, codes of all kinds.
@@ -308,6 +343,19 @@ TEST(PersonalValuePatterns, TellsPersonalShapesFromLookalikes) {
         {"10115 Berlin", looksLikePlace, true},
         {"berlin", looksLikePlace, false},
         {"Berlin 2", looksLikePlace, false},
+        {"Mo", looksLikePlace, false},
+        {"Freitag", looksLikePlace, false},
+        {"Ulm", looksLikePlace, true},
+        {"Familie", isFormOfAddress, true},
+        {"Mx", isFormOfAddress, true},
+        {"Prof. Dr.", isFormOfAddress, true},
+        {"Dipl.-Ing.", isFormOfAddress, true},
+        {"Dr. Weber", isFormOfAddress, false},
+        {"Praxis", isFormOfAddress, false},
+        {"Verheiratet", isStatusOrConfessionWord, true},
+        {"ev.", isStatusOrConfessionWord, true},
+        {"divorced", isStatusOrConfessionWord, true},
+        {"verheiratet seit", isStatusOrConfessionWord, false},
         {"w", isGenderWord, true},
         {"Weiblich", isGenderWord, true},
         {"female", isGenderWord, true},
@@ -430,6 +478,12 @@ TEST(PersonalDataDetector, JudgesColumnsByTheirValues) {
     const Case cases[] = {
         {"full names",
          oneColumn(nullptr, 40, [&](int i) { return pick(first, i) + " " + pick(last, i, 3); }),
+         Kind::names},
+        {"family names after a form of address, repeating",
+         oneColumn(nullptr, 40,
+                   [&](int i) {
+                       return pick({"Herr ", "Frau Dr. ", "Mr ", "Ms "}, i) + pick(last, i % 5);
+                   }),
          Kind::names},
         {"e-mail addresses",
          oneColumn(nullptr, 40, [&](int i) { return "user" + std::to_string(i) + "@example.org"; }),

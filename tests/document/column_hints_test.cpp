@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <atomic>
+#include <new>
 
+#include "document/column_selection.h"
 #include "document_fixture.h"
 
 namespace sw {
@@ -328,6 +332,39 @@ TEST_F(ColumnHintsTest, DoesNotAskWhenEverySuggestedColumnIsTicked) {
     finish();
     EXPECT_TRUE(dialogs.untickedQuestions.empty());
     EXPECT_EQ(dialogs.saveCount, 1);
+}
+
+// Out of memory while the hints are found, on the real worker threads: the hints are not shown,
+// nothing ends, a save waiting for them goes on (hintsFound), and the next search finds them.
+TEST(ColumnSelectionTest, OutOfMemoryWhileFindingHintsShowsNone) {
+    QThreadPool pool;
+    ThreadPoolTaskRunner runner(&pool);
+    JobTracker jobs(runner);
+    std::atomic<bool> outOfMemory = true;
+    ColumnSelection selection(
+        jobs, [] { return 2026; }, nullptr,
+        [&outOfMemory](
+            const DataTable& table, const PersonalDataOptions& options,
+            const ProgressCallback& progress) -> std::expected<std::vector<ColumnHint>, Cancelled> {
+            if (outOfMemory)
+                throw std::bad_alloc();
+            return detectPersonalData(table, options, progress);
+        });
+    QSignalSpy found(&selection, &ColumnSelection::hintsFound);
+    const DataTable table(DataTable::Rows{
+        {"E-Mail"}, {"anna@example.org"}, {"kai@example.org"}, {"mia@example.net"}});
+    selection.findHints(&table, true, true);
+    ASSERT_TRUE(found.wait(10000));
+    EXPECT_TRUE(selection.hints().empty());
+    EXPECT_TRUE(selection.headerCellsLikeData().empty());
+    EXPECT_FALSE(selection.hintsPending());
+
+    outOfMemory = false;
+    selection.findHints(&table, true, false);
+    ASSERT_TRUE(found.wait(10000));
+    ASSERT_EQ(selection.hints().size(), 1U);
+    EXPECT_TRUE(selection.hints()[0].looksPersonal());
+    pool.waitForDone();
 }
 
 }  // namespace

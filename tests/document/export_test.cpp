@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include "core/csv/csv_reader.h"
 #include "core/text/localization.h"
@@ -416,6 +419,57 @@ TEST_F(ExportTest, EmailReportsEachWayTheHandOverCanFail) {
         EXPECT_FALSE(model->isBusy());
         model->dismissAlert();
     }
+}
+
+// Whether there is a mail program may take a while to learn: emailFile returns at once, the
+// event loop turns meanwhile, and the document is busy from the click until the hand-over, in
+// one stretch (the commands do not flicker). A late "none" alerts; a cancel meanwhile drops it.
+TEST_F(ExportTest, EmailAsksForTheMailProgramWithoutStallingTheWindow) {
+    mail.availableAfter = std::chrono::milliseconds(300);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    const auto spinUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+
+    QSignalSpy busyChanges(model.get(), &DocumentModel::isBusyChanged);
+    QElapsedTimer clock;
+    clock.start();
+    model->emailFile();
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_TRUE(model->isBusy());
+    EXPECT_EQ(tasks.pendingCount(), 0U);  // the export waits for the answer
+    spinUntil([&] { return tasks.pendingCount() > 0; });
+    EXPECT_GE(ticks, 15) << "the event loop stood still while the mail program was asked";
+    EXPECT_TRUE(model->isBusy());
+    finish();
+    EXPECT_FALSE(model->isBusy());
+    EXPECT_EQ(mail.messages.size(), 1U);
+    EXPECT_EQ(busyChanges.count(), 2);  // on at the click, off after the hand-over
+
+    mail.available = false;
+    model->emailFile();
+    EXPECT_EQ(model->alertMessage(), std::nullopt);
+    spinUntil([&] { return !model->isBusy(); });
+    EXPECT_EQ(model->alertMessage(), std::optional<QString>(QString::fromStdString(
+                                         LF("langNoMailApp", L("langSave") + "\u2026"))));
+    model->dismissAlert();
+
+    model->emailFile();
+    model->cancel();
+    EXPECT_FALSE(model->isBusy());
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(model->alertMessage(), std::nullopt);
+    EXPECT_EQ(tasks.pendingCount(), 0U);
+    EXPECT_EQ(mail.messages.size(), 1U);
 }
 
 TEST_F(ExportTest, RefusesAnAttachmentRootThatIsNotPrivate) {

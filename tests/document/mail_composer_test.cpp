@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include "document/preference_keys.h"
 #include "document/recipients.h"
 #include "document_fixture.h"
+#include "fake_email_portal.h"
 
 namespace sw {
 namespace {
@@ -64,16 +66,27 @@ class StubXdgEmail {
 
 MailRoutes xdgEmailOnly() {
     MailRoutes routes = systemMailRoutes();
-    routes.portalAvailable = [] { return false; };
+    routes.portalBus.reset();
     return routes;
 }
 
+const auto noXdgEmail = [] { return std::optional<QString>(); };
+
 // Runs the event loop until `outcome` is set, at most 10 s.
-void waitFor(const std::optional<MailOutcome>& outcome) {
+template <typename T>
+void waitFor(const std::optional<T>& outcome) {
     QElapsedTimer timer;
     timer.start();
     while (!outcome && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+std::optional<bool> availability(MailComposer& composer) {
+    QObject context;
+    std::optional<bool> answer;
+    composer.checkAvailable(&context, [&](bool available) { answer = available; });
+    waitFor(answer);
+    return answer;
 }
 
 TEST(MailComposerTest, CleansTheSubjectAndEncodesAddresses) {
@@ -86,11 +99,12 @@ TEST(MailComposerTest, CleansTheSubjectAndEncodesAddresses) {
 }
 
 TEST(MailComposerTest, WithoutAnyRouteThereIsNoMailProgram) {
-    LinuxMailComposer composer({.portalAvailable = [] { return false; },
-                                .findXdgEmail = [] { return std::optional<QString>(); }});
-    EXPECT_FALSE(composer.isAvailable());
-    std::optional<MailOutcome> outcome;
+    LinuxMailComposer composer({.portalBus = std::nullopt, .findXdgEmail = noXdgEmail});
+    std::optional<bool> answer;
     QObject context;
+    composer.checkAvailable(&context, [&](bool available) { answer = available; });
+    EXPECT_EQ(answer, std::optional<bool>(false));
+    std::optional<MailOutcome> outcome;
     composer.compose({}, &context, [&](MailOutcome o) { outcome = o; });
     EXPECT_EQ(outcome, std::optional<MailOutcome>(MailOutcome::noMailApp));
 }
@@ -110,7 +124,7 @@ TEST_F(MailHandOverTest, AHostileFileNameChangesNeitherRecipientsNorAttachments)
         StubXdgEmail stub;
         test::writeFile(dir / name, "Name;Mail\r\nAnna;anna@example.org\r\n");
         LinuxMailComposer composer(xdgEmailOnly());
-        ASSERT_TRUE(composer.isAvailable());
+        ASSERT_EQ(availability(composer), std::optional<bool>(true));
         DocumentModel handOver(
             {preferences, tasks, dialogs, revealer, composer, qpath(dir / "mail"), {}, hintTasks});
         handOver.open(qpath(dir / name));
@@ -197,6 +211,111 @@ TEST(MailComposerTest, AnXdgEmailThatKeepsRunningCountsAsHandedOver) {
     while (timer.elapsed() < 1800)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(outcomes, std::vector<MailOutcome>{MailOutcome::handedOver});
+}
+
+// The portal's call only opens a request; its Response signal is the outcome: 0 taken, 1 the
+// user cancelled, 2 it failed. The call carries the cleaned subject, the recipients and the
+// file itself, and a handle_token, so the request is listened to before the call is made.
+TEST(MailPortalTest, TheRequestsResponseIsTheOutcome) {
+    struct Case {
+        unsigned response;
+        MailOutcome outcome;
+    };
+    const Case cases[] = {
+        {0, MailOutcome::handedOver},
+        {1, MailOutcome::failed},
+        {2, MailOutcome::failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.response);
+        test::PrivateBus bus;
+        if (!bus.running())
+            GTEST_SKIP() << "no dbus-daemon to run a private bus";
+        test::FakeEmailPortal portal(
+            bus, {.response = c.response, .responseDelay = std::chrono::milliseconds(200)});
+        ASSERT_TRUE(portal.serving());
+        test::TempDir dir;
+        test::writeFile(dir / "f.csv", "Name\r\nX7q\r\n");
+        LinuxMailComposer composer(
+            {.portalBus = bus.connect(QStringLiteral("app")), .findXdgEmail = noXdgEmail});
+        QObject context;
+        std::optional<MailOutcome> outcome;
+        composer.compose({.subject = QStringLiteral("f.csv\nBcc: x"),
+                          .addresses = {QStringLiteral("anna@example.org")},
+                          .attachment = qpath(dir / "f.csv")},
+                         &context, [&](MailOutcome o) { outcome = o; });
+        EXPECT_EQ(outcome, std::nullopt);
+        waitFor(outcome);
+        EXPECT_EQ(outcome, std::optional<MailOutcome>(c.outcome));
+        const std::vector<test::FakeEmailPortal::Call> calls = portal.calls();
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls[0].subject, QStringLiteral("f.csvBcc: x"));
+        EXPECT_EQ(calls[0].addresses, QStringList{QStringLiteral("anna@example.org")});
+        EXPECT_EQ(calls[0].attachment, QByteArray("Name\r\nX7q\r\n"));
+        EXPECT_FALSE(calls[0].handleToken.isEmpty());
+    }
+}
+
+// A portal that never responds: as with xdg-email, after a while the message counts as taken,
+// once.
+TEST(MailPortalTest, ARequestWithoutResponseCountsAsHandedOverAfterAWhile) {
+    test::PrivateBus bus;
+    if (!bus.running())
+        GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    test::FakeEmailPortal portal(bus, {.response = std::nullopt});
+    ASSERT_TRUE(portal.serving());
+    test::TempDir dir;
+    test::writeFile(dir / "f.csv", "x");
+    LinuxMailComposer composer(
+        {.portalBus = bus.connect(QStringLiteral("app")), .findXdgEmail = noXdgEmail},
+        std::chrono::milliseconds(400));
+    QObject context;
+    std::vector<MailOutcome> outcomes;
+    composer.compose(
+        {.subject = QStringLiteral("s"), .addresses = {}, .attachment = qpath(dir / "f.csv")},
+        &context, [&](MailOutcome o) { outcomes.push_back(o); });
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(outcomes.empty());
+    while (timer.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(outcomes, std::vector<MailOutcome>{MailOutcome::handedOver});
+    EXPECT_EQ(portal.calls().size(), 1U);
+}
+
+// Asking the bus whether the portal is there never holds up the main thread: with a portal
+// slow to answer, the check returns at once, the event loop turns meanwhile, and the answer
+// comes when the portal gives it. A bus without the portal says no.
+TEST(MailPortalTest, AskingForTheMailProgramNeverStallsTheMainThread) {
+    test::PrivateBus bus;
+    if (!bus.running())
+        GTEST_SKIP() << "no dbus-daemon to run a private bus";
+    {
+        LinuxMailComposer composer(
+            {.portalBus = bus.connect(QStringLiteral("alone")), .findXdgEmail = noXdgEmail});
+        EXPECT_EQ(availability(composer), std::optional<bool>(false));
+    }
+    test::FakeEmailPortal portal(bus, {.versionDelay = std::chrono::milliseconds(600)});
+    ASSERT_TRUE(portal.serving());
+    LinuxMailComposer composer(
+        {.portalBus = bus.connect(QStringLiteral("app")), .findXdgEmail = noXdgEmail});
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QObject context;
+    std::optional<bool> answer;
+    QElapsedTimer clock;
+    clock.start();
+    composer.checkAvailable(&context, [&](bool available) { answer = available; });
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(answer, std::nullopt);
+    waitFor(answer);
+    EXPECT_EQ(answer, std::optional<bool>(true));
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_GE(ticks, 20) << "the event loop stood still while the portal was asked";
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // only and the check part measured once they were final; after its misses had been read, the
 // second part was written, before the rules changed again, and measured once more when they
 // were final. All three have been tuned on since; the third was written while the rules were
-// made more general. Tables are loaded as the app loads them (CSV, TSV, TXT, XLSX), each column
-// judged against its label.
+// made more general, the fourth for the last round. Two corpora from outside the team
+// (independent, independent2) come last. Tables are loaded as the app loads them (CSV, TSV, TXT,
+// XLSX), each column judged against its label.
 //
 // Figures per kind of table (text with a header row, text without one, workbooks); every miss
 // and false alarm of the part is printed with its class.
@@ -100,15 +101,16 @@ std::string kindOf(const LabelledTable& table) {
     return table.header ? "with header" : "without header";
 }
 
-// The independent part's own format: files.tsv (a header line, then file, format, delimiter,
-// encoding, header row 1/0, …) and labels.tsv (file, zero-based column, header text, personal
-// 1/0, class), its tables in tables/.
-std::vector<LabelledTable> readIndependentCorpus(const std::string& dir) {
+// The independent parts' own format: files.tsv (a header line, then file, format, delimiter,
+// encoding, header row 1/0 or yes/no, …) and labels.tsv (file, zero-based column, header text,
+// personal 1/0, class), its tables in tables/.
+std::vector<LabelledTable> readIndependentCorpus(const std::string& dir,
+                                                 const std::string& part = "independent") {
     std::map<std::string, bool> headerRow;
     bool first = true;
     for (const auto& fields : readTsv(dir + "files.tsv")) {
         if (!std::exchange(first, false) && fields.size() >= 5)
-            headerRow[fields[0]] = fields[4] == "1";
+            headerRow[fields[0]] = fields[4] == "1" || fields[4] == "yes";
     }
     std::vector<LabelledTable> tables;
     for (const auto& fields : readTsv(dir + "labels.tsv")) {
@@ -117,7 +119,7 @@ std::vector<LabelledTable> readIndependentCorpus(const std::string& dir) {
         if (tables.empty() || tables.back().file != "tables/" + fields[0])
             tables.push_back({.file = "tables/" + fields[0],
                               .header = headerRow.at(fields[0]),
-                              .part = "independent",
+                              .part = part,
                               .columns = {}});
         tables.back().columns.push_back({.letters = columnLetters(std::stoll(fields[1])),
                                          .personal = fields[3] == "1",
@@ -224,17 +226,41 @@ TEST(PersonalDataVariedCorpus, ThirdPart) {
     EXPECT_GE(counts.precision(), 0.9);
 }
 
+// Written for the last round of tuning, of shapes the other parts lack (see its generator); the
+// rules were changed while looking at it, so it is tuned on and guards what they learnt from it.
+TEST(PersonalDataVariedCorpus, FourthPart) {
+    const Counts counts = measurePart("fourth", "varied/fourth/");
+    ASSERT_GE(counts.tables, 20);
+    EXPECT_GE(counts.recall(), 0.95);
+    EXPECT_GE(counts.precision(), 0.9);
+}
+
 // Written by someone who never saw the rules or the corpus above (its README and NOTES say how
-// and what "personal" means there). Measured once when the rules were final: recall 0.896,
-// precision 0.871 (with a header row 0.933 / 0.843, without 0.816 / 0.861, workbooks
-// 0.884 / 0.924). Not tuned on: the floors are that measurement, not the goal, which is not
-// reached here.
+// and what "personal" means there). Measured once when the rules of the second round were
+// final: recall 0.896, precision 0.871 (with a header row 0.933 / 0.843, without
+// 0.816 / 0.861, workbooks 0.884 / 0.924). The third round's rules were then shaped with its
+// tables in view, so it is no longer held out: 0.976 / 0.990 since, and the floors guard that.
 TEST(PersonalDataVariedCorpus, IndependentPart) {
     const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent/";
     const Counts counts = measureTables("independent", dir, readIndependentCorpus(dir));
     ASSERT_GE(counts.tables, 50);
-    EXPECT_GE(counts.recall(), 0.895);
-    EXPECT_GE(counts.precision(), 0.870);
+    EXPECT_GE(counts.recall(), 0.97);
+    EXPECT_GE(counts.precision(), 0.98);
+}
+
+// A second corpus by someone outside the team, who saw neither the rules nor the corpora
+// above (its README and NOTES). Measured once when the third round's rules were final: recall
+// 0.759, precision 0.870 (with a header row 0.777 / 0.861, without 0.562 / 0.844, workbooks
+// 0.883 / 0.898); the rules before that round reached 0.727 / 0.833. Not tuned on: the floors
+// sit just below that measurement, so that a change that loses ground here fails; the goal
+// (recall 0.95, precision 0.9) is not reached on it.
+TEST(PersonalDataVariedCorpus, SecondIndependentPart) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent2/";
+    const Counts counts =
+        measureTables("second independent", dir, readIndependentCorpus(dir, "second independent"));
+    ASSERT_GE(counts.tables, 50);
+    EXPECT_GE(counts.recall(), 0.75);
+    EXPECT_GE(counts.precision(), 0.86);
 }
 
 }  // namespace

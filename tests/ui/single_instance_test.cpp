@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 
+#include "support/qt/private_bus.h"
 #include "ui/qt_app.h"
 
 namespace sw::app {
@@ -18,39 +17,7 @@ namespace {
 
 const QString kId = QStringLiteral("org.example.InstanceTest");
 
-// A private bus daemon, stopped at the end of the test.
-class PrivateBus {
-  public:
-    PrivateBus() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return;
-        process_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                QStringLiteral("--print-address=1")});
-        if (!process_.waitForStarted(5000))
-            return;
-        while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
-        }
-        address_ = QString::fromUtf8(process_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names_)
-            QDBusConnection::disconnectFromBus(name);
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    [[nodiscard]] bool running() const { return !address_.isEmpty(); }
-    // A connection of its own, as another process would have.
-    QDBusConnection connect(const QString& name) {
-        names_ << name;
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-  private:
-    QProcess process_;
-    QString address_;
-    QStringList names_;
-};
+using test::PrivateBus;
 
 TEST(SingleInstance, ALaterStartHandsItsFileToTheFirstAndEnds) {
     test::ScopedQtApp app;

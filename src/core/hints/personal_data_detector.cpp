@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/hints/given_names.h"
@@ -57,11 +59,20 @@ struct ValueCounts {
     std::size_t places = 0;
     std::size_t flags = 0;  // yes or no
     std::size_t genderWords = 0;
-    std::unordered_set<std::string_view> distinctGenderWords;
+    std::unordered_set<std::string> distinctGenderWords;  // lower-case: "X" and "x" are one
+    std::size_t addressForms = 0;                         // "Frau", "Mx", "Prof. Dr."
+    std::size_t formsTried = 0;   // tried while they may still make the column one of forms
+    std::size_t statusWords = 0;  // marital status, confession ("ledig", "ev.")
+    std::size_t statusTried = 0;
+    std::unordered_set<std::string_view> distinctStatusWords;
     std::size_t ipv4 = 0;
     std::size_t ipv4Telling = 0;  // that no version number would be (see countValue)
+    std::size_t ipv4Private = 0;  // in the private and loopback ranges
     std::size_t ipv6 = 0;
     std::size_t streets = 0;
+    std::size_t siteAddresses = 0;  // streets that open with a site's name ("Werk 2, …")
+    std::size_t flatPositions = 0;  // "EG links", "2. OG"
+    std::size_t hostNames = 0;
     std::size_t plates = 0;
     std::size_t names = 0;
     std::size_t nameWords = 0;
@@ -89,27 +100,39 @@ struct ValueCounts {
     std::size_t organisations = 0;
     std::size_t measures = 0;        // figures, dates and times
     std::size_t timesAndCounts = 0;  // dates, times and small counts: never names or plates
-    std::size_t codes = 0;
-    std::size_t digitCodes = 0;  // codes of digits alone
+    std::size_t codes = 0;           // also numbers printed in groups ("5394 1229 98")
+    std::size_t tokens = 0;          // long random tokens ("50038874eda33954bec5d6cb")
+    std::size_t digitCodes = 0;      // codes of digits alone
     std::optional<std::size_t> digitCodeLength;
     bool digitCodeLengthsDiffer = false;
+    std::optional<std::size_t> wholeNumberLength;  // of the values of digits alone
+    bool wholeNumberLengthsDiffer = false;
     std::vector<int> years;  // values that are a year alone
 };
 
+// A given name or an initial marks a person's name; so does a form of address before it ("Frau
+// Dr. Köhler", "Mr Okafor"), which no brand or place carries.
 bool hasGivenNameOrInitial(std::string_view name) {
     bool initial = false;
+    bool form = false;
     bool found = false;
     std::size_t at = 0;
-    while (at < name.size() && !found) {
+    for (bool leading = true; at < name.size() && !found;) {
         const std::size_t end = std::min(name.find_first_of(" ,", at), name.size());
         const std::string_view word = name.substr(at, end - at);
-        if (word.size() == 2 && word[1] == '.')
+        // A single word is never a form before a name: most values of a column of given names
+        // end here without the look-up.
+        leading = leading && !word.empty() && end < name.size() && isFormOfAddress(word);
+        if (leading)
+            form = true;
+        else if (word.size() == 2 && word[1] == '.')
             initial = true;
         else if (!word.empty() && isGivenName(word))
             found = true;
         at = end + 1;
     }
-    return found || (initial && personNameWords(name) >= 2);
+    // The form is no name word: "Mr Okafor" is one name.
+    return found || (form && personNameWords(name) >= 1) || (initial && personNameWords(name) >= 2);
 }
 
 // What characters a value has, found in one pass, so that each shape is tried only where it
@@ -147,7 +170,7 @@ Characters charactersOf(std::string_view value) {
     return seen;
 }
 
-enum class MainShape { name, email, dateOrTime, phone, other };
+enum class MainShape { name, email, dateOrTime, phone, street, other };
 
 // Shapes that need no other part of the table: text, profiles, extensions, figures, codes;
 // tried only where the value's main shape leaves room for them.
@@ -177,19 +200,26 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
             if (seen.space && looksLikeOrganisation(value))
                 ++counts.organisations;
             return;
+        case MainShape::street:
+            return;  // a street may bear a person's name ("Carl-Zeiss-Ring 3")
         case MainShape::other:
             break;
     }
     // Two words or more of letters: a text, not a number written in groups ("0800 1234567").
     if (seen.space && seen.letterWords >= 2) {
         ++counts.texts;
-        if (mentionsPerson(value))
+        // A company may carry its founder's given name ("Otto Maschinenbau GmbH").
+        if (mentionsPerson(value) && !looksLikeOrganisation(value))
             ++counts.mentions;
     }
     if (value.size() > kMaxShapedValue)
         return;
     if (!seen.space && !seen.at && looksLikeLogin(value))
         ++counts.logins;
+    if (!seen.space && !seen.at && looksLikeHostName(value))
+        ++counts.hostNames;
+    if (seen.asciiLetter && value.size() <= 30 && looksLikeFlatPosition(value))
+        ++counts.flatPositions;
     if (value.find('/') != std::string_view::npos || value.front() == '@') {
         if (looksLikeProfileAddress(value))
             ++counts.profiles;
@@ -198,10 +228,12 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
     }
     if (seen.space && seen.letterWords >= 1 && looksLikeOrganisation(value))
         ++counts.organisations;
-    if (!seen.digit || value.size() > 16)
+    if (!seen.space && value.size() >= 20 && looksLikeToken(value))
+        ++counts.tokens;
+    if (!seen.digit || value.size() > 24)
         return;
     bool marked = false;
-    if (looksLikeExtension(value, marked)) {
+    if (value.size() <= 16 && looksLikeExtension(value, marked)) {
         ++counts.extensions;
         if (marked)
             ++counts.markedExtensions;
@@ -209,11 +241,19 @@ void countOtherShapes(std::string_view value, const Characters& seen, MainShape 
     if (value.size() == 4)
         if (const auto year = parseYear(value))
             counts.years.push_back(*year);
-    if (!seen.asciiLetter && looksLikeMeasure(value)) {
+    if (!seen.asciiLetter && value.size() <= 16 && looksLikeMeasure(value)) {
         ++counts.measures;
+        if (isAllDigits(value)) {
+            if (!counts.wholeNumberLength)
+                counts.wholeNumberLength = value.size();
+            else if (*counts.wholeNumberLength != value.size())
+                counts.wholeNumberLengthsDiffer = true;
+        }
         if (value.size() <= 3 || value.find(':') != std::string_view::npos)
             ++counts.timesAndCounts;
     }
+    if (seen.space && looksLikeSpacedCode(value))
+        ++counts.codes;
     if (!seen.space && looksLikeCode(value)) {
         ++counts.codes;
         if (!seen.asciiLetter && isAllDigits(value)) {
@@ -249,9 +289,28 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
         ++counts.flags;
         return MainShape::other;
     }
+    // Tried on the first values, and on all only while nearly all of them are forms.
+    if (!seen.digit && value.size() <= 30 &&
+        (counts.formsTried < 50 || 10 * counts.addressForms >= 9 * counts.formsTried)) {
+        ++counts.formsTried;
+        if (isFormOfAddress(value))
+            ++counts.addressForms;
+    }
+    if (!seen.digit && value.size() <= 32 &&
+        (counts.statusTried < 50 || 10 * counts.statusWords >= 8 * counts.statusTried)) {
+        ++counts.statusTried;
+        if (isStatusOrConfessionWord(value)) {
+            ++counts.statusWords;
+            counts.distinctStatusWords.insert(value);
+        }
+    }
     if (value.size() <= 10 && isGenderWord(value)) {
         ++counts.genderWords;
-        counts.distinctGenderWords.insert(value);
+        std::string lower(value);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        counts.distinctGenderWords.insert(std::move(lower));
         return MainShape::other;
     }
     if (value.size() > kMaxShapedValue)
@@ -293,6 +352,8 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
                                   (*ip)[0] == 172 || (*ip)[0] == 192;
         if (privateRange || std::ranges::any_of(*ip, [](int part) { return part > 31; }))
             ++counts.ipv4Telling;
+        if (privateRange)
+            ++counts.ipv4Private;
         return MainShape::other;
     }
     if (looksLikePostcode(value)) {
@@ -326,7 +387,9 @@ MainShape countMainShape(std::string_view value, int referenceYear, const Charac
     }
     if (looksLikeStreetAddress(value)) {
         ++counts.streets;
-        return MainShape::other;
+        if (looksLikeSiteAddress(value))
+            ++counts.siteAddresses;
+        return MainShape::street;
     }
     if (looksLikeLicencePlate(value)) {
         ++counts.plates;
@@ -456,6 +519,13 @@ void addValueReasons(const ValueCounts& c, int referenceYear, bool nameInEmail,
     if (c.genderWords >= kMinWeakValues && atLeast(c.genderWords, n, 0.95) &&
         c.distinctGenderWords.size() >= 2)
         add(PersonalDataKind::personalAttributes, c.genderWords);
+    // Salutations and titles: a title column is mostly empty, its few values all titles.
+    else if (c.addressForms >= kMinWeakValues && atLeast(c.addressForms, n, 0.9))
+        add(PersonalDataKind::personalAttributes, c.addressForms);
+    // Marital status and confession, in words of more than one kind.
+    else if (c.statusWords >= kMinWeakValues && atLeast(c.statusWords, n, 0.8) &&
+             c.distinctStatusWords.size() >= 2)
+        add(PersonalDataKind::personalAttributes, c.statusWords);
     if (c.plates >= kMinWeakValues && atLeast(c.plates, n, 0.8))
         add(PersonalDataKind::licencePlates, c.plates);
     const std::size_t m = c.otherValues;
@@ -518,17 +588,26 @@ void addAddressBlocks(const std::vector<Column>& columns, std::vector<ColumnHint
             if (containsPostcode(value))
                 ++complete;
         }
-        if (atLeast(complete, addresses, 0.5))
-            continue;
+        const bool holdsPlace = atLeast(complete, addresses, 0.5);
         for (std::size_t c = street + 1; c < columns.size() && c <= street + 3; ++c) {
             const ValueCounts& counts = columns[c].counts;
-            const std::size_t part = std::max(counts.postcodes, counts.places);
-            if (counts.values < kMinWeakValues || !atLeast(part, counts.values, 0.8))
+            // Four-digit years ("Baujahr") are no postcodes of Switzerland or Austria.
+            const bool years = atLeast(counts.years.size(), counts.otherValues, 0.8);
+            const std::size_t part =
+                holdsPlace ? 0 : std::max(years ? 0 : counts.postcodes, counts.places);
+            // Where in the house the flat is follows the street, whatever it holds.
+            const std::size_t flat = counts.otherValues == counts.values
+                                         ? counts.flatPositions
+                                         : counts.flatPositions * 2;  // tried on every other
+            if (counts.values < kMinWeakValues ||
+                (!atLeast(part, counts.values, 0.8) && !atLeast(flat, counts.values, 0.8)))
                 break;
             if (!hints[c].looksPersonal())
-                hints[c].reasons.push_back({.source = PersonalDataReason::Source::values,
-                                            .kind = PersonalDataKind::postalAddresses,
-                                            .percent = percentOf(part, counts.values)});
+                hints[c].reasons.push_back(
+                    {.source = PersonalDataReason::Source::values,
+                     .kind = PersonalDataKind::postalAddresses,
+                     .percent =
+                         percentOf(std::min(std::max(part, flat), counts.values), counts.values)});
         }
     }
 }
@@ -719,6 +798,18 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
                 return r.source == PersonalDataReason::Source::values &&
                        r.kind == PersonalDataKind::names;
             });
+        // The address of a hall, a site or a firm ("Adresse Halle", "Standort", "Lager Süd, …").
+        if ((!header.empty() && isPlaceContactHeader(header)) ||
+            (counts.streets >= kMinWeakValues &&
+             atLeast(counts.siteAddresses, counts.streets, 0.5)))
+            dropKinds(hint, {PersonalDataKind::postalAddresses});
+        // A role's name over figures of many lengths counts them ("Teilnehmende": 716, 3430).
+        if (counts.otherValues >= kMinWeakValues &&
+            atLeast(counts.measures, counts.otherValues, 0.9) && counts.wholeNumberLengthsDiffer)
+            std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::names;
+            });
         if (!header.empty() && isAggregateOrTechnicalHeader(header)) {
             std::erase_if(hint.reasons, [](const PersonalDataReason& r) {
                 return r.source == PersonalDataReason::Source::header;
@@ -746,16 +837,44 @@ void applyHeaderVetoes(const std::vector<Column>& columns, const TableContext& c
 
 // The share of different values among the column's sampled codes reaches `share`: counted only
 // for the few columns that can be keys, not while sampling every value.
+// A code, or a number printed in groups.
+bool isKeyShaped(std::string_view value) {
+    return looksLikeCode(value) || looksLikeSpacedCode(value);
+}
+
 bool codesMostlyDifferent(const Column& column, double share) {
     std::unordered_set<std::string_view> distinct;
     std::size_t codes = 0;
     for (std::string_view value : column.sampled) {
-        if (value.empty() || !looksLikeCode(value))
+        if (value.empty() || !isKeyShaped(value))
             continue;
         ++codes;
         distinct.insert(value);
     }
     return codes > 0 && atLeast(distinct.size(), codes, share);
+}
+
+// Nearly every sampled token, or short number, differs from the others.
+bool codesMostlyDifferentTokens(const Column& column) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t tokens = 0;
+    for (std::string_view value : column.sampled)
+        if (!value.empty() && looksLikeToken(value)) {
+            ++tokens;
+            distinct.insert(value);
+        }
+    return tokens > 0 && atLeast(distinct.size(), tokens, 0.95);
+}
+
+bool codesMostlyDifferentNumbers(const Column& column) {
+    std::unordered_set<std::string_view> distinct;
+    std::size_t numbers = 0;
+    for (std::string_view value : column.sampled)
+        if (!value.empty() && isAllDigits(value)) {
+            ++numbers;
+            distinct.insert(value);
+        }
+    return numbers >= kMinWeakValues && atLeast(distinct.size(), numbers, 0.95);
 }
 
 // "Nr.", "ID", "#": a number whose owner the name does not say at all.
@@ -770,7 +889,7 @@ bool isBareNumberName(std::string_view header) {
 // A record's key: a code ("K-104233", "10023458") or, under a name that says whose it is, a
 // short number ("107").
 bool looksLikeKey(std::string_view value, bool shortNumbers) {
-    return looksLikeCode(value) ||
+    return isKeyShaped(value) ||
            (shortNumbers && value.size() >= 2 && value.size() <= 3 && isAllDigits(value));
 }
 
@@ -819,7 +938,7 @@ bool holdsCheckedCodes(const Column& column) {
         if (values == kShareSample)
             break;
         ++values;
-        if (!looksLikeCode(value))
+        if (!isKeyShaped(value))
             continue;
         ++codes;
         const unsigned rules = checkDigitRules(value);
@@ -830,12 +949,20 @@ bool holdsCheckedCodes(const Column& column) {
            std::ranges::any_of(kept, [&](std::size_t n) { return atLeast(n, codes, 0.9); });
 }
 
-// The numbers in the column's codes rise from each sampled row to the next, nearly always.
-bool numbersRise(const Column& column) {
+// How the numbers in the column's codes go from each sampled row to the next.
+struct NumberCourse {
+    bool rising = false;      // nearly always up
+    bool countsRows = false;  // up by as many rows as lie between: numbered as they came
+};
+
+NumberCourse numberCourse(const Column& column, const std::vector<std::size_t>& rows) {
     std::optional<std::uint64_t> previous;
+    std::size_t previousRow = 0;
     std::size_t pairs = 0;
     std::size_t rising = 0;
-    for (std::string_view value : column.sampled) {
+    std::size_t counting = 0;
+    for (std::size_t i = 0; i < column.sampled.size(); ++i) {
+        const std::string_view value = column.sampled[i];
         std::uint64_t number = 0;
         int digits = 0;
         for (char c : value) {
@@ -850,16 +977,110 @@ bool numbersRise(const Column& column) {
             ++pairs;
             if (number > *previous)
                 ++rising;
+            if (number - *previous == rows[i] - previousRow)
+                ++counting;
         }
         previous = number;
+        previousRow = rows[i];
     }
-    return pairs >= kMinWeakValues && atLeast(rising, pairs, 0.9);
+    const bool enough = pairs >= kMinWeakValues;
+    return {.rising = enough && atLeast(rising, pairs, 0.9),
+            .countsRows = enough && atLeast(counting, pairs, 0.9)};
 }
 
 bool isNamesByValues(const ColumnHint& hint) {
     return std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
         return r.source == PersonalDataReason::Source::values && r.kind == PersonalDataKind::names;
     });
+}
+
+// A value that can stand for a person in a record: a code, a number in groups, or a short code
+// of capitals (initials: "PAP", "KON").
+bool isPersonKeyShaped(std::string_view value) {
+    if (value.size() >= 2 && value.size() <= 4 &&
+        std::ranges::all_of(value, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return true;
+    return isKeyShaped(value);
+}
+
+// The column's keys go with the names of `names` one to one, and repeat with them: the same
+// badge, staff number or initials wherever the same person comes again. Keys that never repeat
+// prove nothing: every order number goes with one name.
+bool keysGoWithNames(const Column& keys, const Column& names) {
+    std::unordered_map<std::string_view, std::string_view> nameOf;
+    std::unordered_map<std::string_view, std::string_view> keyOf;
+    std::size_t pairs = 0;
+    std::size_t kept = 0;
+    for (std::size_t row = 0; row < keys.sampled.size() && pairs < kShareSample; ++row) {
+        const std::string_view key = keys.sampled[row];
+        const std::string_view name = names.sampled[row];
+        if (key.empty() || name.empty())
+            continue;
+        ++pairs;
+        const auto [byKey, newKey] = nameOf.try_emplace(key, name);
+        const auto [byName, newName] = keyOf.try_emplace(name, key);
+        if (byKey->second == name && byName->second == key)
+            ++kept;
+    }
+    const std::size_t repeats = pairs - nameOf.size();
+    return nameOf.size() >= kMinWeakValues && atLeast(kept, pairs, 0.9) &&
+           atLeast(repeats, pairs, 0.2);
+}
+
+// The different values of a column that can name a person who stands in for another: all hold
+// a letter, and there are a few of them at least. Empty when the column cannot.
+std::unordered_set<std::string_view> standInValues(const Column& column) {
+    std::unordered_set<std::string_view> distinct;
+    for (std::string_view value : column.sampled) {
+        if (value.empty())
+            continue;
+        if (std::ranges::none_of(
+                value, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+            return {};
+        distinct.insert(value);
+    }
+    // A few people stand in for many rows: mostly different values are no such column.
+    if (distinct.size() < kMinWeakValues || 2 * distinct.size() > column.counts.values)
+        return {};
+    return distinct;
+}
+
+// Nearly all of `distinct` are values of one of the columns of persons (`known`): who stands in
+// for whom, who referred whom ("Vertretung": the initials of the staff).
+bool valuesOfPersons(const std::unordered_set<std::string_view>& distinct,
+                     const std::vector<std::unordered_set<std::string_view>>& known) {
+    return std::ranges::any_of(known, [&](const std::unordered_set<std::string_view>& values) {
+        const auto found = static_cast<std::size_t>(std::ranges::count_if(
+            distinct, [&](std::string_view value) { return values.contains(value); }));
+        return atLeast(found, distinct.size(), 0.8);
+    });
+}
+
+// Most of the column's names share one word: a brand or a firm with its places ("Sonnenkorn
+// Berlin", "Sonnenkorn Hamburg"), not persons, who share no word that often. Salutations before
+// family names ("Herr Hartmann") are no such word.
+bool namesShareOneWord(const Column& column) {
+    std::unordered_map<std::string_view, std::size_t> words;
+    std::size_t names = 0;
+    std::size_t most = 0;
+    for (std::string_view value : column.sampled) {
+        if (names == kShareSample)
+            break;
+        if (value.empty() || personNameWords(value) < 2)
+            continue;
+        ++names;
+        std::unordered_set<std::string_view> seen;
+        std::size_t at = 0;
+        while (at < value.size()) {
+            const std::size_t end = std::min(value.find_first_of(" ,-", at), value.size());
+            const std::string_view word = value.substr(at, end - at);
+            at = end + 1;
+            if (word.size() < 3 || isFormOfAddress(word) || !seen.insert(word).second)
+                continue;
+            most = std::max(most, ++words[word]);
+        }
+    }
+    return names >= 5 && atLeast(most, names, 0.5);
 }
 
 // What the table is about, judged from its columns after their own reasons: persons (names,
@@ -886,7 +1107,9 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             dropKinds(hint, {PersonalDataKind::phoneNumbers});
             marks = true;
         }
-        if (v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) {
+        if ((v.organisations >= kMinWeakValues && atLeast(v.organisations, v.otherValues, 0.5)) ||
+            (isNamesByValues(hint) && atLeast(v.nameWords, v.names, 1.5) &&
+             namesShareOneWord(columns[c]))) {
             dropKinds(hint, {PersonalDataKind::names});
             marks = true;
         }
@@ -912,9 +1135,17 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     const auto before = [](std::optional<std::size_t> a, std::optional<std::size_t> b) {
         return a && (!b || *a < *b);
     };
+    // So does a first column of places, not names, without a header row: branches and sites
+    // by their towns ("Glasgow-South").
+    const auto placesFirst = [&](std::size_t c) {
+        const ValueCounts& v = columns[c].counts;
+        return c == 0 && context.headers[c].empty() && v.values >= kMinWeakValues &&
+               atLeast(v.places, v.values, 0.8);
+    };
     for (std::size_t c = 0; c < count && before(c, firstOrganisation); ++c)
-        if (!context.headers[c].empty() && !hints[c].looksPersonal() &&
-            isOrganisationHeader(context.headers[c]) && before(firstContact, firstName))
+        if (!hints[c].looksPersonal() && before(firstContact, firstName) &&
+            ((!context.headers[c].empty() && isOrganisationHeader(context.headers[c])) ||
+             placesFirst(c)))
             firstOrganisation = c;
     const bool organisations = before(firstOrganisation, firstName);
     bool persons = false;
@@ -927,7 +1158,8 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             hasKind(hint, PersonalDataKind::bankDetails) ||
             hasKind(hint, PersonalDataKind::onlineProfiles) ||
             (hasKind(hint, PersonalDataKind::personalAttributes) &&
-             columns[c].counts.genderWords > 0))
+             (columns[c].counts.genderWords > 0 || columns[c].counts.addressForms > 0 ||
+              columns[c].counts.statusWords > 0)))
             persons = true;
     }
 
@@ -935,6 +1167,15 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
     // they follow a person's name (the contact's e-mail address and direct line): the
     // organisation's own details come first.
     if (organisations) {
+        // Its bank account and tax numbers are the organisation's wherever they stand: a
+        // contact brings a name and a line, not an account.
+        for (std::size_t c = 0; c < count; ++c) {
+            dropKinds(hints[c], {PersonalDataKind::bankDetails});
+            std::erase_if(hints[c].reasons, [](const PersonalDataReason& r) {
+                return r.source == PersonalDataReason::Source::header &&
+                       r.kind == PersonalDataKind::identifiers;
+            });
+        }
         for (std::size_t c = 0; c < count && before(c, firstName); ++c) {
             dropKinds(hints[c], {PersonalDataKind::postalAddresses, PersonalDataKind::phoneNumbers,
                                  PersonalDataKind::emailAddresses});
@@ -948,6 +1189,14 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
 
     // Figures by place or group ("PLZ | Kunden | Umsatz"): no person's address or age in it.
     if (!persons) {
+        // Machines by their names on the network: the private addresses are theirs.
+        const bool hosts = std::ranges::any_of(columns, [](const Column& column) {
+            return column.counts.otherValues >= kMinWeakValues &&
+                   atLeast(column.counts.hostNames, column.counts.otherValues, 0.8);
+        });
+        for (std::size_t c = 0; c < count && hosts; ++c)
+            if (atLeast(columns[c].counts.ipv4Private, columns[c].counts.ipv4, 0.9))
+                dropKinds(hints[c], {PersonalDataKind::ipAddresses});
         std::size_t figures = 0;
         for (const Column& column : columns)
             if (column.counts.otherValues > 0 &&
@@ -959,6 +1208,15 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                                  PersonalDataKind::personalAttributes});
         return;
     }
+
+    // Rows about persons name them early; a thing's rows name its contact late, after the
+    // thing ("OBJ-1053 | MFH | address | rooms | price | agent").
+    const bool nameNearTheFront = !firstName || *firstName <= 4;
+    // The columns of persons' names, for the keys that go with them.
+    std::vector<std::size_t> nameColumns;
+    for (std::size_t c = 0; c < count; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names))
+            nameColumns.push_back(c);
 
     // In a table about persons: numbers of records that belong to one person, years of birth,
     // the key next to the name in a table without a header row, family names beside given names.
@@ -977,18 +1235,83 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                       0);
             continue;
         }
+        // A note on a person's health.
+        if (!header.empty() && isHealthHeader(header) && !atLeast(v.measures, v.otherValues, 0.5)) {
+            addReason(hint, PersonalDataReason::Source::header,
+                      PersonalDataKind::personalAttributes, 0, 0);
+            continue;
+        }
+        const bool placed = header.empty() || (numberOwnerOfHeader(header) != NumberOwner::thing &&
+                                               !isAggregateOrTechnicalHeader(header));
         // Codes made to be checked, unless the name says whose they are: a thing's (an order's,
         // a device's) or a technical field's.
-        if ((header.empty() || (numberOwnerOfHeader(header) != NumberOwner::thing &&
-                                !isAggregateOrTechnicalHeader(header))) &&
-            v.codes >= kMinWeakValues && holdsCheckedCodes(columns[c])) {
+        if (placed && v.codes >= kMinWeakValues && holdsCheckedCodes(columns[c])) {
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
                       v.codes, v.otherValues);
             continue;
         }
+        // Keys that come again with the same person's name.
+        if (placed && v.values >= kMinWeakValues && v.dates == 0 && v.phones == 0 &&
+            !atLeast(v.texts, v.otherValues, 0.5)) {
+            // Keys that repeat at all, among the first values: most columns of codes never do.
+            std::size_t keys = 0;
+            std::size_t values = 0;
+            std::unordered_set<std::string_view> distinct;
+            for (std::string_view value : columns[c].sampled) {
+                if (value.empty())
+                    continue;
+                if (values == kShareSample / 2)
+                    break;
+                ++values;
+                if (isPersonKeyShaped(value)) {
+                    ++keys;
+                    distinct.insert(value);
+                }
+            }
+            if (!atLeast(keys - distinct.size(), keys, 0.2))
+                keys = 0;
+            // Not where they go as well with a thing's name: a course's number goes with its
+            // title as it goes with its teacher.
+            const auto goesWith = [&](std::size_t d) {
+                return d != c && keysGoWithNames(columns[c], columns[d]);
+            };
+            const auto thingName = [&](std::size_t d) {
+                const ValueCounts& w = columns[d].counts;
+                if (hints[d].looksPersonal() || 2 * (w.texts + w.names) < w.values)
+                    return false;
+                std::size_t shaped = 0;  // initials are no thing's name
+                for (std::string_view value : columns[d].sampled)
+                    if (!value.empty() && isPersonKeyShaped(value))
+                        ++shaped;
+                return !atLeast(shaped, w.values, 0.5) && goesWith(d);
+            };
+            if (atLeast(keys, values, 0.8) && std::ranges::any_of(nameColumns, goesWith) &&
+                !std::ranges::any_of(std::views::iota(std::size_t{0}, count), thingName)) {
+                addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                          keys, values);
+                continue;
+            }
+        }
+        // A long random token for each person: a pseudonym that leads back to them.
+        if (placed && v.tokens >= kMinWeakValues && atLeast(v.tokens, v.otherValues, 0.9) &&
+            codesMostlyDifferentTokens(columns[c])) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.tokens, v.otherValues);
+            continue;
+        }
+        // Dates of long ago that do not spread over decades: the births of one school year.
+        if (header.empty() && nameNearTheFront && v.dates >= 5 &&
+            atLeast(v.birthYears.size(), v.values, 0.8) &&
+            std::ranges::max(v.birthYears) <= context.referenceYear - 6) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
+                      v.birthYears.size(), v.values);
+            continue;
+        }
         // Years alone say birth only without a column name: a name that does not speak of birth
-        // ("Mitglied seit", "Baujahr") is trusted over so weak a shape.
-        if (header.empty() && v.years.size() >= 5 && atLeast(v.years.size(), v.otherValues, 0.8)) {
+        // ("Mitglied seit", "Baujahr") is trusted over so weak a shape; and only where the rows
+        // are persons, named near the front, not things named for their agent late.
+        if (header.empty() && nameNearTheFront && v.years.size() >= 5 &&
+            atLeast(v.years.size(), v.otherValues, 0.8)) {
             std::vector<int> years = v.years;
             std::ranges::sort(years);
             const int low = years[years.size() / 10];
@@ -1001,20 +1324,36 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             }
         }
         // The key stands beside the name, or first in the row where it is no running number
-        // (orders, tickets and bookings are numbered as they come).
+        // (orders, tickets and bookings are numbered as they come); a record's code that counts
+        // the rows with its prefix ("REG-2781", "REG-2782" …) neither. Staff numbered in the
+        // order they joined (4000, 4001 …) carry no prefix.
+        // Only without a header row do the keys' courses count: a header names them.
+        const NumberCourse course =
+            context.hasHeaderRow ? NumberCourse{} : numberCourse(columns[c], context.rows);
         const bool nameBeside = (c > 0 && isNamesByValues(hints[c - 1])) ||
                                 (c + 1 < count && isNamesByValues(hints[c + 1])) ||
-                                (c == 0 && !numbersRise(columns[c]));
+                                (c == 0 && !course.rising && nameNearTheFront);
         // Numbers of one length, or codes with letters; not figures of many lengths
         // (mileages, amounts), and numbers shaped like postcodes only as the table's first
         // column, where its key stands.
-        if (!context.hasHeaderRow && !organisations && nameBeside && v.codes >= kMinWeakValues &&
+        if (!context.hasHeaderRow && !organisations && nameBeside &&
+            !(course.countsRows && v.digitCodes < v.codes) && v.codes >= kMinWeakValues &&
             atLeast(v.codes, v.otherValues, 0.9) && v.phones == 0 && v.dates == 0 &&
             (c == 0 || !atLeast(v.postcodes, v.values, 0.5)) &&
             !(v.digitCodes == v.codes && v.digitCodeLengthsDiffer) &&
             codesMostlyDifferent(columns[c], 0.9)) {
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
                       v.codes, v.otherValues);
+            continue;
+        }
+        // Short numbers that rise with gaps beside a name: a list of persons by their number
+        // (members 6, 11, 15 …), not a count of anything.
+        if (!context.hasHeaderRow && !organisations && nameBeside && course.rising &&
+            !course.countsRows && v.otherValues >= kMinWeakValues &&
+            atLeast(v.timesAndCounts, v.otherValues, 0.9) && v.dates == 0 &&
+            codesMostlyDifferentNumbers(columns[c])) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::identifiers,
+                      v.otherValues, v.otherValues);
             continue;
         }
         const auto givenNamesAlone = [&](std::size_t d) {
@@ -1039,6 +1378,36 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::names, v.names,
                       v.values);
     }
+
+    // Who stands in for whom: a column of the values of a column of persons is one too. Only
+    // columns of a few values with letters can be: most tables have none left to try.
+    const auto standsIn = [&](std::size_t c) {
+        const ValueCounts& v = columns[c].counts;
+        return !hints[c].looksPersonal() && !(organisations && before(c, firstName)) &&
+               v.values >= kMinWeakValues && v.dates == 0 &&
+               !atLeast(v.measures, v.otherValues, 0.5) && !atLeast(v.texts, v.otherValues, 0.5);
+    };
+    std::vector<std::pair<std::size_t, std::unordered_set<std::string_view>>> standing;
+    for (std::size_t c = 0; c < count; ++c)
+        if (standsIn(c))
+            if (auto values = standInValues(columns[c]); !values.empty())
+                standing.emplace_back(c, std::move(values));
+    if (standing.empty())
+        return;
+    std::vector<std::unordered_set<std::string_view>> known;
+    bool named = false;
+    for (std::size_t c = 0; c < count; ++c)
+        if (hasKind(hints[c], PersonalDataKind::names) ||
+            hasKind(hints[c], PersonalDataKind::identifiers)) {
+            named = named || hasKind(hints[c], PersonalDataKind::names);
+            known.emplace_back(columns[c].sampled.begin(), columns[c].sampled.end());
+            known.back().erase(std::string_view{});
+        }
+    for (const auto& [c, values] : standing)
+        if (valuesOfPersons(values, known))
+            addReason(hints[c], PersonalDataReason::Source::values,
+                      named ? PersonalDataKind::names : PersonalDataKind::identifiers,
+                      columns[c].counts.values, columns[c].counts.values);
 }
 
 }  // namespace

@@ -99,13 +99,13 @@ constexpr Term kIpTerms[] = {
     {"dstip", Match::whole},     {"clientip", Match::whole},  {"remoteip", Match::whole},
 };
 constexpr Term kBirthTerms[] = {
-    {"geburtsdatum", Match::part}, {"geburtstag", Match::part},  {"gebdatum", Match::part},
-    {"geboren", Match::part},      {"gebam", Match::whole},      {"geb", Match::whole},
-    {"birthdate", Match::part},    {"dateofbirth", Match::part}, {"birthday", Match::part},
-    {"birth", Match::word},        {"dob", Match::whole},        {"bday", Match::whole},
-    {"geburtsjahr", Match::part},  {"gebjahr", Match::part},     {"jahrgang", Match::whole},
-    {"birthyear", Match::part},    {"yearofbirth", Match::part}, {"yob", Match::whole},
-    {"born", Match::word},
+    {"geburtsdatum", Match::part}, {"geburtstag", Match::part}, {"gebdatum", Match::part},
+    {"gebdat", Match::part},       {"geburtsdat", Match::part}, {"geboren", Match::part},
+    {"gebam", Match::whole},       {"geb", Match::whole},       {"birthdate", Match::part},
+    {"dateofbirth", Match::part},  {"birthday", Match::part},   {"birth", Match::word},
+    {"dob", Match::whole},         {"bday", Match::whole},      {"geburtsjahr", Match::part},
+    {"gebjahr", Match::part},      {"jahrgang", Match::whole},  {"birthyear", Match::part},
+    {"yearofbirth", Match::part},  {"yob", Match::whole},       {"born", Match::word},
 };
 constexpr Term kBankTerms[] = {
     {"iban", Match::part},          {"bic", Match::word},
@@ -150,6 +150,7 @@ constexpr Term kIdentifierTerms[] = {
     {"driverslicense", Match::part},
     {"drivinglicence", Match::part},
     {"krankenversichertennummer", Match::part},
+    {"nhs", Match::word},
     {"kvnr", Match::whole},
     {"kdnr", Match::whole},
 };
@@ -165,7 +166,8 @@ constexpr Term kPhoneTerms[] = {
     {"mobilenumber", Match::part},  {"mobileno", Match::part},    {"mobiltelefon", Match::part},
     {"durchwahl", Match::part},     {"nebenstelle", Match::part}, {"extension", Match::word},
     {"ext", Match::word},           {"apparat", Match::word},     {"diensthandy", Match::part},
-    {"notfallnummer", Match::part}, {"notruf", Match::part},
+    {"notfallnummer", Match::part}, {"notruf", Match::part},      {"festnetz", Match::part},
+    {"landline", Match::part},      {"direktwahl", Match::part},  {"whatsapp", Match::part},
 };
 constexpr Term kPlateTerms[] = {
     {"kennzeichen", Match::whole},        {"kfzkennzeichen", Match::part},
@@ -173,6 +175,16 @@ constexpr Term kPlateTerms[] = {
     {"nummernschild", Match::part},       {"licenceplate", Match::part},
     {"licenseplate", Match::part},        {"numberplate", Match::part},
     {"vehicleregistration", Match::part},
+};
+// A person's accounts on networks and their pictures.
+constexpr Term kProfileTerms[] = {
+    {"handle", Match::word},      {"twitter", Match::part},        {"linkedin", Match::part},
+    {"instagram", Match::part},   {"xing", Match::word},           {"facebook", Match::part},
+    {"tiktok", Match::part},      {"mastodon", Match::part},       {"github", Match::part},
+    {"gitlab", Match::part},      {"skype", Match::part},          {"telegram", Match::part},
+    {"socialmedia", Match::part}, {"profilurl", Match::part},      {"profileurl", Match::part},
+    {"profillink", Match::part},  {"profilelink", Match::part},    {"avatar", Match::part},
+    {"profilbild", Match::part},  {"profilepicture", Match::part},
 };
 // Roles that, as the whole column name, stand for the person ("Kunde", "Ansprechpartnerin").
 constexpr Term kPersonRoleTerms[] = {
@@ -315,6 +327,101 @@ constexpr Term kPersonRoleTerms[] = {
     {"attendee", Match::word},
     {"begleitperson", Match::part},
     {"companion", Match::word},
+    // A person's initials or mark stand for them ("Handzeichen", "Initials").
+    {"initialen", Match::word},
+    {"initials", Match::word},
+    {"handzeichen", Match::part},
+    {"namenskuerzel", Match::part},
+    {"paraphe", Match::word},
+    {"zugewiesen", Match::part},
+    {"zugeordnet", Match::part},
+    {"vertretung", Match::whole},
+    {"deputy", Match::word},
+    // Family, household and the parties to a case.
+    {"ehepartner", Match::part},
+    {"lebenspartner", Match::part},
+    {"partner", Match::whole},
+    {"spouse", Match::word},
+    {"ehefrau", Match::whole},
+    {"ehemann", Match::whole},
+    {"geschwister", Match::whole},
+    {"sohn", Match::whole},
+    {"tochter", Match::whole},
+    {"vater", Match::whole},
+    {"mutter", Match::whole},
+    {"hausarzt", Match::part},
+    {"bewohner", Match::whole},
+    {"resident", Match::whole},
+    {"occupant", Match::whole},
+    {"passenger", Match::whole},
+    {"passagier", Match::whole},
+    {"fahrgast", Match::whole},
+    {"besucher", Match::whole},
+    {"visitor", Match::whole},
+    {"holder", Match::whole},
+    {"besitzer", Match::whole},
+    {"halter", Match::whole},
+    {"eigentuemer", Match::whole},
+    {"vermieter", Match::whole},
+    {"landlord", Match::whole},
+    {"lehrkraft", Match::whole},
+    {"verfasser", Match::whole},
+    {"creator", Match::whole},
+    {"requester", Match::word},
+    {"melder", Match::whole},
+    {"reporter", Match::whole},
+    {"hinweisgeber", Match::part},
+    {"zeuge", Match::whole},
+    {"witness", Match::word},
+    {"beschuldigte", Match::part},
+    {"opfer", Match::whole},
+    {"geschaedigte", Match::part},
+    {"klaeger", Match::whole},
+    {"beklagte", Match::part},
+    {"mandant", Match::whole},
+    {"besteller", Match::whole},
+    {"kaeufer", Match::whole},
+    {"buyer", Match::whole},
+    {"assessor", Match::word},
+    {"interviewer", Match::word},
+    {"rep", Match::whole},
+    {"pfleger", Match::whole},
+    {"referent", Match::whole},
+    // "Leitung" heads a unit; a "Stromleitung" is a cable.
+    {"leitung", Match::word},
+    {"kursleitung", Match::part},
+    {"projektleitung", Match::part},
+    {"teamleitung", Match::part},
+    {"filialleitung", Match::part},
+    {"abteilungsleitung", Match::part},
+    {"bereichsleitung", Match::part},
+    {"gruppenleitung", Match::part},
+    {"standortleitung", Match::part},
+    {"stationsleitung", Match::part},
+    {"praxisleitung", Match::part},
+    {"marktleitung", Match::part},
+    {"schulleitung", Match::part},
+    {"heimleitung", Match::part},
+    {"einsatzleitung", Match::part},
+    {"schichtleitung", Match::part},
+    {"bauleitung", Match::part},
+    {"interessent", Match::whole},
+    {"lead", Match::whole},
+    {"prospect", Match::whole},
+    {"subscriber", Match::whole},
+    {"abonnent", Match::whole},
+    {"follower", Match::whole},
+    {"spieler", Match::whole},
+    {"player", Match::whole},
+    {"athlete", Match::whole},
+    {"sportler", Match::whole},
+    {"laeufer", Match::whole},
+    {"runner", Match::whole},
+    {"rider", Match::whole},
+    {"gastgeber", Match::whole},
+    {"speaker", Match::whole},
+    {"redner", Match::whole},
+    {"moderator", Match::whole},
 };
 constexpr Term kAddressTerms[] = {
     {"strasse", Match::part},    {"str", Match::word},          {"street", Match::part},
@@ -325,6 +432,7 @@ constexpr Term kAddressTerms[] = {
     {"stadt", Match::word},      {"city", Match::word},         {"town", Match::word},
     {"hausnummer", Match::part}, {"hausnr", Match::part},       {"hnr", Match::word},
     {"postfach", Match::part},   {"wohnsitz", Match::part},     {"plzort", Match::whole},
+    {"heimatort", Match::part},  {"adresszusatz", Match::part},
 };
 constexpr Term kAttributeTerms[] = {
     {"geschlecht", Match::part},
@@ -334,6 +442,7 @@ constexpr Term kAttributeTerms[] = {
     {"age", Match::word},
     {"nationalitaet", Match::part},
     {"staatsangehoerigkeit", Match::part},
+    {"staatsang", Match::part},
     {"nationality", Match::part},
     {"citizenship", Match::part},
     {"religion", Match::part},
@@ -342,6 +451,16 @@ constexpr Term kAttributeTerms[] = {
     {"maritalstatus", Match::part},
     {"geburtsort", Match::part},
     {"placeofbirth", Match::part},
+    {"anrede", Match::whole},
+    {"salutation", Match::whole},
+    {"akadtitel", Match::part},
+    {"academictitle", Match::part},
+    {"sterbedatum", Match::part},
+    {"todestag", Match::part},
+    {"dateofdeath", Match::part},
+    {"steuerklasse", Match::part},
+    {"muttersprache", Match::part},
+    {"mothertongue", Match::part},
 };
 
 // The kinds in the order they are tried; names are tried between these (see
@@ -354,6 +473,7 @@ constexpr KindTerms kSpecificKinds[] = {
     {PersonalDataKind::identifiers, kIdentifierTerms},
     {PersonalDataKind::phoneNumbers, kPhoneTerms},
     {PersonalDataKind::licencePlates, kPlateTerms},
+    {PersonalDataKind::onlineProfiles, kProfileTerms},
 };
 constexpr KindTerms kGeneralKinds[] = {
     {PersonalDataKind::postalAddresses, kAddressTerms},
@@ -374,6 +494,7 @@ constexpr std::string_view kNameQualifiers[] = {
     "father",    "kind",       "child",       "partner",    "ehepartner",  "vollstaendiger",
     "voller",    "real",       "legal",       "f",          "l",           "account",
     "arzt",      "doctor",     "autor",       "author",     "login",       "spouse",
+    "zustell",   "tn",
 };
 
 // Person roles that, followed by a number word, make a personal identifier beside the roles of
@@ -390,38 +511,193 @@ constexpr std::string_view kIdentifierRoles[] = {
 constexpr std::string_view kRecordRoles[] = {
     "vertrag", "contract",    "agreement",  "police",         "policy",
     "antrag",  "application", "membership", "mitgliedschaft", "versicherungsschein",
+    "mandat",  "mandate",     "ausweis",    "badge",          "karte",
+    "card",    "permit",      "abo",        "abonnement",     "subscription",
 };
 // The heads of numbers that count events, transactions and things, not persons: the last part
 // of the name before its number word ("Kundenauftrags-Nr." → "auftrag").
 constexpr std::string_view kThingHeads[] = {
-    "order",         "bestell",      "auftrag",      "invoice",      "rechnung",  "beleg",
-    "receipt",       "ticket",       "incident",     "request",      "anfrage",   "vorgang",
-    "booking",       "buchung",      "reservation",  "reservierung", "anmelde",   "registration",
-    "transaction",   "transaktion",  "payment",      "zahlung",      "shipment",  "sendung",
-    "tracking",      "lieferschein", "lieferung",    "delivery",     "claim",     "schaden",
-    "job",           "task",         "aufgabe",      "project",      "projekt",   "event",
-    "veranstaltung", "batch",        "charge",       "call",         "anruf",     "termin",
-    "appointment",   "besuch",       "visit",        "flight",       "flug",      "message",
-    "nachricht",     "item",         "artikel",      "article",      "produkt",   "product",
-    "sku",           "serial",       "serien",       "inventar",     "inventory", "asset",
-    "device",        "geraet",       "machine",      "maschine",     "anlage",    "chassis",
-    "fahrgestell",   "vehicle",      "fahrzeug",     "part",         "teil",      "model",
-    "modell",        "room",         "raum",         "zimmer",       "seat",      "platz",
-    "store",         "filiale",      "branch",       "shop",         "lager",     "warehouse",
-    "standort",      "site",         "firma",        "company",      "supplier",  "lieferant",
-    "vendor",        "hersteller",   "manufacturer", "kostenstelle", "tarif",     "plan",
-    "voucher",       "gutschein",    "coupon",       "rabatt",       "discount",  "kurs",
-    "course",        "gruppe",       "group",        "team",         "abteilung", "department",
-    "lfd",           "laufende",     "pos",          "position",     "version",   "build",
-    "release",       "session",      "host",         "server",       "imei",      "fehler",
-    "error",         "sample",       "probe",        "paket",        "parcel",    "package",
-    "stelle",        "posting",      "vacancy",      "kampagne",     "campaign",  "kasse",
-    "till",          "tour",         "route",        "survey",       "umfrage",   "question",
-    "frage",         "filial",       "firmen",
+    "order",
+    "bestell",
+    "auftrag",
+    "invoice",
+    "rechnung",
+    "beleg",
+    "receipt",
+    "ticket",
+    "incident",
+    "request",
+    "anfrage",
+    "vorgang",
+    "booking",
+    "buchung",
+    "reservation",
+    "reservierung",
+    "anmelde",
+    "registration",
+    "transaction",
+    "transaktion",
+    "payment",
+    "zahlung",
+    "shipment",
+    "sendung",
+    "tracking",
+    "lieferschein",
+    "lieferung",
+    "delivery",
+    "claim",
+    "schaden",
+    "job",
+    "task",
+    "aufgabe",
+    "project",
+    "projekt",
+    "event",
+    "veranstaltung",
+    "batch",
+    "charge",
+    "call",
+    "anruf",
+    "termin",
+    "appointment",
+    "besuch",
+    "visit",
+    "flight",
+    "flug",
+    "message",
+    "nachricht",
+    "item",
+    "artikel",
+    "article",
+    "produkt",
+    "product",
+    "sku",
+    "serial",
+    "serien",
+    "inventar",
+    "inventory",
+    "asset",
+    "device",
+    "geraet",
+    "machine",
+    "maschine",
+    "anlage",
+    "chassis",
+    "fahrgestell",
+    "vehicle",
+    "fahrzeug",
+    "part",
+    "teil",
+    "model",
+    "modell",
+    "room",
+    "raum",
+    "zimmer",
+    "seat",
+    "platz",
+    "store",
+    "filiale",
+    "branch",
+    "shop",
+    "lager",
+    "warehouse",
+    "standort",
+    "site",
+    "firma",
+    "company",
+    "supplier",
+    "lieferant",
+    "vendor",
+    "hersteller",
+    "manufacturer",
+    "kostenstelle",
+    "tarif",
+    "plan",
+    "voucher",
+    "gutschein",
+    "coupon",
+    "rabatt",
+    "discount",
+    "kurs",
+    "course",
+    "gruppe",
+    "group",
+    "team",
+    "abteilung",
+    "department",
+    "lfd",
+    "laufende",
+    "pos",
+    "position",
+    "version",
+    "build",
+    "release",
+    "session",
+    "host",
+    "server",
+    "imei",
+    "fehler",
+    "error",
+    "sample",
+    "probe",
+    "paket",
+    "parcel",
+    "package",
+    "stelle",
+    "posting",
+    "vacancy",
+    "kampagne",
+    "campaign",
+    "kasse",
+    "till",
+    "tour",
+    "route",
+    "survey",
+    "umfrage",
+    "question",
+    "frage",
+    "filial",
+    "firmen",
+    "chat",
+    "conversation",
+    "gespraech",
+    "entry",
+    "eintrag",
+    "res",
+    "log",
+    "protokoll",
+    "case",
+    "fall",
+    "vorfall",
+    "submission",
+    "einreichung",
+    "response",
+    "antwort",
+    "deal",
+    "angebot",
+    "offer",
+    "quote",
+    "quittung",
+    "bon",
+    "mahnung",
+    "gutschrift",
+    "bewertung",
+    "rating",
+    // A company's own numbers: its tax and trade registers.
+    "ustid",
+    "vat",
+    "umsatzsteuer",
+    "handelsregister",
+    "hrb",
+    "eori",
+    "duns",
+    "gln",
 };
 // Words for "number" after the name of its owner ("Kunden-Nr.", "patient_id").
-constexpr std::string_view kNumberWords[] = {"id",     "nr",      "no",   "num", "number",
-                                             "nummer", "kennung", "code", "ref", "reference"};
+constexpr std::string_view kNumberWords[] = {
+    "id",      "nr",   "no",  "num",       "number",   "nummer",
+    "kennung", "code", "ref", "reference", "referenz", "kuerzel",
+};
 constexpr std::string_view kIdentifierLinks[] = {"", "s", "n", "en", "es"};
 
 std::string_view withoutTrailingDigits(std::string_view word) {
@@ -471,6 +747,27 @@ bool isPersonName(const NormalizedHeader& header) {
     return false;
 }
 
+// German prefixes that make a word of their own out of a verb's noun ("Einsender" is not a
+// kind of "Sender", "Versender" a company as often as not): no modifier of a compound.
+constexpr std::string_view kWordPrefixes[] = {
+    "ab",     "an",   "auf",    "aus",     "be",       "bei",    "dar",    "durch",  "ein",
+    "emp",    "ent",  "er",     "fort",    "ge",       "her",    "hin",    "los",    "miss",
+    "mit",    "nach", "nieder", "ueber",   "um",       "unter",  "ver",    "vor",    "weg",
+    "wieder", "zer",  "zu",     "zurueck", "zusammen", "heraus", "herein", "hinaus", "voraus",
+};
+
+// `word` is `head` or a compound that ends in it: what comes before is a word of its own (three
+// letters or more, not a prefix), so that "Hersteller" is no "Ersteller", but
+// "Servicemitarbeiter" is a "Mitarbeiter".
+bool isCompoundOf(std::string_view word, std::string_view head) {
+    if (!word.ends_with(head))
+        return false;
+    const std::string_view modifier = word.substr(0, word.size() - head.size());
+    return modifier.empty() ||
+           (modifier.size() >= 3 &&
+            std::ranges::find(kWordPrefixes, modifier) == std::end(kWordPrefixes));
+}
+
 bool isPersonRole(const NormalizedHeader& header) {
     if (matchesAny(header, kPersonRoleTerms))
         return true;
@@ -489,13 +786,13 @@ bool isPersonRole(const NormalizedHeader& header) {
             !isRoleWord(header.words.front()))
             return true;
         if (header.words.size() == 1 && term.text.size() >= 6 &&
-            header.compact.ends_with(term.text))
+            isCompoundOf(header.compact, term.text))
             return true;
     }
     // "Booked by", "Gebucht von", "Betreut durch": whoever did something to the record.
     if (header.words.size() >= 2 && header.words.size() <= 4) {
         const std::string& last = header.words.back();
-        if (last == "by" || last == "von" || last == "durch")
+        if (last == "by" || last == "von" || last == "durch" || last == "an")
             return true;
     }
     // German feminine and plural forms: "Kundin", "Mitarbeiterinnen", "Teilnehmende".
@@ -507,6 +804,11 @@ bool isPersonRole(const NormalizedHeader& header) {
         if (stem.compact == "kund")
             return true;
         if (matchesAny(stem, kPersonRoleTerms))
+            return true;
+        if (header.words.size() == 1 && std::ranges::any_of(kPersonRoleTerms, [&](const Term& t) {
+                return t.match == Match::whole && t.text.size() >= 6 &&
+                       isCompoundOf(stem.compact, t.text);
+            }))
             return true;
     }
     return false;
@@ -524,7 +826,7 @@ bool isPersonStem(std::string_view stem) {
 
 bool isThingStem(std::string_view stem) {
     return std::ranges::any_of(kThingHeads,
-                               [&](std::string_view head) { return stem.ends_with(head); });
+                               [&](std::string_view head) { return isCompoundOf(stem, head); });
 }
 
 // `test` holds for `front` or for `front` without a linking ending ("kunden", "auftrags").
@@ -566,6 +868,12 @@ NumberOwner ownerOf(std::string_view header, const NormalizedHeader& normalized)
         return NumberOwner::person;
     if (anyStem(front, isThingStem))
         return NumberOwner::thing;
+    // "Mandatsreferenz", "Ausweis-ID": the number of a record that stands for one person.
+    if (anyStem(front, [](std::string_view stem) {
+            return std::ranges::any_of(
+                kRecordRoles, [&](std::string_view record) { return isCompoundOf(stem, record); });
+        }))
+        return NumberOwner::record;
     // Codes and references name all sorts of things ("Rabattcode", "Booking ref"); English
     // number words only count as words of their own ("paid", "casino").
     if (number == "code" || number == "ref" || number == "reference")
@@ -588,7 +896,7 @@ constexpr std::string_view kAggregateWords[] = {
 };
 constexpr std::string_view kTechnicalWords[] = {
     "firmware", "fw",   "bios",    "version", "build",   "release",
-    "checksum", "hash", "zuletzt", "session", "sitzung",
+    "checksum", "hash", "zuletzt", "session", "sitzung", "mac",
 };
 
 }  // namespace
@@ -642,6 +950,70 @@ bool isOrganisationHeader(std::string_view header) {
            std::ranges::any_of(kOrganisations, [&](std::string_view organisation) {
                return normalized.words.front().starts_with(organisation);
            });
+}
+
+namespace {
+
+constexpr std::string_view kPlaceNouns[] = {
+    "standort",     "site",          "venue",      "halle",        "hall",       "lokal",
+    "lager",        "warehouse",     "werk",       "plant",        "gebaeude",   "building",
+    "objekt",       "property",      "station",    "depot",        "filiale",    "branch",
+    "firma",        "firmen",        "company",    "unternehmen",  "klinik",     "clinic",
+    "praxis",       "practice",      "schule",     "school",       "hotel",      "zentrale",
+    "headquarters", "niederlassung", "laden",      "store",        "shop",       "markt",
+    "anlage",       "facility",      "campus",     "stelle",       "treffpunkt", "lieferant",
+    "supplier",     "vendor",        "hersteller", "manufacturer", "haendler",   "dealer",
+    "verein",       "club",          "gemeinde",   "behoerde",     "kirche",     "bad",
+    "stadion",      "arena",
+};
+// The words of a contact that may follow a place's name in a compound ("Hallenadresse").
+constexpr std::string_view kContactWords[] = {
+    "adresse", "anschrift", "address", "strasse", "street", "telefon", "phone",
+    "tel",     "email",     "mail",    "fax",     "plz",    "ort",
+};
+
+bool startsWithPlaceNoun(std::string_view word) {
+    for (std::string_view noun : kPlaceNouns) {
+        if (!word.starts_with(noun))
+            continue;
+        std::string_view rest = word.substr(noun.size());
+        for (std::string_view link : {"ns", "en", "es", "n", "s", ""}) {
+            if (!rest.starts_with(link))
+                continue;
+            const std::string_view contact = rest.substr(link.size());
+            if (std::ranges::find(kContactWords, contact) != std::end(kContactWords))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isHealthHeader(std::string_view header) {
+    static constexpr std::string_view kHealth[] = {
+        "allergi",     "unvertraeglich", "intoleran",  "diagnos",    "medikament",
+        "medikation",  "medication",     "krankheit",  "erkrankung", "illness",
+        "behinderung", "disability",     "pflegegrad", "impfstatus", "vaccination",
+        "blutgruppe",  "bloodtype",      "gesundheit", "health",     "medical",
+        "medizinisch", "vorerkrankung",  "symptom",    "therapie",   "treatment",
+    };
+    const std::string compact = normalizeHeader(header).compact;
+    return std::ranges::any_of(
+        kHealth, [&](std::string_view word) { return compact.find(word) != std::string::npos; });
+}
+
+bool isPlaceNoun(std::string_view folded) {
+    return std::ranges::any_of(kPlaceNouns,
+                               [&](std::string_view noun) { return isCompoundOf(folded, noun); });
+}
+
+bool isPlaceContactHeader(std::string_view header) {
+    const NormalizedHeader normalized = normalizeHeader(header);
+    return std::ranges::any_of(normalized.words, [](const std::string& word) {
+        const std::string_view w = withoutTrailingDigits(word);
+        return isPlaceNoun(w) || startsWithPlaceNoun(w);
+    });
 }
 
 NumberOwner numberOwnerOfHeader(std::string_view header) {

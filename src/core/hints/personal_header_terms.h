@@ -41,6 +41,18 @@ struct NormalizedHeader {
 // "Lieferant", "Filiale", "Store name").
 [[nodiscard]] bool isOrganisationHeader(std::string_view header);
 
+// The name of a note about a person's health ("Allergien", "Diagnose", "Medikation",
+// "Pflegegrad"): personal where the rows are persons, not in a catalogue of foods.
+[[nodiscard]] bool isHealthHeader(std::string_view header);
+
+// A noun for a place or a body that is no person, alone or as the head of a compound, spelled
+// as normalizeHeader spells it ("standort", "sporthalle", "wahllokal", "warehouse", "firma").
+[[nodiscard]] bool isPlaceNoun(std::string_view folded);
+
+// The name gives the address of such a place or body, not of a person ("Adresse Halle", "Venue
+// address", "Firmenanschrift", "Standort"); the head decides ("Filialleitung" is a person).
+[[nodiscard]] bool isPlaceContactHeader(std::string_view header);
+
 // Whose number a column holds, as its name says when it names a number ("Abo-Nr.", "Lead ID",
 // "Bestellnummer", "Cust. #") or a record that stands for its number ("Vertrag", "Policy").
 enum class NumberOwner {

@@ -303,6 +303,14 @@ bool looksLikeProfileAddress(std::string_view value) {
     const bool atSign = slug.starts_with('@') || slug.starts_with('~');
     if (atSign)
         slug.remove_prefix(1);
+    // A picture of each user ("…/avatars/fc9c7cbec8.png") shows the person.
+    static constexpr std::string_view kPictureFolders[] = {
+        "avatar",           "avatars",          "profilbild", "profilbilder", "userpics",
+        "profile-pictures", "profile_pictures", "portraits",  "headshots",
+    };
+    if (!slug.empty() &&
+        std::ranges::find(kPictureFolders, lowerAscii(marker)) != std::end(kPictureFolders))
+        return true;
     if (!isAccountSlug(slug))
         return false;
     const bool markedPath = atSign || std::ranges::find(kProfileMarkers, lowerAscii(marker)) !=
@@ -487,6 +495,145 @@ bool looksLikeOrganisation(std::string_view value) {
             return true;
     }
     return value.find(" & Co") != std::string_view::npos;
+}
+
+bool looksLikeSiteAddress(std::string_view address) {
+    address = trimmedValue(address);
+    const std::size_t comma = address.find(',');
+    if (comma == std::string_view::npos || comma > 40)
+        return false;
+    const std::string_view site = address.substr(0, comma);
+    const std::string_view first = site.substr(0, std::min(site.find(' '), site.size()));
+    return isPlaceNoun(normalizeHeader(first).compact);
+}
+
+bool looksLikeFlatPosition(std::string_view value) {
+    static constexpr std::string_view kFloors[] = {
+        "eg",         "og",          "ug",           "dg",           "kg",         "hh",
+        "vh",         "sf",          "whg",          "we",           "wohnung",    "apt",
+        "apartment",  "flat",        "unit",         "suite",        "floor",      "etage",
+        "stock",      "erdgeschoss", "obergeschoss", "dachgeschoss", "souterrain", "hinterhaus",
+        "vorderhaus", "ground",
+    };
+    static constexpr std::string_view kSides[] = {"links", "rechts", "mitte",  "li",
+                                                  "re",    "first",  "second", "top"};
+    value = trimmedValue(value);
+    if (value.empty() || value.size() > 30)
+        return false;
+    bool floor = false;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        // Words are runs of ASCII letters; digits, dots and spaces part them ("3.OG", "Whg. 4").
+        while (at < value.size() && !isAsciiLetter(value[at])) {
+            if (!isDigit(value[at]) && value[at] != '.' && value[at] != ' ' && value[at] != '#')
+                return false;
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < value.size() && isAsciiLetter(value[at]))
+            ++at;
+        if (at == start)
+            break;
+        if (at - start > 12)
+            return false;
+        char lower[12];
+        for (std::size_t i = start; i < at; ++i)
+            lower[i - start] = static_cast<char>(value[i] | 0x20);
+        const std::string_view word(lower, at - start);
+        if (std::ranges::find(kFloors, word) != std::end(kFloors))
+            floor = true;
+        else if (std::ranges::find(kSides, word) == std::end(kSides))
+            return false;
+    }
+    return floor;
+}
+
+bool looksLikeHostName(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 5 || value.size() > 80)
+        return false;
+    int labels = 1;
+    std::size_t labelLength = 0;
+    for (const char c : value) {
+        if (c == '.') {
+            if (labelLength == 0)
+                return false;
+            ++labels;
+            labelLength = 0;
+        } else if ((c >= 'a' && c <= 'z') || isDigit(c) || c == '-') {
+            ++labelLength;
+        } else {
+            return false;
+        }
+    }
+    return labels >= 3 && labelLength > 0 && !isDigit(value.front());
+}
+
+bool looksLikeSpacedCode(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 7 || value.size() > 24 || value.find(' ') == std::string_view::npos)
+        return false;
+    std::size_t digits = 0;
+    std::size_t groups = 0;
+    bool thousands = true;  // "1 250 000": an amount
+    std::size_t firstLength = 0;
+    std::size_t at = 0;
+    while (at <= value.size()) {
+        const std::size_t end = std::min(value.find(' ', at), value.size());
+        const std::string_view group = value.substr(at, end - at);
+        at = end + 1;
+        if (group.empty())
+            return false;  // two spaces: a table's columns, not a number
+        ++groups;
+        const bool numeric = std::ranges::all_of(group, isDigit);
+        if (groups == 1) {
+            firstLength = group.size();
+            if (!numeric && !(group.size() <= 3 && std::ranges::all_of(group, [](char c) {
+                                  return c >= 'A' && c <= 'Z';
+                              })))
+                return false;
+        } else if (!numeric) {
+            return false;
+        } else if (group.size() != 3) {
+            thousands = false;
+        }
+        if (numeric)
+            digits += group.size();
+    }
+    return groups >= 2 && groups <= 4 && digits >= 6 && digits <= 16 &&
+           !(thousands && firstLength <= 3 && isDigit(value.front())) &&
+           !looksLikePhoneNumber(value);
+}
+
+bool looksLikeToken(std::string_view value) {
+    value = trimmedValue(value);
+    if (value.size() < 20 || value.size() > 64)
+        return false;
+    if (value.size() == 36 && value[8] == '-' && value[13] == '-' && value[18] == '-' &&
+        value[23] == '-')
+        return std::ranges::all_of(value, [](char c) {
+            return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '-';
+        });
+    bool digit = false;
+    bool lower = false;
+    bool upper = false;
+    bool hex = true;
+    for (const char c : value) {
+        if (isDigit(c)) {
+            digit = true;
+        } else if (c >= 'a' && c <= 'z') {
+            lower = true;
+            hex = hex && c <= 'f';
+        } else if (c >= 'A' && c <= 'Z') {
+            upper = true;
+            hex = false;
+        } else if (c == '-' || c == '_') {
+            hex = false;
+        } else {
+            return false;
+        }
+    }
+    return digit && ((hex && lower) || (lower && upper && value.size() >= 22));
 }
 
 std::optional<int> parseYear(std::string_view value) {

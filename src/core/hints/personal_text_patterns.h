@@ -58,6 +58,20 @@ struct AccountAddress {
 // "Filiale", "Branch", "Niederlassung".
 [[nodiscard]] bool looksLikeOrganisation(std::string_view value);
 
+// A street address that opens with the name of a site ("Lager Süd, Carl-Zeiss-Ring 3",
+// "Werk 2, Industriestraße 40", "Zentrallager, Am Güterbahnhof 7"): a firm's, not a person's.
+[[nodiscard]] bool looksLikeSiteAddress(std::string_view address);
+// Where a flat lies in its house ("EG links", "2. OG Mitte", "Whg. 4", "Flat 3", "DG"): a part
+// of a person's address beside the street.
+[[nodiscard]] bool looksLikeFlatPosition(std::string_view value);
+// The name of a machine on a network: three or more lower-case labels ("web12.stage.intern").
+[[nodiscard]] bool looksLikeHostName(std::string_view value);
+// A number written in groups that no phone number or amount is ("5394 1229 98", "PH 527 7292"):
+// a card's or a policy's number as printed.
+[[nodiscard]] bool looksLikeSpacedCode(std::string_view value);
+// A long random token: 20 to 64 hexadecimal digits, a UUID, or 22 to 64 characters of base64
+// with both cases and digits ("50038874eda33954bec5d6cb"). A pseudonym where it is a person's.
+[[nodiscard]] bool looksLikeToken(std::string_view value);
 // A year on its own (four digits from 1900 to 2100).
 [[nodiscard]] std::optional<int> parseYear(std::string_view value);
 

@@ -170,11 +170,15 @@ NameWord classifyNameWord(std::string_view word) {
         std::string_view("DPIMHFS").find(word.front()) != std::string_view::npos &&
         std::ranges::find(kTitles, word) != std::end(kTitles))
         return NameWord::particle;
-    std::string lower;
-    for (char c : word)
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    if (std::ranges::find(kCompanyForms, lower) != std::end(kCompanyForms))
-        return NameWord::no;
+    if (word.size() <= 7) {  // the longest company form
+        char lower[7];
+        for (std::size_t i = 0; i < word.size(); ++i)
+            lower[i] =
+                word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+        if (std::ranges::find(kCompanyForms, std::string_view(lower, word.size())) !=
+            std::end(kCompanyForms))
+            return NameWord::no;
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(word.data());
     const auto length = static_cast<std::int32_t>(word.size());
     std::int32_t at = 0;
@@ -201,11 +205,13 @@ NameWord classifyNameWord(std::string_view word) {
             endsWithDot = true;
             continue;
         }
-        if (!u_isalpha(c))
+        // ASCII letters without asking ICU: most names are written in them.
+        const bool isUpper = c < 0x80 ? c >= 'A' && c <= 'Z' : u_isupper(c) != 0;
+        if (c < 0x80 ? !(isUpper || (c >= 'a' && c <= 'z')) : !u_isalpha(c))
             return NameWord::no;
-        if (partStart && !u_isupper(c) && !u_istitle(c))
+        if (partStart && !isUpper && (c < 0x80 || !u_istitle(c)))
             return NameWord::no;
-        if (u_isupper(c))
+        if (isUpper)
             ++upper;
         partStart = false;
         ++letters;
@@ -503,13 +509,21 @@ int personNameWords(std::string_view value) {
         joined.append(value.substr(comma + 1));
         value = joined;
     }
-    std::vector<std::string_view> words;
-    splitWords(value, words);
-    if (words.empty() || words.size() > 5)
-        return 0;
+    // The words one by one, without gathering them first: every value without digits passes.
     int names = 0;
-    for (const std::string_view word : words) {
-        switch (classifyNameWord(word)) {
+    int words = 0;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        while (at < value.size() && value[at] == ' ')
+            ++at;
+        const std::size_t start = at;
+        while (at < value.size() && value[at] != ' ')
+            ++at;
+        if (at == start)
+            break;
+        if (++words > 5)
+            return 0;
+        switch (classifyNameWord(value.substr(start, at - start))) {
             case NameWord::no:
                 return 0;
             case NameWord::name:
@@ -650,17 +664,57 @@ bool looksLikePostcode(std::string_view value) {
            isDigit(inward[0]) && upper(inward[1]) && upper(inward[2]);
 }
 
+namespace {
+
+// Days and months are words of a calendar ("Tue", "Freitag", "März"), no places. Looked up by
+// the first letter, as every name of a place passes here.
+bool isCalendarWord(std::string_view word) {
+    if (word.size() < 3 || word.size() > 10)
+        return false;
+    const auto any = [&](std::initializer_list<std::string_view> words) {
+        return std::ranges::find(words, word) != words.end();
+    };
+    switch (word.front()) {
+        case 'M':
+            return any({"Mon", "Montag", "Monday", "Mittwoch", "März", "Mai", "March", "May"});
+        case 'D':
+            return any({"Dienstag", "Donnerstag", "Dezember", "December"});
+        case 'F':
+            return any({"Fri", "Freitag", "Friday", "Februar", "February"});
+        case 'S':
+            return any({"Sat", "Sun", "Samstag", "Sonntag", "Saturday", "Sunday", "September"});
+        case 'T':
+            return any({"Tue", "Thu", "Tuesday", "Thursday"});
+        case 'W':
+            return any({"Wed", "Wednesday"});
+        case 'J':
+            return any({"Januar", "January", "Juni", "Juli", "June", "July"});
+        case 'A':
+            return any({"April", "August"});
+        case 'O':
+            return any({"Oktober", "October"});
+        case 'N':
+            return word == "November";
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 bool looksLikePlace(std::string_view value) {
     value = trimmedValue(value);
     // "10115 Berlin": a postcode in front.
     if (const std::size_t space = value.find(' ');
         space != std::string_view::npos && looksLikePostcode(value.substr(0, space)))
         value = trimmedValue(value.substr(space + 1));
-    if (value.empty() || value.size() > 60 || hasDigitIn(value))
+    if (value.size() < 3 || value.size() > 60 || hasDigitIn(value))
         return false;
     std::vector<std::string_view> words;
     splitWords(value, words);
     if (words.size() > 5)
+        return false;
+    if (words.size() == 1 && isCalendarWord(words[0]))
         return false;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(value.data());
     std::int32_t at = 0;
@@ -689,6 +743,132 @@ bool isGenderWord(std::string_view value) {
     for (char c : value)
         lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     return std::ranges::find(kWords, lower) != std::end(kWords);
+}
+
+namespace {
+
+// One word of a form of address or a title, lower-case; looked up by its first letter, as every
+// name passes here.
+bool isFormWord(std::string_view word) {
+    const auto any = [&](std::initializer_list<std::string_view> words) {
+        return std::ranges::find(words, word) != words.end();
+    };
+    switch (word.front()) {
+        case 'h':
+            return any({"herr", "herrn", "h.c."});
+        case 'f':
+            return any({"frau", "familie", "fam.", "fräulein", "frl."});
+        case 'm':
+            return any({"mr", "mrs", "ms", "miss", "mx", "mr.", "mrs.", "ms.", "mx.", "med.",
+                        "mag.", "m.a.", "m.sc.", "mba"});
+        case 's':
+            return word == "sir";
+        case 'd':
+            return any({"dame", "dr.", "dr", "dent.", "dipl.", "dipl.-ing.", "dipl.-kfm.",
+                        "dipl.-psych."});
+        case 'l':
+            return any({"lady", "lord", "llm", "ll.m."});
+        case 'p':
+            return any({"prof.", "prof", "pol.", "phil.", "phd"});
+        case 'v':
+            return word == "vet.";
+        case 'r':
+            return any({"rer.", "rev."});
+        case 'n':
+            return word == "nat.";
+        case 'j':
+            return word == "jur.";
+        case 'i':
+            return word == "ing.";
+        case 'b':
+            return any({"b.a.", "b.sc."});
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool isFormOfAddress(std::string_view value) {
+    // Every form starts with one of these letters: most names end here, untrimmed.
+    if (value.empty() || value.size() > 40 ||
+        std::string_view("HFMSDLPVRNJIBhfmsdlpvrnjib \t").find(value.front()) ==
+            std::string_view::npos)
+        return false;
+    value = trimmedValue(value);
+    std::size_t start = 0;
+    bool any = false;
+    for (std::size_t at = 0; at <= value.size(); ++at) {
+        if (at < value.size() && value[at] != ' ')
+            continue;
+        const std::string_view word = value.substr(start, at - start);
+        start = at + 1;
+        if (word.empty())
+            continue;
+        // Longer words of a form end in a dot ("Dipl.-Ing.") or are one of a few.
+        if (word.size() > 12 ||
+            (word.size() > 4 && word.back() != '.' && word != "Familie" && word != "familie" &&
+             word != "Herrn" && word != "herrn" && word != "Fräulein" && word != "FAMILIE"))
+            return false;
+        char lower[12];
+        for (std::size_t i = 0; i < word.size(); ++i)
+            lower[i] =
+                word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+        if (!isFormWord(std::string_view(lower, word.size())))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool isStatusOrConfessionWord(std::string_view value) {
+    static constexpr std::string_view kWords[] = {
+        "ledig",
+        "verheiratet",
+        "geschieden",
+        "verwitwet",
+        "getrennt lebend",
+        "verpartnert",
+        "eingetragene lebenspartnerschaft",
+        "single",
+        "married",
+        "divorced",
+        "widowed",
+        "separated",
+        "civil partnership",
+        "ev.",
+        "evangelisch",
+        "rk",
+        "rk.",
+        "r.k.",
+        "katholisch",
+        "römisch-katholisch",
+        "evangelisch-lutherisch",
+        "reformiert",
+        "orthodox",
+        "muslimisch",
+        "islamisch",
+        "jüdisch",
+        "konfessionslos",
+        "ohne",
+        "keine",
+        "catholic",
+        "protestant",
+        "muslim",
+        "jewish",
+        "none",
+        "ak",
+        "lt",
+        "rf",
+    };
+    value = trimmedValue(value);
+    if (value.size() < 2 || value.size() > 32)
+        return false;
+    char lower[32];
+    for (std::size_t i = 0; i < value.size(); ++i)
+        lower[i] =
+            value[i] >= 'A' && value[i] <= 'Z' ? static_cast<char>(value[i] - 'A' + 'a') : value[i];
+    return std::ranges::find(kWords, std::string_view(lower, value.size())) != std::end(kWords);
 }
 
 bool looksLikeLicencePlate(std::string_view value) {

@@ -84,6 +84,14 @@ inline constexpr unsigned kMod97Check = 4;
 // "female", "divers"), or a salutation ("Frau", "Mr").
 [[nodiscard]] bool isGenderWord(std::string_view value);
 
+// A word for a marital status or a confession, German or English ("verheiratet", "ledig",
+// "divorced", "ev.", "römisch-katholisch", "konfessionslos").
+[[nodiscard]] bool isStatusOrConfessionWord(std::string_view value);
+
+// A form of address or an academic title alone, or several of them ("Frau", "Familie", "Mx",
+// "Prof. Dr.", "Dipl.-Ing."): what a letter puts before a person's name.
+[[nodiscard]] bool isFormOfAddress(std::string_view value);
+
 // A German vehicle licence plate: "M-AB 1234", "B XY 12E", "HH-A 7".
 [[nodiscard]] bool looksLikeLicencePlate(std::string_view value);
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -71,14 +73,23 @@ class FakeFileRevealer final : public FileRevealer {
     void reveal(const QString& path) override { revealed.append(path); }
 };
 
-// Records the messages; answers with `outcome`.
+// Records the messages; answers with `outcome`. Tells `available` at once, or after
+// `availableAfter` through the event loop, as a bus that is slow to answer does.
 class FakeMailComposer final : public MailComposer {
   public:
     bool available = true;
+    std::optional<std::chrono::milliseconds> availableAfter;
     MailOutcome outcome = MailOutcome::handedOver;
     std::vector<MailMessage> messages;
 
-    bool isAvailable() override { return available; }
+    void checkAvailable(QObject* context, Answer answer) override {
+        if (!availableAfter) {
+            answer(available);
+            return;
+        }
+        QTimer::singleShot(*availableAfter, context,
+                           [answer, available = available] { answer(available); });
+    }
     void compose(const MailMessage& message, QObject*, Done done) override {
         messages.push_back(message);
         done(outcome);
