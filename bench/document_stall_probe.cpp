@@ -5,7 +5,10 @@
 // Also times installing a loaded table with its first preview, a preview rebuild after a
 // column toggle, and reports the peak memory against the input file's size.
 //
-//   document_stall_probe FILE OUTPUT_FOLDER
+//   document_stall_probe [--columns B,C,D,E] FILE OUTPUT_FOLDER
+//
+// The export replaces every column but D, or the columns --columns lists (letters, comma
+// separated), so that a figure names the columns it was measured with.
 
 #include <sys/resource.h>
 
@@ -19,9 +22,13 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "core/table/column_letters.h"
 #include "document/document_model.h"
 #include "document/file_dialogs.h"
 #include "document/file_revealer.h"
@@ -130,6 +137,21 @@ double msToJobEnd(sw::DocumentModel& model, Begin begin, Then then) {
     return ms;
 }
 
+// The columns of a list like "B,C,D,E"; nothing when a name is not a column's letters.
+std::optional<std::set<std::int64_t>> columnsOf(const std::string& list) {
+    std::set<std::int64_t> columns;
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        const std::size_t end = std::min(list.find(',', begin), list.size());
+        const auto column = sw::columnIndex(std::string_view(list).substr(begin, end - begin));
+        if (!column)
+            return std::nullopt;
+        columns.insert(*column);
+        begin = end + 1;
+    }
+    return columns;
+}
+
 long peakMiB() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -140,8 +162,15 @@ long peakMiB() {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: document_stall_probe FILE OUTPUT_FOLDER\n");
+    const bool listed = argc == 5 && std::string_view(argv[1]) == "--columns";
+    const auto exportColumns = listed ? columnsOf(argv[2]) : std::nullopt;
+    if (listed) {
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 3 || (listed && !exportColumns)) {
+        std::fprintf(stderr,
+                     "usage: document_stall_probe [--columns B,C,D,E] FILE OUTPUT_FOLDER\n");
         return 2;
     }
     const QString input = QString::fromLocal8Bit(argv[1]);
@@ -211,6 +240,10 @@ int main(int argc, char** argv) {
     model.setHasHeaderRow(!model.hasHeaderRow());
     QCoreApplication::processEvents();
 
+    if (exportColumns) {
+        model.setSelectedColumns(*exportColumns);
+        QCoreApplication::processEvents();
+    }
     dialogs.saveAnswer = output;
     progressUpdates = 0;
     probe.start();

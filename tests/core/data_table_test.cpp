@@ -6,7 +6,11 @@
 
 #include <functional>
 #include <random>
+#include <string>
 #include <tuple>
+#include <vector>
+
+#include "core/table/offset_list.h"
 
 namespace sw {
 namespace {
@@ -169,6 +173,44 @@ TEST(DataTableBuilderTest, KeepsTheKindsOfCells) {
     EXPECT_TRUE(texts.rowKinds(0).empty());
     EXPECT_NE(texts, table);
     EXPECT_EQ(table, table);
+}
+
+// Offsets are kept in a few bits (32 in use, 4 or 5 here) and read back whole: before, at and
+// across the multiples those bits cannot hold, several multiples in one step, after being cut
+// back across a multiple and grown again.
+TEST(OffsetListTest, ReadsOffsetsBackPastTheRangeOfTheirKeptBits) {
+    const std::vector<std::uint64_t> steps = {0, 5, 11, 0, 1, 40, 0, 7, 100, 1, 0, 16, 3};
+    for (const unsigned bits : {4U, 5U, 32U}) {
+        OffsetList list(bits);
+        std::vector<std::uint64_t> expected;
+        const auto check = [&](const char* when) {
+            ASSERT_EQ(list.size(), expected.size()) << when << ", " << bits << " bits";
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(list[i], expected[i]) << when << ", offset " << i << ", " << bits;
+            EXPECT_EQ(list.back(), expected.empty() ? 0 : expected.back()) << when;
+        };
+        std::uint64_t offset = 0;
+        for (const std::uint64_t step : steps) {
+            offset += step;
+            list.push_back(offset);
+            expected.push_back(offset);
+        }
+        check("appended");
+        list.truncate(5);  // back to 17, before the step of 40
+        expected.resize(5);
+        check("cut back");
+        for (const std::uint64_t step : {33U, 0U, 200U}) {
+            list.push_back(expected.back() + step);
+            expected.push_back(expected.back() + step);
+        }
+        check("grown again");
+        list.clear();
+        expected.clear();
+        check("cleared");
+        list.push_back(70);
+        expected.push_back(70);
+        check("after clearing");
+    }
 }
 
 // Cells may refer to the strings of a pool instead of holding copies: they read as the strings

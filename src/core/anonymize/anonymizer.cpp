@@ -29,8 +29,9 @@ constexpr int kRedrawLimit = 25;
 // them up: two of them are equal with a chance of at most 62^-16 (about 2^-95), far below any
 // chance of a hardware fault, so neither the lookup nor the memory for them pays off.
 constexpr std::size_t kUniqueDraws = 16;
-// Values drafted together: their streams are made with one cipher call.
-constexpr std::size_t kBatchValues = 4096;
+// Values drafted together: their streams are made with one cipher call. Every lane keeps a
+// batch's drafts and streams; a thousand values still spread the call's cost thin.
+constexpr std::size_t kBatchValues = 1024;
 // Rows, or cells of wider rows, between two progress reports: a sheet of 16 384 columns
 // reports too, and can be stopped, every few rows.
 constexpr std::size_t kProgressRows = 16384;

@@ -25,7 +25,7 @@ void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t s
 }
 
 namespace {
-constexpr std::size_t kMapThreshold = std::size_t{1} << 20;
+constexpr std::size_t kMapThreshold = std::size_t{64} << 10;
 }
 
 void* allocateZeroedMemory(std::size_t bytes) {
@@ -37,7 +37,8 @@ void* allocateZeroedMemory(std::size_t bytes) {
             throw std::bad_alloc();
         return data;
     }
-    void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (data == MAP_FAILED)
         throw std::bad_alloc();
     adviseHugePages(data, bytes);

@@ -23,8 +23,11 @@ void adviseHugePages(void* data, std::size_t size) noexcept;
 
 namespace sw::internal {
 
-// A fixed-size array of trivially copyable T, zero-filled. Large arrays come from the system
-// as fresh zero pages (with huge pages advised), so creating one touches no memory.
+// A fixed-size array of trivially copyable T, zero-filled. Arrays of 64 KiB or more are mapped
+// fresh from the system with all their pages at once (zeroed by the kernel in one pass, far
+// cheaper than a fault per page where a hash table fills them in random order; huge pages
+// advised where they are large enough), and go back to it when released: the allocator would
+// keep them for later requests that may never fit them.
 template <typename T>
 class ZeroedArray {
   public:

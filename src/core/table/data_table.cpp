@@ -32,7 +32,8 @@ DataTable::DataTable(const Rows& rows) {
 DataTable::DataTable(std::shared_ptr<const Storage> storage) : storage_(std::move(storage)) {
     std::uint64_t previous = 0;
     std::uint64_t widest = storage_->rowCellEnd.empty() ? 0 : storage_->minimumRowLength;
-    for (const std::uint64_t end : storage_->rowCellEnd) {
+    for (std::size_t row = 0; row < storage_->rowCellEnd.size(); ++row) {
+        const std::uint64_t end = storage_->rowCellEnd[row];
         widest = std::max(widest, end - previous);
         previous = end;
     }
@@ -102,8 +103,8 @@ void DataTableBuilder::reserve(std::size_t bytes, std::size_t cells, std::size_t
     if (bytes > bytes_.size())
         growArena(bytes);
     reserveUntouched(storage_->cellEnd, cells);
-    reserveUntouched(storage_->rowCellEnd, rows);
-    reserveUntouched(storage_->rowByteBegin, rows);
+    storage_->rowCellEnd.reserve(rows);
+    storage_->rowByteBegin.reserve(rows);
 }
 
 void DataTableBuilder::grow(std::size_t extra) {
@@ -220,8 +221,8 @@ void DataTableBuilder::truncateRows(std::size_t rows) {
     rows = std::min(rows, s.rowCellEnd.size());
     const std::uint64_t cells = rows == 0 ? 0 : s.rowCellEnd[rows - 1];
     const std::uint64_t bytes = rows == 0 ? 0 : s.rowByteBegin[rows - 1] + s.rowByteSize(rows - 1);
-    s.rowCellEnd.resize(rows);
-    s.rowByteBegin.resize(rows);
+    s.rowCellEnd.truncate(rows);
+    s.rowByteBegin.truncate(rows);
     s.cellEnd.resize(cells);
     if (s.kinds.size() > cells)
         s.kinds.resize(cells);

@@ -7,9 +7,10 @@
 // Cells live in one shared, immutable byte arena, back to back, so a table of millions of cells
 // costs no heap allocation per cell, and copying a DataTable only copies a shared pointer.
 // Per cell the table keeps one 32-bit end offset relative to the start of its row, per row its
-// 64-bit cell end and byte start: about 4 bytes per cell beside the text itself. A row's cells
-// are back to back, and rows follow each other. One row may hold up to 4 GiB - 1 of text (see
-// DataTableBuilder::endCell). Tables are built with DataTableBuilder and never change afterwards.
+// cell end and byte start (4 bytes each, see OffsetList): about 4 bytes per cell beside the
+// text itself. A row's cells are back to back, and rows follow each other. One row may hold up
+// to 4 GiB - 1 of text (see DataTableBuilder::endCell). Tables are built with DataTableBuilder
+// and never change afterwards.
 // A table read from a workbook also keeps each cell's kind (see CellKind), one byte per cell;
 // a table of texts only (CSV files) keeps none. Such a table may also refer to the workbook's
 // shared strings (a StringPool it shares) instead of copying them: a cell that does holds the
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "core/table/cell_kind.h"
+#include "core/table/offset_list.h"
 #include "core/table/string_pool.h"
 #include "core/table/uninitialized_allocator.h"
 
@@ -141,11 +143,11 @@ class DataTable {
         // end of each cell, relative to its row's start; not zeroed when it grows, as every
         // entry is written before it is read
         std::vector<std::uint32_t, internal::UninitializedAllocator<std::uint32_t>> cellEnd;
-        std::vector<std::uint64_t> rowCellEnd;    // end index in `cellEnd` of each row
-        std::vector<std::uint64_t> rowByteBegin;  // where each row's text begins in `bytes`
-        std::vector<CellKind> kinds;              // one per cell, or none when all are text
-        std::shared_ptr<const StringPool> pool;   // the strings cells may refer to
-        std::vector<std::uint64_t> pooled;        // bit i % 64 of word i / 64: cell i refers
+        OffsetList rowCellEnd;                   // end index in `cellEnd` of each row
+        OffsetList rowByteBegin;                 // where each row's text begins in `bytes`
+        std::vector<CellKind> kinds;             // one per cell, or none when all are text
+        std::shared_ptr<const StringPool> pool;  // the strings cells may refer to
+        std::vector<std::uint64_t> pooled;       // bit i % 64 of word i / 64: cell i refers
 
         [[nodiscard]] bool isPooled(std::uint64_t index) const noexcept {
             return index / 64 < pooled.size() && (pooled[index / 64] >> (index % 64) & 1) != 0;

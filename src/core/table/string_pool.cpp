@@ -11,11 +11,7 @@ void StringPool::reserve(std::size_t bytes, std::size_t count) {
         bytes_.reserve(bytes);
         adviseHugePages(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
     }
-    if (count > ends_.capacity()) {
-        ends_.reserve(count);
-        adviseHugePages(ends_.data() + ends_.size(),
-                        (ends_.capacity() - ends_.size()) * sizeof(std::uint64_t));
-    }
+    ends_.reserve(count);
     empty_.reserve(count / 64 + 1);
 }
 

@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/table/offset_list.h"
+
 namespace sw {
 
 // Texts back to back in one buffer, found by their index: a table of a million strings costs
 // a few allocations, not a million. A workbook's shared strings are one; a table read from the
 // workbook refers to it instead of keeping a copy of each string per cell (see DataTable).
-// Filled once, then only read, also from several threads at once.
+// Filled once, then only read, also from several threads at once. A text's end takes 4 bytes
+// (see OffsetList).
 class StringPool {
   public:
     [[nodiscard]] std::size_t size() const noexcept { return ends_.size(); }
@@ -49,7 +52,7 @@ class StringPool {
 
   private:
     std::string bytes_;
-    std::vector<std::uint64_t> ends_;
+    OffsetList ends_;
     std::vector<std::uint64_t> empty_;  // bit i % 64 of word i / 64: text i is empty
 };
 
