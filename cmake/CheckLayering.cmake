@@ -23,9 +23,9 @@ set(layers
 
 set(violations "")
 foreach(entry IN LISTS layers)
-    string(REGEX REPLACE "[: ]+" ";" parts "${entry}")
-    list(GET parts 0 layer)
-    list(SUBLIST parts 1 -1 allowed)
+    string(REGEX REPLACE "[: ]+" ";" fields "${entry}")
+    list(GET fields 0 layer)
+    list(SUBLIST fields 1 -1 allowed)
     file(GLOB_RECURSE files "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
     foreach(file IN LISTS files)
         file(STRINGS "${file}" includes REGEX "^#include \"[a-z_]+/")

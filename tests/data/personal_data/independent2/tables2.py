@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Example Maker
 # SPDX-License-Identifier: Apache-2.0
-"""Table definitions, part 2. Each function returns (cols, rows)."""
+"""Table definitions, second half. Each function returns (cols, rows)."""
 import datetime as dt
 from common import *  # noqa: F401,F403
 from tables1 import town_subset
