@@ -505,6 +505,47 @@ TEST(PersonalDataContext, JudgesColumnsByTheTableTheyStandIn) {
                  }),
          true,
          {6}},
+        {"numbered spare fields holding births and years of birth; one holding order days",
+         tableOf({"Name", "Feld 7", "Wert 2", "Feld 8"}, 30,
+                 [](int i) {
+                     const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+                     return std::vector<std::string>{
+                         person(i),
+                         std::to_string(1941 + (i * 7) % 60) + two(1 + i % 12) + two(1 + i % 28),
+                         std::to_string(1945 + (i * 11) % 55),
+                         "2025" + two(1 + i % 12) + two(1 + (i * 3) % 28)};
+                 }),
+         true,
+         {0, 1, 2}},
+        {"a payroll's tax classes and church tax marks; a survey's age bands",
+         tableOf({"Name", "StK", "KiSt", "Gruppe", "Punkte"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         person(i), nth({"I", "III", "IV", "V", "I"}, i),
+                         nth({"--", "--", "ev", "rk", "--"}, i),
+                         nth({"18-24", "25-34", "35-44", "65+"}, i), std::to_string(i % 5)};
+                 }),
+         true,
+         {0, 1, 2, 3}},
+        {"age bands of toys are no one's",
+         tableOf({"Artikel", "Empfohlen", "Preis"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{nth({"Puzzle", "Bausteine", "Kaufladen"}, i),
+                                                     nth({"3-6", "6-10", "10-14", "14+"}, i),
+                                                     std::to_string(5 + i % 9) + ",99"};
+                 }),
+         true,
+         {}},
+        {"a reader's card comes again with each loan; relatives reading the meters",
+         tableOf({"Leserausweis", "Titel", "Abgelesen von"}, 30,
+                 [](int i) {
+                     return std::vector<std::string>{
+                         std::to_string(44809804 + (i % 6) * 7919),
+                         nth({"Momo", "Krabat", "Faust"}, i),
+                         nth({"Petra Lindqvist", "Tobias Lindqvist", "Elif Nowak"}, i)};
+                 }),
+         true,
+         {0, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

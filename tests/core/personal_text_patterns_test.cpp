@@ -18,7 +18,7 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         bool marked = false;
         return looksLikeExtension(value, marked) && marked;
     };
-    // "becker" is a name of the table; "weber" is not, here.
+    // "becker" is a name of the table; "weber" is a common family name; "tresor" is neither.
     const auto namedLogin = [](std::string_view value) {
         return loginNamesSomeone(value, [](std::string_view word) { return word == "becker"; });
     };
@@ -92,7 +92,12 @@ TEST(PersonalTextPatterns, TellsPersonalShapesFromLookalikes) {
         {"named login", namedLogin, "sabineq", true},
         {"named login", namedLogin, "pending", false},
         {"named login", namedLogin, "closed", false},
-        {"named login", namedLogin, "mweber", false},
+        {"named login", namedLogin, "mweber", true},
+        {"named login", namedLogin, "s.yilmaz", true},
+        {"named login", namedLogin, "th_nguyen2", true},
+        {"named login", namedLogin, "mtresor", false},
+        {"named login", namedLogin, "fschmidtb", false},
+        {"named login", namedLogin, "hschnei", true},
         // Extensions: marked ones count on their own, bare ones are only numbers.
         {"marked extension", extension, "-214", true},
         {"marked extension", extension, "x4412", true},

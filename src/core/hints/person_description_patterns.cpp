@@ -113,14 +113,18 @@ bool looksLikeDiagnosisCode(std::string_view value) {
 
 bool mentionsHealth(std::string_view text) {
     // Stems that no name of a practice or an insurer carries ("Hausarztpraxis", "Krankenkasse").
-    static constexpr std::array<std::string_view, 36> kStems = {
-        "allerg",     "diabetic",   "diabetiker", "asthma",      "epilep",     "zöliakie",
-        "zoeliakie",  "coeliac",    "celiac",     "gluten",      "laktose",    "lactose",
-        "intoleran",  "unverträgl", "krankmeld",  "krankgeschr", "erkrankt",   "arzttermin",
-        "arztbesuch", "zahnarzt",   "antibiotik", "medikament",  "medication", "schwanger",
-        "pregnan",    "rollstuhl",  "wheelchair", "insulin",     "blutdruck",  "sick",
-        "illness",    "migräne",    "rückenschm", "erkält",      "attest",     "hb zu",
-    };
+    static constexpr auto kStems = std::to_array<std::string_view>({
+        "allerg",       "diabetic",   "diabetiker", "asthma",       "epilep",      "zöliakie",
+        "zoeliakie",    "coeliac",    "celiac",     "gluten",       "laktose",     "lactose",
+        "intoleran",    "unverträgl", "krankmeld",  "krankgeschr",  "erkrankt",    "arzttermin",
+        "arztbesuch",   "zahnarzt",   "antibiotik", "medikament",   "medication",  "schwanger",
+        "pregnan",      "rollstuhl",  "wheelchair", "insulin",      "blutdruck",   "sick",
+        "illness",      "migräne",    "rückenschm", "erkält",       "attest",      "hb zu",
+        "krankheit",    "vollkost",   "schonkost",  "pürier",       "neurodermit", "zecke",
+        "fieber",       "parodont",   "implantat",  "karies",       "zahnfleisch", "bruxismus",
+        "angstpatient", "sedier",     "lymphdrain", "wundkontroll", "impfung",     "injury",
+        "caries",       "implant",    "bruxism",    "periodont",    "gum disease",
+    });
     // The stems by their first letter: every note of a column passes here, each position is
     // tried only on the few stems that start with its letter.
     static const auto kByFirst = [] {
@@ -180,8 +184,35 @@ bool looksLikePronouns(std::string_view value) {
     return isOneOf(first, kPronouns) && isOneOf(second, kPronouns);
 }
 
+namespace {
+
+// "18-24", "18–24", "65+": the age bands of a survey.
+bool looksLikeAgeBand(std::string_view value) {
+    std::size_t at = 0;
+    const auto low = numberAt(value, at, 2);
+    if (!low || at == 0)
+        return false;
+    if (value.substr(at) == "+")
+        return *low >= 10 && *low <= 99;
+    std::string_view rest = value.substr(at);
+    if (rest.starts_with("-"))
+        rest.remove_prefix(1);
+    else if (rest.starts_with("\u2013"))
+        rest.remove_prefix(3);
+    else
+        return false;
+    std::size_t next = 0;
+    const auto high = numberAt(rest, next, 2);
+    return high && next == rest.size() && *low < *high && *high - *low >= 3 && *high - *low <= 20 &&
+           *high <= 99;
+}
+
+}  // namespace
+
 bool looksLikeAgeClass(std::string_view value) {
     value = trimmedValue(value);
+    if (!value.empty() && value[0] >= '0' && value[0] <= '9')
+        return looksLikeAgeBand(value);
     std::size_t at = 0;
     while (at < value.size() && at < 3 &&
            std::string_view("MWFUJ").find(value[at]) != std::string_view::npos)
@@ -281,6 +312,13 @@ bool looksLikeInitials(std::string_view value) {
         "EUR", "USD", "GBP", "CHF", "PLN", "SEK", "DKK", "NOK", "CZK", "OK",  "NA",
         "NN",  "DNS", "DNF", "DQ",  "DSQ", "PB",  "SB",  "NM",  "TBD", "TBC", "KO"};
     value = trimmedValue(value);
+    // A doctor's short name in a practice's book ("Dr. Ke"): the title and two letters.
+    for (std::string_view title : {"Dr. ", "Dr ", "Prof. "})
+        if (value.starts_with(title)) {
+            const std::string_view rest = value.substr(title.size());
+            return (rest.size() == 2 || rest.size() == 3) && isUpper(rest[0]) &&
+                   std::ranges::all_of(rest.substr(1), [](char c) { return c >= 'a' && c <= 'z'; });
+        }
     if (value.size() < 2 || value.size() > 24)
         return false;
     std::size_t run = 0;

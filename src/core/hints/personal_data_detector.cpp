@@ -1053,6 +1053,29 @@ NumberCourse numberCourse(const Column& column, const std::vector<std::size_t>& 
             .countsRows = enough && atLeast(counting, pairs, 0.9)};
 }
 
+// Nearly all sampled values are dates written "yyyymmdd" of years long ago that spread over
+// decades: births, not the days of events.
+bool holdsCompactBirthDates(const Column& column, int referenceYear) {
+    std::vector<int> years;
+    std::size_t values = 0;
+    for (std::string_view value : column.sampled) {
+        if (value.empty())
+            continue;
+        ++values;
+        if (value.size() != 8 || !isAllDigits(value))
+            continue;
+        const int year = std::stoi(std::string(value.substr(0, 4)));
+        const int month = std::stoi(std::string(value.substr(4, 2)));
+        const int day = std::stoi(std::string(value.substr(6, 2)));
+        if (year >= referenceYear - 110 && year <= referenceYear - 5 && month >= 1 && month <= 12 &&
+            day >= 1 && day <= 31)
+            years.push_back(year);
+    }
+    if (years.size() < kMinWeakValues || !atLeast(years.size(), values, 0.9))
+        return false;
+    return fitBirthDates(std::move(years), referenceYear);
+}
+
 bool isNamesByValues(const ColumnHint& hint) {
     return std::ranges::any_of(hint.reasons, [](const PersonalDataReason& r) {
         return r.source == PersonalDataReason::Source::values && r.kind == PersonalDataKind::names;
@@ -1131,12 +1154,20 @@ bool namesShareOneWord(const Column& column) {
     std::unordered_map<std::string_view, std::size_t> words;
     std::size_t names = 0;
     std::size_t most = 0;
+    // Relatives share their family name, each with a given name of their own: not a brand.
+    std::size_t givenFirst = 0;
+    std::unordered_set<std::string_view> firstWords;
     for (std::string_view value : column.sampled) {
         if (names == kShareSample)
             break;
         if (value.empty() || personNameWords(value) < 2)
             continue;
         ++names;
+        const std::string_view firstWord = value.substr(0, value.find(' '));
+        if (isGivenName(firstWord)) {
+            ++givenFirst;
+            firstWords.insert(firstWord);
+        }
         std::unordered_set<std::string_view> seen;
         std::size_t at = 0;
         while (at < value.size()) {
@@ -1148,7 +1179,17 @@ bool namesShareOneWord(const Column& column) {
             most = std::max(most, ++words[word]);
         }
     }
+    if (atLeast(givenFirst, names, 0.8) && firstWords.size() >= 2)
+        return false;
     return names >= 5 && atLeast(most, names, 0.5);
+}
+
+// A wage tax class in Roman numerals ("I" … "VI"), as payrolls write it.
+bool isTaxClass(std::string_view value) {
+    for (std::string_view numeral : {"I", "II", "III", "IV", "V", "VI"})
+        if (value == numeral)
+            return true;
+    return false;
 }
 
 // What describes the persons of a table, or points at what is theirs, without naming them:
@@ -1182,6 +1223,7 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
             atLeast(v.dates, v.values, 0.5))
             continue;
         std::size_t values = 0;
+        std::size_t taxClasses = 0;
         std::size_t health = 0, pronouns = 0, ageClasses = 0, languages = 0, countries = 0,
                     initials = 0, hardware = 0, vehicles = 0, cards = 0, streets = 0,
                     healthNotes = 0;
@@ -1191,7 +1233,9 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
         std::unordered_set<std::string_view> healthValues;
         // Figures (amounts, counts, running numbers) hold none of these shapes: only the
         // postcode below is tried on them.
-        const bool figures = atLeast(v.measures, v.otherValues, 0.8);
+        // Age bands ("18-24", "65+") are read as figures too.
+        const bool figures = atLeast(v.measures, v.otherValues, 0.8) &&
+                             !mostlyOfShape(columns[c], looksLikeAgeClass);
         for (std::string_view value : columns[c].sampled) {
             if (figures)
                 break;
@@ -1215,6 +1259,7 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
             if (value.size() > 24)
                 continue;
             pronouns += looksLikePronouns(value);
+            taxClasses += isTaxClass(value);
             ageClasses += looksLikeAgeClass(value) || isGenderWord(value) || value == "Frauen" ||
                           value == "Männer";
             languages += isLanguageName(value);
@@ -1255,6 +1300,7 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
                                          atLeast(healthNotes, std::min(values, kHealthNotes), 0.1)))
             add(PersonalDataKind::personalAttributes, health + healthNotes);
         else if (atLeast(pronouns, values, 0.8) ||
+                 (atLeast(taxClasses, values, 0.9) && distinct() >= 2) ||
                  (atLeast(ageClasses, values, 0.9) && ageClasses > v.genderWords &&
                   distinct() >= 3) ||
                  (atLeast(languages, values, 0.8) && distinct() >= 2))
@@ -1596,8 +1642,10 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                       v.tokens, v.otherValues);
             continue;
         }
+        // A numbered spare field says no more than no name at all.
+        const bool unnamed = header.empty() || isPlaceholderHeader(header);
         // Dates of long ago that do not spread over decades: the births of one school year.
-        if (header.empty() && nameNearTheFront && v.dates >= 5 &&
+        if (unnamed && nameNearTheFront && v.dates >= 5 &&
             atLeast(v.birthYears.size(), v.values, 0.8) &&
             std::ranges::max(v.birthYears) <= context.referenceYear - 6) {
             addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
@@ -1607,7 +1655,7 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
         // Years alone say birth only without a column name: a name that does not speak of birth
         // ("Mitglied seit", "Baujahr") is trusted over so weak a shape; and only where the rows
         // are persons, named near the front, not things named for their agent late.
-        if (header.empty() && nameNearTheFront && v.years.size() >= 5 &&
+        if (unnamed && nameNearTheFront && v.years.size() >= 5 &&
             atLeast(v.years.size(), v.otherValues, 0.8)) {
             std::vector<int> years = v.years;
             std::ranges::sort(years);
@@ -1619,6 +1667,14 @@ void applyTableContext(const std::vector<Column>& columns, const TableContext& c
                           v.years.size(), v.otherValues);
                 continue;
             }
+        }
+        // Dates written as one number ("19700501") that spread over decades, as births do.
+        if (unnamed && nameNearTheFront && v.digitCodes >= kMinWeakValues &&
+            atLeast(v.digitCodes, v.otherValues, 0.8) &&
+            holdsCompactBirthDates(columns[c], context.referenceYear)) {
+            addReason(hint, PersonalDataReason::Source::values, PersonalDataKind::birthDates,
+                      v.digitCodes, v.otherValues);
+            continue;
         }
         // The key stands beside the name, or first in the row where it is no running number
         // (orders, tickets and bookings are numbered as they come); a record's code that counts

@@ -227,6 +227,12 @@ constexpr Term kPersonRoleTerms[] = {
     {"aerztin", Match::whole},
     {"doctor", Match::whole},
     {"bearbeiter", Match::whole},
+    {"bearb", Match::whole},
+    {"sachb", Match::whole},
+    {"ableser", Match::whole},
+    {"paechter", Match::whole},
+    {"pfleger", Match::whole},
+    {"erzieher", Match::whole},
     {"sachbearbeiter", Match::whole},
     {"verkaeufer", Match::whole},
     {"salesrep", Match::whole},
@@ -506,10 +512,39 @@ constexpr std::string_view kNameQualifiers[] = {
 // Person roles that, followed by a number word, make a personal identifier beside the roles of
 // kPersonRoleTerms ("Kd.-Nr.", "Personalnummer", "Versichertennr.").
 constexpr std::string_view kIdentifierRoles[] = {
-    "kunde",    "kunden", "kd",     "cust",         "mandant",       "mandanten",
-    "pat",      "ma",     "emp",    "empl",         "staff",         "personal",
-    "pers",     "mitgl",  "member", "versicherten", "versicherungs", "versicherte",
-    "matrikel", "lead",   "tn",     "insurance",    "bewerbungs",    "kv",
+    "kunde",
+    "kunden",
+    "kd",
+    "cust",
+    "mandant",
+    "mandanten",
+    "pat",
+    "ma",
+    "emp",
+    "empl",
+    "staff",
+    "personal",
+    "pers",
+    "mitgl",
+    "member",
+    "versicherten",
+    "versicherungs",
+    "versicherte",
+    "matrikel",
+    "lead",
+    "tn",
+    "insurance",
+    "bewerbungs",
+    "kv",
+    // Those who stand for one person in a patient's case, a survey or a library.
+    "fall",
+    "resp",
+    "respondent",
+    "befragten",
+    "leser",
+    "reader",
+    "teilnehmer",
+    "participant",
 };
 // Records that belong to one person and stand for their number on their own ("Mietvertrag",
 // "Policy"), as the last part of the name: a person's in a table about persons, a thing's
@@ -866,9 +901,11 @@ NumberOwner ownerOf(std::string_view header, const NormalizedHeader& normalized)
         if (compact.ends_with(record)) {
             // A thing's card or contract ("Job card", "Tankkarte") is the thing's.
             const std::string_view front = compact.substr(0, compact.size() - record.size());
-            return !front.empty() && (isThingStem(front) || anyStem(front, isThingStem))
-                       ? NumberOwner::thing
-                       : NumberOwner::record;
+            if (!front.empty() && (isThingStem(front) || anyStem(front, isThingStem)))
+                return NumberOwner::thing;
+            // A reader's or a member's card is theirs, however often they come.
+            return !front.empty() && anyStem(front, isPersonStem) ? NumberOwner::person
+                                                                  : NumberOwner::record;
         }
     std::string_view front;
     std::string_view number;
@@ -1047,6 +1084,20 @@ bool isCountryHeader(std::string_view header) {
     return std::ranges::any_of(normalized.words, [](const std::string& word) {
         return std::ranges::find(kCountry, word) != std::end(kCountry);
     });
+}
+
+bool isPlaceholderHeader(std::string_view header) {
+    // The words of a system's spare fields, numbered: "Feld 7", "Wert2", "field_3", "UDF1".
+    static constexpr std::string_view kPlaceholders[] = {
+        "feld",     "field",     "wert",      "value",    "spalte",   "column",     "col",
+        "attribut", "attribute", "merkmal",   "freifeld", "zusatz",   "zusatzfeld", "extra",
+        "custom",   "udf",       "userfield", "var",      "variable", "info",       "data",
+    };
+    const NormalizedHeader normalized = normalizeHeader(header);
+    const std::string_view compact = normalized.compact;
+    const std::string_view stem = withoutTrailingDigits(compact);
+    return stem.size() < compact.size() &&
+           std::ranges::find(kPlaceholders, stem) != std::end(kPlaceholders);
 }
 
 bool isPlaceNoun(std::string_view folded) {

@@ -48,6 +48,10 @@ struct NormalizedHeader {
 // The name of a column of countries ("Land", "Country", "Staat").
 [[nodiscard]] bool isCountryHeader(std::string_view header);
 
+// A numbered spare field that says nothing of what it holds ("Feld7", "Wert 2", "field_3"): its
+// values are judged as if it had no name.
+[[nodiscard]] bool isPlaceholderHeader(std::string_view header);
+
 // A noun for a place or a body that is no person, alone or as the head of a compound, spelled
 // as normalizeHeader spells it ("standort", "sporthalle", "wahllokal", "warehouse", "firma").
 [[nodiscard]] bool isPlaceNoun(std::string_view folded);

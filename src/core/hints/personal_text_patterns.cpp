@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/hints/family_names.h"
 #include "core/hints/given_names.h"
 #include "core/hints/personal_header_terms.h"
 #include "core/hints/personal_value_patterns.h"
@@ -368,7 +369,8 @@ bool looksLikeLogin(std::string_view value) {
 bool loginNamesSomeone(std::string_view login,
                        const std::function<bool(std::string_view)>& isName) {
     const auto name = [&](std::string_view word) {
-        return word.size() >= 2 && (isFoldedGivenName(word) || isName(word));
+        return word.size() >= 2 &&
+               (isFoldedGivenName(word) || isFoldedFamilyName(word) || isName(word));
     };
     std::vector<std::string_view> parts;
     std::size_t at = 0;
@@ -394,6 +396,9 @@ bool loginNamesSomeone(std::string_view login,
         if (word.size() - initials >= 3 &&
             (name(word.substr(initials)) || name(word.substr(0, word.size() - initials))))
             return true;
+    // "fwegene": an initial before a family name cut short, as user names of eight letters are.
+    if (word.size() >= 6 && word.size() <= 8 && beginsFoldedFamilyName(word.substr(1)))
+        return true;
     // "annaschulz": a given name before a family name.
     for (std::size_t split = 3; split + 3 <= word.size() && split <= 12; ++split)
         if (isFoldedGivenName(word.substr(0, split)) && name(word.substr(split)))

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hints/given_names.h"
 #include "core/hints/personal_header_terms.h"
 
 namespace sw {
@@ -499,6 +500,18 @@ int personNameWords(std::string_view value) {
     value = trimmedValue(value);
     if (value.empty() || value.size() > 80)
         return 0;
+    // A couple ("Katrin Lindner / Ahmad Lindner", "Anna & Jonas Weber"): two persons' names, the
+    // first of them at least a given name; not a firm and its partner ("Schmidt & Partner").
+    for (std::string_view joint : {" / ", " & ", " und ", " and "})
+        if (const std::size_t at = value.find(joint); at != std::string_view::npos) {
+            const std::string_view first = value.substr(0, at);
+            const std::string_view second = value.substr(at + joint.size());
+            const int one = personNameWords(first);
+            const int other = personNameWords(second);
+            const bool givenFirst =
+                one == 1 && first.find(' ') == std::string_view::npos && isGivenName(first);
+            return other >= 2 && (one >= 2 || givenFirst) ? std::min(4, one + other) : 0;
+        }
     // "Müller, Anna": the comma only right after the first part.
     std::string joined;
     if (const std::size_t comma = value.find(','); comma != std::string_view::npos) {
@@ -870,6 +883,19 @@ bool isStatusOrConfessionWord(std::string_view value) {
         "ak",
         "lt",
         "rf",
+        "ev.-luth.",
+        "ev.-luth",
+        "ev.-ref.",
+        "ev.-ref",
+        "luth.",
+        "ref.",
+        "röm.-kath.",
+        "orth.",
+        "freikirchlich",
+        "neuapostolisch",
+        "altkatholisch",
+        // Payroll's mark for no church tax.
+        "--",
     };
     value = trimmedValue(value);
     if (value.size() < 2 || value.size() > 32)
