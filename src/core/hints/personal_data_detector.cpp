@@ -1186,6 +1186,8 @@ bool namesShareOneWord(const Column& column) {
 
 // A wage tax class in Roman numerals ("I" … "VI"), as payrolls write it.
 bool isTaxClass(std::string_view value) {
+    if (value.size() > 3 || (value.front() != 'I' && value.front() != 'V'))
+        return false;
     for (std::string_view numeral : {"I", "II", "III", "IV", "V", "VI"})
         if (value == numeral)
             return true;
@@ -1235,7 +1237,7 @@ void addPersonDescriptions(const std::vector<Column>& columns, const TableContex
         // postcode below is tried on them.
         // Age bands ("18-24", "65+") are read as figures too.
         const bool figures = atLeast(v.measures, v.otherValues, 0.8) &&
-                             !mostlyOfShape(columns[c], looksLikeAgeClass);
+                             (v.dates > 0 || !mostlyOfShape(columns[c], looksLikeAgeClass));
         for (std::string_view value : columns[c].sampled) {
             if (figures)
                 break;

@@ -7,6 +7,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -496,22 +497,14 @@ bool looksLikeIPv6(std::string_view value) {
     return inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
 
-int personNameWords(std::string_view value) {
+namespace {
+
+// The name words of one person's name ("Anna Müller", "Müller, Anna"); 0 when it is none, -1
+// when it fails at a short word after names, which may join two persons' names.
+[[gnu::always_inline]] inline int oneNameWords(std::string_view value) {
     value = trimmedValue(value);
     if (value.empty() || value.size() > 80)
         return 0;
-    // A couple ("Katrin Lindner / Ahmad Lindner", "Anna & Jonas Weber"): two persons' names, the
-    // first of them at least a given name; not a firm and its partner ("Schmidt & Partner").
-    for (std::string_view joint : {" / ", " & ", " und ", " and "})
-        if (const std::size_t at = value.find(joint); at != std::string_view::npos) {
-            const std::string_view first = value.substr(0, at);
-            const std::string_view second = value.substr(at + joint.size());
-            const int one = personNameWords(first);
-            const int other = personNameWords(second);
-            const bool givenFirst =
-                one == 1 && first.find(' ') == std::string_view::npos && isGivenName(first);
-            return other >= 2 && (one >= 2 || givenFirst) ? std::min(4, one + other) : 0;
-        }
     // "Müller, Anna": the comma only right after the first part.
     std::string joined;
     if (const std::size_t comma = value.find(','); comma != std::string_view::npos) {
@@ -538,7 +531,7 @@ int personNameWords(std::string_view value) {
             return 0;
         switch (classifyNameWord(value.substr(start, at - start))) {
             case NameWord::no:
-                return 0;
+                return names > 0 && at - start <= 3 ? -1 : 0;
             case NameWord::name:
                 ++names;
                 break;
@@ -547,6 +540,32 @@ int personNameWords(std::string_view value) {
         }
     }
     return names >= 1 && names <= 4 ? names : 0;
+}
+
+// A couple ("Katrin Lindner / Ahmad Lindner", "Anna & Jonas Weber"): two persons' names, the
+// first at least a given name; not a firm and its partner ("Schmidt & Partner"). Tried only on
+// values that are no one name.
+[[gnu::noinline]] int coupleNameWords(std::string_view value) {
+    static constexpr std::string_view kJoints[] = {" / ", " & ", " und ", " and "};
+    for (std::string_view joint : kJoints) {
+        const std::size_t at = value.find(joint);
+        if (at == std::string_view::npos)
+            continue;
+        const std::string_view first = trimmedValue(value.substr(0, at));
+        const int one = std::max(0, oneNameWords(first));
+        const int other = std::max(0, oneNameWords(value.substr(at + joint.size())));
+        const bool givenFirst =
+            one == 1 && first.find(' ') == std::string_view::npos && isGivenName(first);
+        return other >= 2 && (one >= 2 || givenFirst) ? std::min(4, one + other) : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int personNameWords(std::string_view value) {
+    const int words = oneNameWords(value);
+    return words >= 0 ? words : coupleNameWords(value);
 }
 
 bool looksLikePersonName(std::string_view value) {
@@ -897,8 +916,19 @@ bool isStatusOrConfessionWord(std::string_view value) {
         // Payroll's mark for no church tax.
         "--",
     };
+    // The words' first characters, lower-cased: most values start with none of them.
+    static constexpr auto kFirst = [] {
+        std::array<bool, 256> first{};
+        for (std::string_view word : kWords)
+            first[static_cast<unsigned char>(word.front())] = true;
+        return first;
+    }();
     value = trimmedValue(value);
     if (value.size() < 2 || value.size() > 32)
+        return false;
+    const char front =
+        value[0] >= 'A' && value[0] <= 'Z' ? static_cast<char>(value[0] - 'A' + 'a') : value[0];
+    if (!kFirst[static_cast<unsigned char>(front)])
         return false;
     char lower[32];
     for (std::size_t i = 0; i < value.size(); ++i)
