@@ -7,8 +7,8 @@
 // second part was written, before the rules changed again, and measured once more when they
 // were final. All three have been tuned on since; the third was written while the rules were
 // made more general, the fourth, the fifth and the sixth for the later rounds. Corpora from
-// outside the team (independent, independent2, independent3) come last. Tables are loaded as the
-// app loads them (CSV, TSV, TXT, XLSX), each column judged against its label.
+// outside the team (independent, independent2, independent3, independent4) come last. Tables are
+// loaded as the app loads them (CSV, TSV, TXT, XLSX), each column judged against its label.
 //
 // Figures per kind of table (text with a header row, text without one, workbooks); every miss
 // and false alarm of the part is printed with its class.
@@ -298,6 +298,20 @@ TEST(PersonalDataVariedCorpus, ThirdIndependentPart) {
     ASSERT_GE(counts.tables, 55);
     EXPECT_GE(counts.recall(), 0.89);
     EXPECT_GE(counts.precision(), 0.93);
+}
+
+// A fourth corpus by someone outside the team, written while the fifth round's rules were made
+// and read by nobody here before they were final (its README and NOTES). Measured once then:
+// recall 0.788, precision 0.887 (with a header row 0.848 / 0.918, without 0.550 / 0.880,
+// workbooks 0.864 / 0.826). Not tuned on: the floors sit just below that measurement, so that
+// a change that loses ground here fails; the goal (recall 0.95, precision 0.9) is not reached.
+TEST(PersonalDataVariedCorpus, FourthIndependentPart) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent4/";
+    const Counts counts =
+        measureTables("fourth independent", dir, readIndependentCorpus(dir, "fourth independent"));
+    ASSERT_GE(counts.tables, 55);
+    EXPECT_GE(counts.recall(), 0.78);
+    EXPECT_GE(counts.precision(), 0.88);
 }
 
 }  // namespace
