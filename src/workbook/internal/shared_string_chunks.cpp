@@ -51,34 +51,19 @@ ChunkedStrings readSharedStringsInChunks(XmlSource& source, std::uint64_t sizeHi
     const std::uint64_t size = std::min(sizeHint, std::uint64_t{4} << 30);
     result.strings.reserve(static_cast<std::size_t>(size), static_cast<std::size_t>(size / 16));
     std::uint64_t textBytes = 0;
-    // Set by produce and consume, which may run at the same time.
-    std::atomic<bool> failed{false};
-    std::atomic<bool> serially{false};
-    std::atomic<bool> cancelled{false};
+    ChunkedReadFlags flags;
     PipelineStages<StringsChunk> stages;
     stages.produce = [&](StringsChunk& chunk) {
         if (progress.cancelled()) {
-            cancelled = true;
+            flags.cancelled = true;
             return false;
         }
-        switch (chunker.next(chunk.xml, chunk.consumed)) {
-            case PartChunker::Step::chunk:
-                return true;
-            case PartChunker::Step::failed:
-                failed = true;
-                return false;
-            case PartChunker::Step::readSerially:
-                serially = true;
-                return false;
-            case PartChunker::Step::end:
-                return false;
-        }
-        return false;
+        return flags.goOn(chunker.next(chunk.xml, chunk.consumed));
     };
     stages.work = [](StringsChunk& chunk, std::size_t) { parseStringsChunk(chunk); };
     stages.consume = [&](StringsChunk& chunk) {
         if (chunk.failed || progress.cancelled()) {
-            (chunk.failed ? serially : cancelled) = true;
+            (chunk.failed ? flags.serially : flags.cancelled) = true;
             return false;
         }
         for (std::size_t i = 0; i < chunk.strings.size(); ++i) {
@@ -88,17 +73,17 @@ ChunkedStrings readSharedStringsInChunks(XmlSource& source, std::uint64_t sizeHi
         // The serial reader's bounds, by the bytes read so far: only the serial reader can say
         // where they were broken.
         if (result.strings.size() > chunk.consumed / 5 + 1 || textBytes > chunk.consumed) {
-            serially = true;
+            flags.serially = true;
             return false;
         }
         return true;
     };
     const bool finished = runPipeline(threads(options), itemsUnderWay(options), stages);
-    if (failed) {
+    if (flags.failed) {
         result.outcome = Outcome::sourceFailed;
-    } else if (cancelled) {
+    } else if (flags.cancelled) {
         result.outcome = Outcome::cancelled;
-    } else if (!serially && finished && chunker.frameFits()) {
+    } else if (!flags.serially && finished && chunker.frameFits()) {
         result.outcome = Outcome::done;
         return result;
     }

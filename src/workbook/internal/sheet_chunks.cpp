@@ -562,29 +562,14 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
     }
 
     Assembler assembler(sharedStrings, sizeHint, maxCells);
-    // Set by produce and consume, which may run at the same time.
-    std::atomic<bool> failed{false};
-    std::atomic<bool> serially{false};
-    std::atomic<bool> cancelled{false};
+    ChunkedReadFlags flags;
     PipelineStages<SheetChunk> stages;
     stages.produce = [&](SheetChunk& chunk) {
         if (progress.cancelled()) {
-            cancelled = true;
+            flags.cancelled = true;
             return false;
         }
-        switch (chunker.next(chunk)) {
-            case PartChunker::Step::chunk:
-                return true;
-            case PartChunker::Step::failed:
-                failed = true;
-                return false;
-            case PartChunker::Step::readSerially:
-                serially = true;
-                return false;
-            case PartChunker::Step::end:
-                return false;
-        }
-        return false;
+        return flags.goOn(chunker.next(chunk));
     };
     stages.work = [&](SheetChunk& chunk, std::size_t) {
         parseSheetChunk(chunk, sharedStrings, formats);
@@ -593,11 +578,11 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
         const bool added = assembler.add(chunk);
         chunk.builder.recycle(std::move(chunk.table));
         if (!added) {
-            serially = true;
+            flags.serially = true;
             return false;
         }
         if (progress.cancelled()) {  // no report after a stop
-            cancelled = true;
+            flags.cancelled = true;
             return false;
         }
         if (progress && sizeHint > 0)
@@ -606,11 +591,11 @@ ChunkedSheet readSheetInChunks(XmlSource& source, std::uint64_t sizeHint,
         return true;
     };
     const bool finished = runPipeline(threads(options), itemsUnderWay(options), stages);
-    if (failed)
+    if (flags.failed)
         return ended(Outcome::sourceFailed);
-    if (cancelled)
+    if (flags.cancelled)
         return ended(Outcome::cancelled);
-    if (serially || !finished || !chunker.frameFits())
+    if (flags.serially || !finished || !chunker.frameFits())
         return {};
     ChunkedSheet sheet = ended(Outcome::done);
     sheet.table = assembler.finish();

@@ -20,6 +20,7 @@
 // (so that errors are reported with their place in the whole document) and every refusal.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -124,6 +125,32 @@ class PartChunker {
   private:
     PartShape shape_;
     std::unique_ptr<ChunkSplitter> splitter_;
+};
+
+// What the stages of a chunked read learn on the way, set by produce and consume, which may run
+// at the same time: the source failed, the part has to be read serially, or the read was
+// stopped.
+struct ChunkedReadFlags {
+    std::atomic<bool> failed{false};
+    std::atomic<bool> serially{false};
+    std::atomic<bool> cancelled{false};
+
+    // Notes what the chunker's `step` says; true when it gave a chunk to go on with.
+    bool goOn(PartChunker::Step step) noexcept {
+        switch (step) {
+            case PartChunker::Step::chunk:
+                return true;
+            case PartChunker::Step::failed:
+                failed = true;
+                return false;
+            case PartChunker::Step::readSerially:
+                serially = true;
+                return false;
+            case PartChunker::Step::end:
+                return false;
+        }
+        return false;
+    }
 };
 
 // Parses a worksheet chunk's XML into its table and summary.
