@@ -192,6 +192,12 @@ Counts measurePart(const std::string& part, const std::string& folder = "varied/
     return measureTables(part, dir, readCorpus(dir));
 }
 
+// A corpus written outside the team, in personal_data/`folder`/ (see readIndependentCorpus).
+Counts measureIndependentPart(const std::string& part, const std::string& folder) {
+    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/" + folder + "/";
+    return measureTables(part, dir, readIndependentCorpus(dir, part));
+}
+
 // The goal, recall 0.95 with precision 0.9, holds on the parts the rules were changed for.
 TEST(PersonalDataVariedCorpus, TuningPart) {
     const Counts counts = measurePart("tuning");
@@ -263,8 +269,7 @@ TEST(PersonalDataVariedCorpus, SixthPart) {
 // 0.816 / 0.861, workbooks 0.884 / 0.924). The third round's rules were then shaped with its
 // tables in view, so it is no longer held out: 0.976 / 0.990 since, and the floors guard that.
 TEST(PersonalDataVariedCorpus, IndependentPart) {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent/";
-    const Counts counts = measureTables("independent", dir, readIndependentCorpus(dir));
+    const Counts counts = measureIndependentPart("independent", "independent");
     ASSERT_GE(counts.tables, 50);
     EXPECT_GE(counts.recall(), 0.97);
     EXPECT_GE(counts.precision(), 0.98);
@@ -277,9 +282,7 @@ TEST(PersonalDataVariedCorpus, IndependentPart) {
 // tuned on it (its misses and false alarms were read), so it is no longer held out: 0.932 /
 // 0.949 since, and the floors guard that.
 TEST(PersonalDataVariedCorpus, SecondIndependentPart) {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent2/";
-    const Counts counts =
-        measureTables("second independent", dir, readIndependentCorpus(dir, "second independent"));
+    const Counts counts = measureIndependentPart("second independent", "independent2");
     ASSERT_GE(counts.tables, 50);
     EXPECT_GE(counts.recall(), 0.92);
     EXPECT_GE(counts.precision(), 0.94);
@@ -292,9 +295,7 @@ TEST(PersonalDataVariedCorpus, SecondIndependentPart) {
 // were read), so it is no longer held out: 0.903 / 0.944 since, and the floors guard that; the
 // goal (recall 0.95) is still not reached here.
 TEST(PersonalDataVariedCorpus, ThirdIndependentPart) {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent3/";
-    const Counts counts =
-        measureTables("third independent", dir, readIndependentCorpus(dir, "third independent"));
+    const Counts counts = measureIndependentPart("third independent", "independent3");
     ASSERT_GE(counts.tables, 55);
     EXPECT_GE(counts.recall(), 0.89);
     EXPECT_GE(counts.precision(), 0.93);
@@ -306,9 +307,7 @@ TEST(PersonalDataVariedCorpus, ThirdIndependentPart) {
 // workbooks 0.864 / 0.826). Not tuned on: the floors sit just below that measurement, so that
 // a change that loses ground here fails; the goal (recall 0.95, precision 0.9) is not reached.
 TEST(PersonalDataVariedCorpus, FourthIndependentPart) {
-    const std::string dir = std::string(SW_TEST_DATA_DIR) + "/personal_data/independent4/";
-    const Counts counts =
-        measureTables("fourth independent", dir, readIndependentCorpus(dir, "fourth independent"));
+    const Counts counts = measureIndependentPart("fourth independent", "independent4");
     ASSERT_GE(counts.tables, 55);
     EXPECT_GE(counts.recall(), 0.78);
     EXPECT_GE(counts.precision(), 0.88);
