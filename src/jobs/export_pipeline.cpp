@@ -232,6 +232,18 @@ std::expected<std::unique_ptr<Output>, ExportError> makeOutput(
     return std::make_unique<XLSXOutput>(std::move(*writer));
 }
 
+// The last step of every export that ran to its end: the file completed, the bar full.
+std::expected<PipelineOutcome, PipelineFailure> finishOutput(Output& output,
+                                                             const ProgressCallback& progress) {
+    auto done = output.finish();
+    if (!done)
+        return std::unexpected(PipelineFailure{std::move(done.error())});
+    if (progress)
+        progress(1.0);
+    return PipelineOutcome{
+        .rows = output.rows(), .columnCount = output.widest(), .file = std::move(*done)};
+}
+
 // The stages an export's items go through after their rows are known: anonymised and
 // formatted on any thread, written in order.
 class ExportRun {
@@ -392,13 +404,7 @@ std::expected<PipelineOutcome, PipelineFailure> exportTable(
         return std::unexpected(PipelineFailure{std::move(*run.failure())});
     if (cancelled || !finished)
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
-    auto done = (*output)->finish();
-    if (!done)
-        return std::unexpected(PipelineFailure{std::move(done.error())});
-    if (progress)
-        progress(1.0);
-    return PipelineOutcome{
-        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
+    return finishOutput(**output, progress);
 }
 
 std::expected<PipelineOutcome, PipelineFailure> exportBatches(
@@ -454,13 +460,7 @@ std::expected<PipelineOutcome, PipelineFailure> exportBatches(
         return std::unexpected(PipelineFailure{*reader.error()});
     if (cancelled || !finished)
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
-    auto done = (*output)->finish();
-    if (!done)
-        return std::unexpected(PipelineFailure{std::move(done.error())});
-    if (progress)
-        progress(1.0);
-    return PipelineOutcome{
-        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
+    return finishOutput(**output, progress);
 }
 
 std::expected<PipelineOutcome, PipelineFailure> exportSheetBatches(
@@ -530,13 +530,7 @@ std::expected<PipelineOutcome, PipelineFailure> exportSheetBatches(
         return std::unexpected(PipelineFailure{ExportError{Cancelled{}}});
     if (reader.mustReadWhole() || !finished || !reader.finish())
         return std::unexpected(PipelineFailure{ReadSheetWhole{}});
-    auto done = (*output)->finish();
-    if (!done)
-        return std::unexpected(PipelineFailure{std::move(done.error())});
-    if (progress)
-        progress(1.0);
-    return PipelineOutcome{
-        .rows = (*output)->rows(), .columnCount = (*output)->widest(), .file = std::move(*done)};
+    return finishOutput(**output, progress);
 }
 
 }  // namespace sw::exporting
