@@ -63,7 +63,9 @@ void BM_DetectPersonalData(benchmark::State& state) {
     std::size_t suggested = 0;
     for (auto _ : state) {
         const auto hints =
-            sw::detectPersonalData(table, {.hasHeaderRow = true, .referenceYear = 2026});
+            sw::detectPersonalData(table, {.hasHeaderRow = true,
+                                           .referenceYear = 2026,
+                                           .threads = static_cast<std::size_t>(state.range(0))});
         suggested = sw::suggestedColumns(hints).size();
         benchmark::DoNotOptimize(suggested);
     }
@@ -71,7 +73,8 @@ void BM_DetectPersonalData(benchmark::State& state) {
     state.counters["columns"] = static_cast<double>(table.columnCount());
     state.counters["suggested"] = static_cast<double>(suggested);
 }
-BENCHMARK(BM_DetectPersonalData)->Unit(benchmark::kMillisecond);
+// Argument: the threads (0 = every core, 1 = serial), to weigh the parallel judging.
+BENCHMARK(BM_DetectPersonalData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPeopleCsv(benchmark::State& state) {
     if (!benchFile()) {
@@ -115,9 +118,11 @@ void BM_DetectPersonalDataWide(benchmark::State& state) {
     const sw::DataTable table = sw::parseCSV(wideSheet(), ';');
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            sw::detectPersonalData(table, {.hasHeaderRow = true, .referenceYear = 2026}));
+            sw::detectPersonalData(table, {.hasHeaderRow = true,
+                                           .referenceYear = 2026,
+                                           .threads = static_cast<std::size_t>(state.range(0))}));
     state.counters["columns"] = static_cast<double>(table.columnCount());
 }
-BENCHMARK(BM_DetectPersonalDataWide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectPersonalDataWide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
